@@ -1,0 +1,118 @@
+// Speed of the map drawing: a full redraw, a zoom rebuild at the closest zoom, a ground probe.
+#include <benchmark/benchmark.h>
+
+#include "display/ground_probes.h"
+#include "display/map_redraw.h"
+#include "display/pages.h"
+#include "display/symbols.h"
+#include "display/zoom.h"
+#include "platform/draw.h"
+#include "platform/headless/headless_device.h"
+#include "platform/pages.h"
+#include "state/game_state.h"
+
+namespace {
+
+using game::units;
+
+// A map of sea with land blocks and coast strokes, 30 owned cities and 6 empires of 11 units,
+// each unit a short track away from the start of its move.
+void set_up_game() {
+  game::reset_all_variables();
+  game::screen_image = platform::create_image(640, 480, 256);
+  game::work_on_page3();
+  platform::draw_line(0, 0, 639, 351, 2, platform::LineKind::Box);
+  platform::set_viewport(1, 1, 638, 350, true);
+  platform::draw_line(1, 1, 638, 350, 1, platform::LineKind::FilledBox);
+  for (int i = 0; i < 12; ++i) {
+    const float x = 20 + 52.0f * i, y = 30 + 23.0f * (i % 5);
+    platform::draw_line(x, y, x + 40, y + 150, 8, platform::LineKind::FilledBox);
+    platform::draw_line(x, y, x + 40, y, 2);
+  }
+  game::work_on_page0();
+  platform::copy_page(3, 0);
+  platform::copy_page(3, 2);
+  for (int x = 0; x < 640; ++x) {
+    for (int y = 0; y < 352; ++y)
+      game::terrain(x, y) = static_cast<float>(platform::read_pixel(x, y));
+  }
+  game::define_symbols();
+  game::empire_count = 6;
+  game::max_unit_number = 10;
+  game::city_count = 30;
+  const float colours[] = {2, 4, 6, 3, 9, 13, 15};
+  for (int e = 0; e <= 6; ++e) game::empire_color(e) = colours[e];
+  for (int c = 1; c <= 30; ++c) {
+    game::cities(c, game::city_field::owner) = static_cast<float>(c % 7);
+    game::cities(c, game::city_field::x) = static_cast<float>(30 + 19 * c);
+    game::cities(c, game::city_field::y) = static_cast<float>(40 + (c * 37) % 280);
+  }
+  const int kinds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2};
+  for (int e = 1; e <= 6; ++e) {
+    for (int n = 0; n <= 10; ++n) {
+      const int k = kinds[n];
+      const float x = static_cast<float>(40 + 50 * n + 7 * e), y = static_cast<float>(30 + 50 * e);
+      units(e, k, n, game::unit_field::x) = x;
+      units(e, k, n, game::unit_field::y) = y;
+      units(e, k, n, game::unit_field::start_x) = x - 15;
+      units(e, k, n, game::unit_field::start_y) = y - 10;
+      units(e, k, n, game::unit_field::load) = k == 7 ? 4 : 0;
+      units(e, k, n, game::unit_field::heading) = k == 3 ? 45 : 0;
+    }
+  }
+  game::msr_on = 1;
+}
+
+void BM_FullMapRedraw(benchmark::State& state) {
+  platform::HeadlessDevice device;
+  set_up_game();
+  for (auto _ : state) {
+    game::redraw_map_display();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FullMapRedraw)->Unit(benchmark::kMillisecond);
+
+void BM_ZoomRebuildAtTheClosestZoom(benchmark::State& state) {
+  platform::HeadlessDevice device;
+  set_up_game();
+  game::acting_x = 320;
+  game::acting_y = 176;
+  game::zoom_level = game::kMaxZoomLevel;
+  for (auto _ : state) {
+    game::applied_zoom = 0;
+    game::apply_zoom();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ZoomRebuildAtTheClosestZoom)->Unit(benchmark::kMillisecond);
+
+void BM_ZoomRebuildAtLevelTwo(benchmark::State& state) {
+  platform::HeadlessDevice device;
+  set_up_game();
+  game::acting_x = 320;
+  game::acting_y = 176;
+  game::zoom_level = 2;
+  for (auto _ : state) {
+    game::applied_zoom = 0;
+    game::apply_zoom();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ZoomRebuildAtLevelTwo)->Unit(benchmark::kMillisecond);
+
+void BM_GroundProbeAtTheAimPoint(benchmark::State& state) {
+  platform::HeadlessDevice device;
+  set_up_game();
+  float x = 3;
+  for (auto _ : state) {
+    game::aim_x = x;
+    game::aim_y = 120.5f;
+    game::read_ground_color_at_aim();
+    benchmark::DoNotOptimize(game::aim_color);
+    x = x < 630 ? x + 1 : 3;
+  }
+}
+BENCHMARK(BM_GroundProbeAtTheAimPoint);
+
+}  // namespace

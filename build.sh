@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Sets up a Debian machine for the game and then plays it or tests it.
+#   bash build.sh play   install what is missing, build, start the game
+#   bash build.sh test   install what is missing, build twice (plain and sanitized), run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+mode=${1:-play}
+packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev zlib1g-dev)
+if [ "$mode" = test ]; then
+  packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc)
+case "$mode" in
+  play)
+    cmake -S . -B build -G Ninja -DGAME_BENCH=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build --target empires
+    exec ./build/empires
+    ;;
+  test)
+    # SDL belongs to the SDL device and the entry point only.
+    bad=$(grep -rlE '#include *[<"]SDL' src | grep -vE '^src/platform/sdl/|^src/main\.cpp$' || true)
+    if [ -n "$bad" ]; then
+      echo "SDL headers included outside src/platform/sdl/ and src/main.cpp:" >&2
+      echo "$bad" >&2
+      exit 1
+    fi
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build -j "$jobs"
+    (cd build && ctest --output-on-failure -j "$jobs")
+    # The threaded tests once more under ThreadSanitizer.
+    cmake -S . -B build-thread -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_TSAN=ON \
+      -DGAME_BENCH=OFF >/dev/null
+    cmake --build build-thread -j "$jobs" --target test_platform
+    (cd build-thread && TSAN_OPTIONS=halt_on_error=1 ./tests/test_platform --gtest_filter='Sdl*')
+    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON \
+      -DGAME_BENCH=OFF >/dev/null
+    cmake --build build-sanitize -j "$jobs"
+    (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      ctest --output-on-failure -j "$jobs")
+    ;;
+  *)
+    echo "usage: bash build.sh play|test" >&2
+    exit 2
+    ;;
+esac

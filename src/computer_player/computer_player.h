@@ -1,0 +1,29 @@
+// The computer player: the decisions of computer empires, given through the same input
+// variables that a human player's pointer sets.
+#pragma once
+
+#include "platform/numeric.h"
+
+namespace game {
+
+// A "." anywhere in the empire's name marks a computer empire. An empire outside 0 to 10
+// records error 9 and counts as human.
+bool is_computer_empire(platform::Real empire);
+
+// Answers the request in ai_request (AiRequest) for the acting unit. A human empire gets
+// ai_turn 0 and ai_request -1, nothing else. A computer empire gets ai_turn 1, delay_unit 0.1,
+// its per-call state cleared and the acting unit reloaded, then: request 1, a left click
+// (mouse_left 1); request 2, a left click on bar button 1 (bar_button 1, bar_left 1); any other,
+// the reserve activation and the plan of the unit's move (a negative one records error 5 first).
+void run_computer_player();
+
+// The answers to the attack prompt and to the command bar.
+void simulate_left_click();
+void simulate_bar_click();
+
+// Before a move is planned: one army out of the reserve, where the empire may.
+void ai_activate_reserve();
+// The plan of the acting unit's move: ai_moved 0 to hold, or 1 with the aim point and step.
+void ai_plan_move();
+
+}  // namespace game

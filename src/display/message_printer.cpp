@@ -1,0 +1,108 @@
+// The message printer: one packed request, printed into its field of the text panel.
+#include <string>
+
+#include "display/messages.h"
+#include "display/pages.h"
+#include "platform/draw.h"
+#include "platform/events.h"
+#include "platform/numeric.h"
+#include "platform/pages.h"
+#include "platform/text.h"
+#include "state/game_delay.h"
+#include "state/game_state.h"
+
+namespace game {
+
+namespace {
+
+using platform::Real;
+
+// Every store of the decode rounds to single precision, and a quotient goes to floor as a
+// double: that is what makes 2.26 come apart as field 2, message 26.
+float single(Real x) {
+  return static_cast<float>(x);
+}
+float floor_of(Real x) {
+  return single(platform::floor(static_cast<double>(x)));
+}
+
+// Splits `message_code` into colour, field, message number and duration; the duration digit
+// is left in `message_code` itself.
+void decode_message_code() {
+  message_code = single(Real{message_code} * 1000);
+  message_color = floor_of(Real{message_code} / 100000);
+  message_code = single(Real{message_code} - Real{message_color} * 100000);
+  path_step = floor_of(Real{message_code} / 1000);
+  message_code = single(Real{message_code} - Real{path_step} * 1000);
+  message_index = floor_of(Real{message_code} / 10);
+  message_code = floor_of(Real{message_code} - Real{message_index} * 10);
+  message_wait = single(platform::compute_power(message_code, 3) / 60);
+}
+
+// Prints without a line end, as every print of the game does, except that a text running
+// past the last cell the page can take without scrolling is cut there: a line break from the
+// text window's bottom row, or from row 30 below it, would move the map up on that page.
+void print_in_panel(std::string text) {
+  const platform::Image& page = platform::drawing_image();
+  int row = page.text_row;
+  int column = page.text_column;
+  const int last_row = row <= page.window_bottom ? page.window_bottom : row;
+  if (page.break_pending && !text.empty()) {
+    // A line break held back at column 80 is taken before the text.
+    if (row >= last_row) return;
+    ++row;
+    column = 1;
+  }
+  const auto rest_of_row = static_cast<std::size_t>(81 - column);
+  std::size_t room = rest_of_row + 80 * static_cast<std::size_t>(last_row - row);
+  // A text that does not fit the rest of its row starts on the next row instead.
+  if (text.size() > rest_of_row && column > 1 && row < last_row) room -= rest_of_row;
+  if (text.size() > room) text.resize(room);
+  platform::wrap_before_print(text.size());
+  platform::print_text(text, false);
+}
+
+std::string blanks(float width) {
+  const auto n = platform::to_integer(width);
+  return n > 0 ? std::string(static_cast<std::size_t>(n), ' ') : std::string();
+}
+
+void place_cursor_on_field() {
+  platform::set_text_cursor(message_row, message_column);
+}
+
+}  // namespace
+
+void show_message() {
+  saved_message_code = message_code;
+  set_message_tables();
+  decode_message_code();
+  message_row = message_fields(path_step, 2);
+  message_column = message_fields(path_step, 1);
+  message_width = message_fields(path_step, 0);
+
+  // The first erase takes the page's colours as the caller left them.
+  place_cursor_on_field();
+  print_in_panel(blanks(message_width));
+  platform::set_color(message_color > 0 ? message_color : draw_color, 0);
+  if (message_text.empty()) message_text = messages(message_index);
+  place_cursor_on_field();
+  print_in_panel(message_text);
+  message_text.clear();
+
+  if (message_wait != 0) {
+    wait_delay_units(message_wait);
+    place_cursor_on_field();
+    print_in_panel(blanks(message_width));
+    place_cursor_on_field();
+    wait_delay_units(Real{message_wait} / 2);
+  }
+
+  // A failed placement or colour is reported here, from the page printed on; the printer
+  // then still ends on page 0.
+  platform::handle_pending_events();
+  work_on_page0();
+  message_code = saved_message_code;
+}
+
+}  // namespace game

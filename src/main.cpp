@@ -1,0 +1,16 @@
+// Process entry: opens the window, runs the game on its own thread and presents its pages.
+#include <SDL.h>
+
+#include "platform/runtime.h"
+#include "platform/sdl/sdl_device.h"
+#include "state/start_program.h"
+
+int main(int, char**) {
+  platform::SdlDevice device;
+  if (!device.open()) return 1;
+  platform::set_device(&device);
+  platform::reset_runtime();  // the screen's pages exist from here on
+  const int status = device.run([] { game::start_program(); });
+  platform::set_device(nullptr);
+  return status;
+}

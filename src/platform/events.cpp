@@ -1,0 +1,78 @@
+// The statement boundary: pause, close, frame requests and errors meet the game thread here.
+#include "platform/events.h"
+
+#include "platform/device.h"
+#include "platform/presentation.h"
+
+namespace platform {
+
+void dispatch_pending_error();  // errors.cpp
+
+namespace {
+std::atomic<bool> g_closing{false};
+std::atomic<bool> g_paused{false};
+}  // namespace
+
+void mark_pending(uint32_t bits) {
+  g_pending.fetch_or(bits, std::memory_order_release);
+}
+
+void request_close() {
+  g_closing.store(true);
+  mark_pending(kPendingClose);
+}
+
+bool exit_ready() {
+  return g_closing.load();
+}
+
+void request_pause() {
+  g_paused.store(true);
+  mark_pending(kPendingPause);
+}
+
+bool paused() {
+  return g_paused.load();
+}
+
+bool offer_key_to_pause() {
+  bool was = true;
+  return !g_paused.compare_exchange_strong(was, false);
+}
+
+void end_program() {
+  throw ProgramExit{0};
+}
+
+void reset_event_state() {
+  g_closing.store(false);
+  g_paused.store(false);
+  g_pending.store(0);
+}
+
+void handle_pending_events_slow() {
+  uint32_t bits = g_pending.load(std::memory_order_acquire);
+  if (bits & kPendingFrame) {
+    g_pending.fetch_and(~uint32_t{kPendingFrame});
+    publish_frame();
+  }
+  if (bits & kPendingPause) {
+    g_pending.fetch_and(~uint32_t{kPendingPause});
+    while (g_paused.load() && !g_closing.load()) {
+      device().poll();
+      device().waiting("pause");
+      device().sleep(0.010);
+      if (g_pending.load() & kPendingFrame) {
+        g_pending.fetch_and(~uint32_t{kPendingFrame});
+        publish_frame();
+      }
+    }
+  }
+  if (g_closing.load()) throw ProgramExit{0};
+  if (bits & kPendingError) {
+    g_pending.fetch_and(~uint32_t{kPendingError});
+    dispatch_pending_error();
+  }
+}
+
+}  // namespace platform

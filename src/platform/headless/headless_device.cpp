@@ -1,0 +1,157 @@
+// The test device: a virtual clock, a script of timed input, and a record of what came out.
+#include "platform/headless/headless_device.h"
+
+#include <algorithm>
+
+#include "platform/events.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/runtime.h"
+#include "platform/sdl/wav_decoder.h"
+
+namespace platform {
+
+HeadlessDevice::HeadlessDevice() {
+  reset_runtime();
+  set_device(this);
+}
+
+HeadlessDevice::~HeadlessDevice() {
+  set_device(nullptr);
+  reset_runtime();
+}
+
+void HeadlessDevice::sleep(double seconds) {
+  if (seconds > 0) clock_ += seconds;
+  deliver();
+}
+
+void HeadlessDevice::poll() {
+  clock_ += kPollStep;
+  deliver();
+}
+
+void HeadlessDevice::waiting(const char* what) {
+  if (script_done() && clock_ - last_event_ > kIdleLimit)
+    throw ScriptExhausted(std::string("the input script ran out while the game waited in ") + what);
+}
+
+bool HeadlessDevice::message_box(const std::string& caption, const std::string& text,
+                                 MessageBoxKind) {
+  record("box", caption + "|" + text);
+  return box_answer_;
+}
+
+void HeadlessDevice::set_fullscreen(bool on) {
+  record("fullscreen", on ? "on" : "off");
+}
+
+void HeadlessDevice::set_pointer_visible(bool visible) {
+  record("pointer", visible ? "show" : "hide");
+}
+
+void HeadlessDevice::warp_pointer(int x, int y) {
+  record("warp", std::to_string(x) + "," + std::to_string(y));
+}
+
+bool HeadlessDevice::decode_sound(const std::string& path, std::vector<int16_t>& frames) {
+  return decode_wav_file(path, frames);
+}
+
+void HeadlessDevice::at(double seconds, std::function<void()> action) {
+  Step step{seconds, std::move(action)};
+  // Keep time order; equal times keep the order in which they were scripted.
+  auto pos = std::upper_bound(script_.begin() + static_cast<std::ptrdiff_t>(next_), script_.end(),
+                              seconds, [](double t, const Step& s) { return t < s.at; });
+  script_.insert(pos, std::move(step));
+}
+
+void HeadlessDevice::key_at(double seconds, uint16_t key) {
+  at(seconds, [key] { push_key(key); });
+}
+
+void HeadlessDevice::type_at(double seconds, std::string_view text) {
+  for (unsigned char c : text) {
+    key_at(seconds, plain_key(c));
+    seconds += kKeyGap;
+  }
+}
+
+void HeadlessDevice::line_at(double seconds, std::string_view text) {
+  type_at(seconds, text);
+  key_at(seconds + kKeyGap * static_cast<double>(text.size()), plain_key(13));
+}
+
+void HeadlessDevice::close_at(double seconds) {
+  at(seconds, [] { request_close(); });
+}
+
+void HeadlessDevice::pause_at(double seconds) {
+  at(seconds, [] { request_pause(); });
+}
+
+void HeadlessDevice::hold_key_at(double seconds, uint16_t key, double held) {
+  const int id = ++held_keys_;
+  // The scripted times, not the clock's: a sleep may carry the clock past both.
+  // The repeat first: the key held before types its last repeats ahead of this one.
+  at(seconds, [this, id, key, seconds] {
+    repeat_.press(id, key, seconds * 1000.0);
+    push_key(key);
+  });
+  const double up = seconds + held;
+  at(up, [this, id, up] { repeat_.release(id, up * 1000.0); });
+}
+
+void HeadlessDevice::focus_at(double seconds, bool focus) {
+  at(seconds, [this, focus, seconds] {
+    repeat_.tick(seconds * 1000.0, focus_);
+    focus_ = focus;
+  });
+}
+
+void HeadlessDevice::modifier_at(double seconds) {
+  at(seconds, [] { push_modifier_press(); });
+}
+
+void HeadlessDevice::mouse_move_at(double seconds, int x, int y) {
+  at(seconds, [x, y] {
+    const MouseEvent from = newest_mouse_event();
+    queue_mouse_motion(x, y, x - from.x, y - from.y);
+  });
+}
+
+void HeadlessDevice::mouse_button_at(double seconds, int button, bool down) {
+  at(seconds, [button, down] {
+    const MouseEvent at = newest_mouse_event();
+    queue_mouse_button(1u << (button - 1), down, at.x, at.y);
+  });
+}
+
+void HeadlessDevice::click_at(double seconds, int button) {
+  mouse_button_at(seconds, button, true);
+  mouse_button_at(seconds + 0.050, button, false);
+}
+
+void HeadlessDevice::wheel_at(double seconds, bool up) {
+  at(seconds, [up] { queue_mouse_wheel(up); });
+}
+
+std::vector<HeadlessDevice::Record> HeadlessDevice::records_of(std::string_view kind) const {
+  std::vector<Record> out;
+  for (const auto& r : records_)
+    if (r.kind == kind) out.push_back(r);
+  return out;
+}
+
+void HeadlessDevice::deliver() {
+  while (next_ < script_.size() && script_[next_].at <= clock_) {
+    // Run the action after moving on, so that an action may script further steps.
+    auto action = std::move(script_[next_].action);
+    last_event_ = script_[next_].at;
+    ++next_;
+    action();
+  }
+  repeat_.tick(clock_ * 1000.0, focus_);
+}
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+// The mouse-event queue: every motion, press, release and wheel notch, in page pixels.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/numeric.h"
+
+namespace platform {
+
+inline constexpr int kMouseQueueSize = 65536;
+
+// Button bits of a record: 1 left, 2 right, 3 middle, then the wheel's two directions.
+enum MouseButtonBit : uint32_t {
+  kMouseLeft = 1u << 0,
+  kMouseRight = 1u << 1,
+  kMouseMiddle = 1u << 2,
+  kMouseWheelUp = 1u << 3,
+  kMouseWheelDown = 1u << 4,
+};
+
+struct MouseEvent {
+  int16_t x = 0, y = 0;    // pixels of the visible page, 0..639 and 0..479
+  int16_t dx = 0, dy = 0;  // the motion that led here
+  uint32_t buttons = 0;    // MouseButtonBit of the buttons held after this event
+};
+
+// --- Producer side (the device's event thread). Positions are cut to the page.
+
+// A motion to (x, y); the buttons stay as they are.
+void queue_mouse_motion(int x, int y, int dx, int dy);
+// A press or release of `bit` (one MouseButtonBit) at (x, y).
+void queue_mouse_button(uint32_t bit, bool down, int x, int y);
+// One wheel notch (up: true): its pair of records, published together.
+void queue_mouse_wheel(bool up);
+// The display changed: unread records are dropped and one record at (x, y) becomes both the
+// newest and the current one.
+void restart_mouse_queue(int x, int y);
+// The newest record queued (for the device, which builds on its buttons).
+MouseEvent newest_mouse_event();
+
+// --- Game thread.
+
+// Makes the next unread record current and gives -1; gives 0 and keeps the current record
+// when none is unread.
+int advance_mouse_event();
+// The current record. Before the first record the pointer is at (0, 0) with all buttons up.
+int read_mouse_x();
+int read_mouse_y();
+// -1 while button n (1 left, 2 right, 3 middle) is down in the current record, else 0; n below
+// 1 records error 5 and gives 0.
+int read_mouse_button(Real n);
+// -1 for a record of a wheel notch up, 1 for one down, else 0.
+int read_mouse_wheel();
+
+// The system pointer. Visibility is a state, not a count; the move also queues a motion record
+// at once, so the next reading sees the new position.
+void show_mouse_pointer();
+void hide_mouse_pointer();
+void move_mouse_pointer(Real x, Real y);
+// True once the game has shown or hidden the pointer itself.
+bool pointer_chosen_by_game();
+
+// Empties the queue and forgets the pointer state (the reset at start and every test).
+void reset_mouse();
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+// Frames of the visible page, handed from the game thread to whoever shows them.
+#include "platform/presentation.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+#include "platform/device.h"
+#include "platform/events.h"
+
+namespace platform {
+
+namespace {
+
+FrameSource g_source = nullptr;
+std::atomic<bool> g_auto_present{true};
+
+struct Mailbox {
+  std::mutex lock;
+  Frame frame;
+};
+
+Mailbox& mailbox() {
+  static Mailbox box;
+  return box;
+}
+
+// The game thread's own copy, filled without the lock and then swapped in under it.
+Frame& staging() {
+  static Frame frame;
+  return frame;
+}
+
+// What was last handed over, so that a frame equal to it is not handed over again (a page
+// copied onto the visible page unchanged would otherwise make the window expand and upload
+// the same picture on every pass).
+struct Published {
+  Frame frame;
+  bool any = false;
+};
+
+Published& published() {
+  static Published last;
+  return last;
+}
+
+}  // namespace
+
+void set_frame_source(FrameSource source) {
+  g_source = source;
+  published().any = false;
+}
+
+void publish_frame() {
+  if (g_source == nullptr) return;
+  Frame& next = staging();
+  if (!g_source(next)) return;
+  Published& last = published();
+  if (last.any && next.pixels == last.frame.pixels && next.palette == last.frame.palette) return;
+  last.frame.pixels = next.pixels;
+  last.frame.palette = next.palette;
+  last.any = true;
+  Mailbox& box = mailbox();
+  std::lock_guard guard(box.lock);
+  next.serial = box.frame.serial + 1;
+  box.frame.pixels = next.pixels;
+  box.frame.palette = next.palette;
+  box.frame.serial = next.serial;
+}
+
+bool take_frame(Frame& out, uint64_t& seen) {
+  Mailbox& box = mailbox();
+  std::lock_guard guard(box.lock);
+  if (box.frame.serial == seen) return false;
+  out = box.frame;
+  seen = box.frame.serial;
+  return true;
+}
+
+void set_auto_present(bool on) {
+  g_auto_present.store(on);
+}
+bool auto_present() {
+  return g_auto_present.load();
+}
+
+void request_frame() {
+  if (g_auto_present.load()) mark_pending(kPendingFrame);
+}
+
+void present_now() {
+  set_auto_present(false);
+  publish_frame();
+  device().frame_presented();
+}
+
+void resume_presentation() {
+  set_auto_present(true);
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+// Frames of the visible page, handed from the game thread to whoever shows them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace platform {
+
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 480;
+
+// The visible page as 8-bit indices and its palette as 0xRRGGBB.
+struct Frame {
+  std::array<uint8_t, kScreenWidth * kScreenHeight> pixels{};
+  std::array<uint32_t, 256> palette{};
+  uint64_t serial = 0;  // grows with every published change
+};
+
+// Fills `into` from the visible page; returns false when nothing changed since the last call.
+using FrameSource = bool (*)(Frame& into);
+void set_frame_source(FrameSource source);
+
+// Game thread: copies the visible page into the mailbox (only the game thread touches pages).
+void publish_frame();
+
+// Presentation thread: copies the newest frame when its serial is past `seen`.
+bool take_frame(Frame& out, uint64_t& seen);
+
+// Automatic presentation: the presentation thread asks for a frame every other pass.
+void set_auto_present(bool on);
+bool auto_present();
+void request_frame();
+
+// Shows the visible page at once (the instructions viewer's frames); from then on the
+// presentation thread shows nothing of its own until resume_presentation.
+void present_now();
+// Automatic presentation on again.
+void resume_presentation();
+
+}  // namespace platform

@@ -1,0 +1,397 @@
+// The SDL2 device: the window, its events and the presentation loop on the main thread.
+#include "platform/sdl/sdl_device.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/events.h"
+#include "platform/frame_expand.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/presentation.h"
+#include "platform/sdl/pc_keys.h"
+#include "platform/sdl/typed_characters.h"
+
+namespace platform {
+
+struct SdlDevice::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  Frame frame;
+  uint64_t seen = 0;
+  std::atomic<bool> game_done{false};
+  std::atomic<int> exit_code{0};
+  // Window requests from the game thread, carried out by the main thread.
+  std::atomic<int> fullscreen_request{-1};
+  std::atomic<int> pointer_request{-1};
+  std::atomic<bool> present_request{false};
+  std::atomic<int> pictures_shown{0};
+  std::atomic<uint32_t> warp_request{0};  // 0x80000000 | y << 16 | x
+  bool fullscreen = false;
+  // Keyboard state of the main thread; the repeat runs on the events' clock, SDL's ticks.
+  KeyRepeat repeat;
+  bool focus = true;
+  // Whether the text of the key just pressed is ours to type (the key gave no key of its own).
+  bool text_wanted = false;
+  int text_scancode = 0;
+  // The pointer was just moved for the game, which has queued the move already.
+  bool warped = false;
+
+  void present();
+  void take_events();
+  void take_key_down(const SDL_KeyboardEvent& key);
+  void take_text(const char* text, uint32_t at_ms);
+  void serve_requests();
+  void toggle_fullscreen(bool on);
+  void display_changed();
+};
+
+SdlDevice::SdlDevice() : impl_(std::make_unique<Impl>()) {}
+
+SdlDevice::~SdlDevice() {
+  close_audio();
+  if (impl_->texture) SDL_DestroyTexture(impl_->texture);
+  if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+  if (impl_->window) SDL_DestroyWindow(impl_->window);
+  SDL_Quit();
+}
+
+bool SdlDevice::open() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "cannot start the display: %s\n", SDL_GetError());
+    return false;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  impl_->window = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   kScreenWidth, kScreenHeight, SDL_WINDOW_RESIZABLE);
+  if (!impl_->window) {
+    std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
+    return false;
+  }
+  impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
+  if (!impl_->renderer) {
+    std::fprintf(stderr, "cannot draw in the window: %s\n", SDL_GetError());
+    return false;
+  }
+  SDL_RenderSetLogicalSize(impl_->renderer, kScreenWidth, kScreenHeight);
+  impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+  if (!impl_->texture) {
+    std::fprintf(stderr, "cannot make the screen texture: %s\n", SDL_GetError());
+    return false;
+  }
+  SDL_RenderClear(impl_->renderer);
+  SDL_RenderPresent(impl_->renderer);
+  SDL_StartTextInput();
+  return true;
+}
+
+int SdlDevice::run(std::function<void()> game) {
+  std::thread game_thread([this, game = std::move(game)] {
+    int code = 0;
+    try {
+      game();
+    } catch (const ProgramExit& exit) {
+      code = exit.code;
+    }
+    impl_->exit_code.store(code);
+    impl_->game_done.store(true);
+  });
+  bool frame_pass = false;
+  while (!impl_->game_done.load()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    // Requests first: the motions taken after a warp are older than the warp.
+    impl_->serve_requests();
+    impl_->take_events();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    frame_pass = !frame_pass;
+    if (impl_->present_request.exchange(false)) {
+      impl_->present();
+    } else if (frame_pass && auto_present()) {
+      request_frame();  // the game thread publishes at its next boundary
+      impl_->present();
+    } else if (impl_->seen == 0) {
+      // A new mode or an uncovered window shows the last picture again, also while the game
+      // presents by itself (the instructions) and so asks for no frames.
+      impl_->present();
+    }
+  }
+  game_thread.join();
+  return impl_->exit_code.load();
+}
+
+void SdlDevice::Impl::present() {
+  if (!take_frame(frame, seen)) return;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+  expand_frame(frame, static_cast<uint32_t*>(pixels), static_cast<std::size_t>(pitch) / 4);
+  SDL_UnlockTexture(texture);
+  SDL_RenderClear(renderer);
+  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+  SDL_RenderPresent(renderer);
+  pictures_shown.fetch_add(1);
+}
+
+void SdlDevice::Impl::toggle_fullscreen(bool on) {
+  fullscreen = on;
+  SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // Back in a window, the window has the page's size again. Saying so also mends SDL's idea of
+  // the size where no window manager ever resized the window for full screen, which otherwise
+  // stays the desktop's and shows the picture enlarged and cut.
+  if (!on) SDL_SetWindowSize(window, kScreenWidth, kScreenHeight);
+  // Until the game takes charge of the pointer, it belongs to the window, not to full screen.
+  if (!pointer_chosen_by_game()) SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
+  display_changed();
+}
+
+void SdlDevice::Impl::display_changed() {
+  seen = 0;  // show the picture again in the new mode
+  int wx = 0, wy = 0;
+  SDL_GetMouseState(&wx, &wy);
+  float lx = 0, ly = 0;
+  SDL_RenderWindowToLogical(renderer, wx, wy, &lx, &ly);
+  restart_mouse_queue(static_cast<int>(lx), static_cast<int>(ly));
+  // In full screen the pointer keeps to the picture, out of the bands beside it.
+  if (fullscreen) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    int left = 0, top = 0, right = w, bottom = h;
+    SDL_RenderLogicalToWindow(renderer, 0, 0, &left, &top);
+    SDL_RenderLogicalToWindow(renderer, kScreenWidth, kScreenHeight, &right, &bottom);
+    const SDL_Rect picture{left, top, right - left, bottom - top};
+    SDL_SetWindowMouseRect(window, &picture);
+  } else {
+    SDL_SetWindowMouseRect(window, nullptr);
+  }
+}
+
+void SdlDevice::Impl::take_events() {
+  SDL_Event ev;
+  while (SDL_PollEvent(&ev)) {
+    switch (ev.type) {
+      case SDL_QUIT:
+        request_close();
+        break;
+      case SDL_KEYDOWN:
+        take_key_down(ev.key);
+        break;
+      case SDL_KEYUP:
+        repeat.release(ev.key.keysym.scancode, ev.key.timestamp);
+        break;
+      case SDL_TEXTINPUT:
+        take_text(ev.text.text, ev.text.timestamp);
+        break;
+      case SDL_MOUSEMOTION:
+        // Motions waiting behind a warp were made before it: the game has moved on.
+        if (warped) break;
+        // The renderer has already turned window pixels into page pixels.
+        queue_mouse_motion(ev.motion.x, ev.motion.y, ev.motion.xrel, ev.motion.yrel);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        uint32_t bit = 0;
+        if (ev.button.button == SDL_BUTTON_LEFT)
+          bit = kMouseLeft;
+        else if (ev.button.button == SDL_BUTTON_RIGHT)
+          bit = kMouseRight;
+        else if (ev.button.button == SDL_BUTTON_MIDDLE)
+          bit = kMouseMiddle;
+        if (bit != 0)
+          queue_mouse_button(bit, ev.type == SDL_MOUSEBUTTONDOWN, ev.button.x, ev.button.y);
+        break;
+      }
+      case SDL_MOUSEWHEEL: {
+        int notches = ev.wheel.y;
+        if (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+        // A spun wheel is a few notches per event; more than a queue's worth is noise.
+        notches = std::clamp(notches, -kMouseQueueSize / 2, kMouseQueueSize / 2);
+        for (int i = 0; i < std::abs(notches); ++i) queue_mouse_wheel(notches > 0);
+        break;
+      }
+      case SDL_WINDOWEVENT:
+        switch (ev.window.event) {
+          case SDL_WINDOWEVENT_SHOWN:
+            display_changed();
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            seen = 0;
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focus = true;
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            focus = false;
+            repeat.release_all(ev.window.timestamp);
+            break;
+          default:
+            break;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  warped = false;
+  // After the events: a release waiting among them ends the repeat at the moment it was made,
+  // where a repeat made first would type the key once more after it was let go.
+  repeat.tick(SDL_GetTicks(), focus);
+}
+
+void SdlDevice::Impl::take_key_down(const SDL_KeyboardEvent& key) {
+  // The system's own repeat is not ours: ours runs from the press.
+  if (key.repeat) {
+    text_wanted = false;
+    return;
+  }
+  const SDL_Scancode code = key.keysym.scancode;
+  const Uint16 mod = key.keysym.mod;
+  const bool ctrl = (mod & KMOD_CTRL) != 0;
+  text_wanted = false;
+  // Pause is the key pressed last, so the key held before it repeats no more: its repeats
+  // would end the pause at once.
+  switch (code) {
+    case SDL_SCANCODE_PAUSE:
+      if (ctrl) {
+        request_close();  // Break
+      } else {
+        repeat.release_all(key.timestamp);
+        request_pause();
+      }
+      return;
+    case SDL_SCANCODE_NUMLOCKCLEAR:
+      if (ctrl) {
+        repeat.release_all(key.timestamp);
+        request_pause();
+      } else {
+        push_modifier_press();
+      }
+      return;
+    case SDL_SCANCODE_SCROLLLOCK:
+      if (ctrl)
+        request_close();
+      else
+        push_modifier_press();
+      return;
+    case SDL_SCANCODE_F15:
+      if (ctrl) {
+        request_close();
+        return;
+      }
+      break;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+      if (mod & KMOD_ALT) {
+        toggle_fullscreen(!fullscreen);
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  if (is_modifier_key(code)) {
+    push_modifier_press();
+    return;
+  }
+  const uint16_t pc = pc_key(code, mod);
+  if (pc != kNoPcKey) {
+    // The repeat first: the key held before types its last repeats ahead of this one.
+    repeat.press(code, pc, key.timestamp);
+    push_key(pc);
+    return;
+  }
+  // A character key: its character arrives as text input, in the keyboard's own layout.
+  text_wanted = true;
+  text_scancode = code;
+}
+
+void SdlDevice::Impl::take_text(const char* text, uint32_t at_ms) {
+  if (!text_wanted) return;
+  text_wanted = false;
+  const std::string bytes = typed_bytes(text);
+  if (!bytes.empty()) repeat.press(text_scancode, plain_key(static_cast<uint8_t>(bytes[0])), at_ms);
+  for (char c : bytes) push_key(plain_key(static_cast<uint8_t>(c)));
+}
+
+void SdlDevice::Impl::serve_requests() {
+  const int fs = fullscreen_request.exchange(-1);
+  if (fs >= 0 && (fs != 0) != fullscreen) toggle_fullscreen(fs != 0);
+  const int ptr = pointer_request.exchange(-1);
+  if (ptr >= 0) SDL_ShowCursor(ptr ? SDL_ENABLE : SDL_DISABLE);
+  const uint32_t warp = warp_request.exchange(0);
+  if (warp & 0x80000000u) {
+    const int x = static_cast<int>(warp & 0x3FFu), y = static_cast<int>((warp >> 16) & 0x3FFu);
+    // Into the middle of the page pixel, through the letterboxed scaling.
+    int wx = 0, wy = 0;
+    SDL_RenderLogicalToWindow(renderer, x + 0.5f, y + 0.5f, &wx, &wy);
+    SDL_WarpMouseInWindow(window, wx, wy);
+    warped = true;
+  }
+}
+
+double SdlDevice::now() {
+  return SDL_GetPerformanceCounter() / double(SDL_GetPerformanceFrequency());
+}
+
+double SdlDevice::time_of_day() {
+  return local_time_of_day();
+}
+
+void SdlDevice::give_way() {
+  // A bare yield returns at once on an idle machine; a short sleep lets a key-polling loop idle.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void SdlDevice::sleep(double seconds) {
+  if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+bool SdlDevice::message_box(const std::string& caption, const std::string& text,
+                            MessageBoxKind kind) {
+  if (kind == MessageBoxKind::Ok) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), impl_->window);
+    return true;
+  }
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+  };
+  const SDL_MessageBoxData data = {
+      SDL_MESSAGEBOX_ERROR, impl_->window, caption.c_str(), text.c_str(), 2, buttons, nullptr};
+  int pressed = 1;
+  if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    return true;
+  }
+  return pressed == 1;
+}
+
+int SdlDevice::pictures_shown() const {
+  return impl_->pictures_shown.load();
+}
+
+void SdlDevice::frame_presented() {
+  impl_->present_request.store(true);
+}
+
+void SdlDevice::set_fullscreen(bool on) {
+  impl_->fullscreen_request.store(on ? 1 : 0);
+}
+
+void SdlDevice::set_pointer_visible(bool visible) {
+  impl_->pointer_request.store(visible ? 1 : 0);
+}
+
+void SdlDevice::warp_pointer(int x, int y) {
+  impl_->warp_request.store(0x80000000u | (static_cast<uint32_t>(y & 0x3FF) << 16) |
+                            static_cast<uint32_t>(x & 0x3FF));
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+// Waiting and the clock as the game sees them.
+#include "platform/timing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/device.h"
+#include "platform/errors.h"
+#include "platform/events.h"
+#include "platform/presentation.h"
+
+namespace platform {
+
+void sleep_serving_frames(double seconds) {
+  Device& dev = device();
+  const double end = dev.now() + seconds;
+  for (;;) {
+    const double left = end - dev.now();
+    if (left <= 0) break;
+    dev.sleep(std::min(left, dev.sleep_slice()));
+    if (g_pending.load(std::memory_order_acquire) & kPendingFrame) {
+      g_pending.fetch_and(~uint32_t{kPendingFrame});
+      publish_frame();
+    }
+  }
+}
+
+void delay_seconds(Real seconds, std::source_location loc) {
+  // An error raised while the argument was worked out skips the wait.
+  const bool skip = pending_error_code() != 0;
+  handle_pending_events();
+  if (skip) return;
+  if (!(seconds >= 0 && seconds <= 2147483.647L)) {
+    raise_error(5, loc);
+    return;
+  }
+  const long long ms = static_cast<long long>(seconds * 1000.0L);
+  if (ms <= 0) return;
+  sleep_serving_frames(static_cast<double>(ms) / 1000.0);
+}
+
+float read_clock() {
+  handle_pending_events();
+  device().poll();
+  const double ticks = std::floor(device().time_of_day() * kTicksPerSecond);
+  return static_cast<float>(ticks / kTicksPerSecond);
+}
+
+double milliseconds_now() {
+  return device().now() * 1000.0;
+}
+
+}  // namespace platform

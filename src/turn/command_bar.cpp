@@ -1,0 +1,102 @@
+// The command bar's loop: the button under the pointer, a press handed back as the choice, the
+// hovered button flashed, and the cities' orders shown over the purchase-order button.
+#include "turn/command_bar.h"
+#include "computer_player/computer_player.h"
+#include "display/city_layer.h"
+#include "display/messages.h"
+#include "display/panels.h"
+#include "platform/device.h"
+#include "platform/events.h"
+#include "platform/numeric.h"
+#include "platform/timing.h"
+#include "state/combat_state.h"
+#include "state/display_state.h"
+#include "state/empires.h"
+#include "state/game_delay.h"
+#include "state/input_state.h"
+#include "state/units.h"
+#include "turn/pointer.h"
+
+namespace game {
+
+namespace {
+
+using platform::Real;
+
+// Bar mode lasts from y 433 down until the pointer rises above y 356, so a pointer that
+// wavers at the bar's edge does not flicker in and out of it.
+constexpr float kBarLeftAbove = 356;
+constexpr float kBarTop = 432;
+
+// A pass that neither pauses nor returns: give the other threads the processor meanwhile.
+void between_passes() {
+  platform::sleep_serving_frames(0.001);
+}
+
+}  // namespace
+
+void run_command_bar() {
+  for (;;) {
+    platform::handle_pending_events();
+    // In speed mode the unit keeps stepping: the bar takes no part, and in_bar stays as it is.
+    if (speed_mode == 1) return;
+    show_pointer();
+    platform::device().waiting("the command bar");
+    read_mouse();
+    bar_choice = -1;
+    bar_button = -1;
+    // A button counts in the bar as soon as it is down, not on its release.
+    bar_left = mouse_left;
+    bar_right = mouse_right;
+    mouse_left = 0;
+    mouse_right = 0;
+    if (mouse_y < kBarLeftAbove) {
+      // A computer empire answers at once, wherever the human's pointer happens to be: a city
+      // it has just captured must not wait for someone to bring the pointer down to the bar.
+      if (is_computer_empire(acting_empire)) {
+        ai_request = 2;
+        run_computer_player();
+        bar_choice = bar_button;
+      }
+      in_bar = 0;
+      bar_button = -1;
+      hide_pointer();
+      return;
+    }
+    if (mouse_x > 639) mouse_x = 639;
+    // Division truncates toward zero, so the top row also answers up to 15 pixels above the
+    // bar, and higher up the band gives negative numbers that name no button.
+    anim_y = mouse_y - kBarTop;
+    bar_row = static_cast<float>(platform::int_divide(anim_y, 16));
+    bar_column = static_cast<float>(platform::int_divide(mouse_x, 128));
+    bar_button = bar_row * 5 + bar_column;
+    ai_request = 2;
+    run_computer_player();
+    if (bar_left > 0 || bar_right > 0) {
+      bar_choice = bar_button;
+      bar_button = -1;
+      return;
+    }
+    if (bar_button == 10) {
+      redraw_city_layer();
+      show_pointer();
+      bar_button = -1;
+    }
+    if (bar_button < 0 || bar_button > 14) {
+      between_passes();
+      continue;
+    }
+    // The hovered button's own field flashes a bar of blocks (colour 2, field 12 + button,
+    // message 1, duration 1); the panel then puts its label back.
+    message_code = static_cast<float>(static_cast<Real>(bar_button) + static_cast<Real>(212.011));
+    show_message();
+    show_unit_panel_all_pages();
+    wait_delay_units(0.1);
+    // A game speed that leaves no whole millisecond of pause (0 throughout the new-game
+    // dialog) would keep a core busy while the pointer rests on a button.
+    if (!(static_cast<Real>(delay_unit) * static_cast<Real>(0.1) >= static_cast<Real>(0.001)))
+      between_passes();
+  }
+}
+
+}  // namespace game

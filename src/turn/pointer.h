@@ -1,0 +1,29 @@
+// The player's pointer: reading the mouse queue, steering from the pointer, and showing or
+// hiding the system pointer.
+#pragma once
+
+namespace game {
+
+// Takes up to 100 queued mouse records (always 100 steps; with none left the newest record is
+// read again) into mouse_x, mouse_y, mouse_left and mouse_right (1 while held in the last
+// record), counts the wheel into wheel_count (never below 0), and sets msr_on to the count
+// mod 2 and zoom_level to the count \ 2 + 1.
+void read_mouse();
+
+// The pointer poll of every order and selection loop: reads the mouse, hands a pointer below
+// y 432 (or one already in bar mode) to the command bar, holds on while the left button is down
+// so that mouse_left 1 on return means one click, ended; then turns the pointer's offset from
+// (320, 160), clamped to 100 each way, into the headings and the step (velocity_x, velocity_y)
+// scaled by step_length.
+void poll_pointer();
+
+// Turns (delta_x, delta_y) into acting_heading and heading_flipped, multiples of 45 counted
+// counter-clockwise from straight up; leaves delta_y negated. Does nothing when delta_y is 0.
+void compute_heading();
+
+// Show or hide the system pointer when pointer_visible says it is the other way round, with a
+// one-tick tone: 200 Hz when shown, 100 Hz when hidden. A repeated request does nothing.
+void show_pointer();
+void hide_pointer();
+
+}  // namespace game

@@ -1,0 +1,142 @@
+// The sound bank: every clip loaded in its order under its name, and files that fail to load.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "display/sounds.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/sound.h"
+#include "support/game_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace game;
+
+struct Row {
+  int32_t* handle;
+  const char* file;
+};
+
+// The bank as the cues know it: the handle each file must end up in, in load order.
+const std::vector<Row> kBank = {
+    {&sound_shields, "Sound\\shields.wav"},
+    {&sound_fireball, "Sound\\fireball.wav"},
+    {&sound_glue, "sound\\glue.wav"},
+    {&sound_lose, "sound\\lose.wav"},
+    {&sound_power, "sound\\power.wav"},
+    {&sound_death, "sound\\death.wav"},
+    {&sound_fall, "sound\\fall.wav"},
+    {&sound_jet, "sound\\jet.wav"},
+    {&sound_plains, "sound\\plains.wav"},
+    {&sound_title1, "sound\\title1.wav"},
+    {&sound_moon, "sound\\moon.wav"},
+    {&sound_win, "sound\\win.wav"},
+    {&sound_aim, "sound\\aim.wav"},
+    {&sound_booster, "sound\\booster.wav"},
+    {&sound_crash, "sound\\crash.wav"},
+    {&sound_crawl, "sound\\crawl.wav"},
+    {&sound_digger, "sound\\digger.wav"},
+    {&sound_explode, "sound\\explode.wav"},
+    {&sound_title2, "sound\\title2.wav"},
+    {&sound_jump, "sound\\jump.wav"},
+    {&sound_launch, "sound\\launch.wav"},
+    {&sound_flamer, "sound\\flamer.wav"},
+    {&sound_jungle, "sound\\jungle.wav"},
+    {&voice_reserve, "sound\\vreserve.wav"},
+    {&voice_activated, "sound\\Vactivated.wav"},
+    {&voice_selectcity, "sound\\Vselectcity.wav"},
+    {&voice_onguard, "sound\\Vonguard.wav"},
+    {&voice_goforlaunch, "sound\\Vgoforlaunch.wav"},
+    {&voice_countingdown, "sound\\Vcountingdown.wav"},
+    {&voice_fuel, "sound\\Vfuel.wav"},
+    {&voice_one, "sound\\Vone.wav"},
+    {&voice_two, "sound\\Vtwo.wav"},
+    {&sound_arctic, "sound\\arctic.wav"},
+    {&voice_intercepting, "sound\\Vintercepting.wav"},
+    {&voice_embarkorder, "sound\\Vembarkorder.wav"},
+    {&voice_marine, "sound\\Vmarine.wav"},
+    {&voice_onboard, "sound\\Vonboard.wav"},
+    {&voice_airborn, "sound\\Vairborn.wav"},
+    {&voice_away, "sound\\Vaway.wav"},
+    {&voice_city, "sound\\Vcity.wav"},
+    {&voice_army, "sound\\Varmy.wav"},
+    {&voice_ship, "sound\\Vship.wav"},
+    {&voice_fighter, "sound\\Vfighter.wav"},
+    {&voice_fighterbomber, "sound\\Vfighterbomber.wav"},
+    {&voice_carrier, "sound\\Vcarrier.wav"},
+    {&voice_sub, "sound\\Vsub.wav"},
+    {&voice_bomber, "sound\\Vbomber.wav"},
+    {&voice_icbm, "sound\\Vicbm.wav"},
+    {&voice_boomer, "sound\\Vboomer.wav"},
+    {&voice_test1, "sound\\Vtest1.wav"},
+    {&voice_refueler, "sound\\Vrefueler.wav"},
+    {&sound_bombaway, "sound\\bombaway.wav"},
+    {&voice_command, "sound\\Vcommand.wav"},
+    {&sound_digger2, "sound\\digger2.wav"},
+    {&voice_production, "sound\\Vproduction.wav"},
+};
+
+using SoundBankTest = testing_support::GameTest;
+
+TEST_F(SoundBankTest, LoadsEveryFileInOrderIntoItsOwnHandle) {
+  load_sounds();
+  const auto& asked = device.sound_requests();
+  ASSERT_EQ(asked.size(), kBank.size());
+  for (std::size_t i = 0; i < kBank.size(); ++i) {
+    SCOPED_TRACE(kBank[i].file);
+    EXPECT_EQ(asked[i].file, kBank[i].file);
+    EXPECT_EQ(asked[i].requirements, "sync,vol");
+    // Handles follow the load order, so each one is the clip of its own row.
+    EXPECT_EQ(*kBank[i].handle, static_cast<int32_t>(2 + i));
+    platform::play_sound(*kBank[i].handle);
+    const auto heard = device.records_of("sound");
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back().detail, kBank[i].file);
+  }
+  EXPECT_EQ(platform::pending_error_code(), 0);
+}
+
+// A sound folder searched before the game's own, holding one file that is no sound.
+class BrokenClip {
+ public:
+  BrokenClip() : root_(fs::temp_directory_path() / ("bank_test_" + std::to_string(getpid()))) {
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "sound");
+    std::ofstream(root_ / "sound" / "glue.wav") << "not a sound at all";
+    platform::set_extra_search_root(root_.string());
+  }
+  ~BrokenClip() {
+    platform::set_extra_search_root("");
+    fs::remove_all(root_);
+  }
+
+ private:
+  fs::path root_;
+};
+
+TEST_F(SoundBankTest, AFileThatFailsLeavesItsHandleZeroAndTheRestLoad) {
+  BrokenClip broken;
+  load_sounds();
+  EXPECT_EQ(sound_glue, 0);
+  EXPECT_EQ(device.sound_requests().size(), kBank.size());
+  EXPECT_EQ(sound_fireball, 3);
+  EXPECT_EQ(sound_lose, 4);  // the next row takes the slot the failed one left
+  EXPECT_EQ(voice_production, 55);
+  EXPECT_EQ(platform::pending_error_code(), 0);
+  EXPECT_TRUE(device.records().empty());  // nothing said about it
+
+  // Its cue is silent and does not stop the game; the others still sound.
+  play_glue();
+  EXPECT_TRUE(device.records_of("sound").empty());
+  EXPECT_EQ(platform::pending_error_code(), 0);
+  play_crash();
+  EXPECT_EQ(device.records_of("sound").size(), 1u);
+}
+
+}  // namespace

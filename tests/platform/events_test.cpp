@@ -1,0 +1,161 @@
+// The boundary: first error wins, the trap, pause, close and timed waits on the virtual clock.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/events.h"
+#include "platform/keyboard.h"
+#include "platform/timing.h"
+#include "support/platform_test.h"
+
+namespace {
+
+using testing_support::PlatformTest;
+
+std::vector<int> g_trapped;
+
+void recording_trap() {
+  g_trapped.push_back(platform::get_error_code());
+}
+
+class BoundaryTest : public PlatformTest {
+ protected:
+  void SetUp() override {
+    g_trapped.clear();
+    platform::install_error_trap(recording_trap);
+  }
+};
+
+TEST_F(BoundaryTest, FirstErrorSinceTheBoundaryWinsAndIsTrappedOnce) {
+  platform::raise_error(9);
+  platform::raise_error(5);
+  platform::handle_pending_events();
+  platform::handle_pending_events();
+  EXPECT_EQ(g_trapped, std::vector<int>{9});
+  EXPECT_EQ(platform::get_error_code(), 0);  // cleared when the trap resumes
+  platform::raise_error(5);
+  platform::handle_pending_events();
+  EXPECT_EQ(g_trapped, (std::vector<int>{9, 5}));
+}
+
+void nesting_trap() {
+  g_trapped.push_back(platform::get_error_code());
+  platform::raise_error(6);  // inside the trap: not trapped again, the platform's box instead
+  platform::handle_pending_events();
+}
+
+TEST_F(BoundaryTest, ErrorInsideTheTrapGetsThePlatformBox) {
+  platform::install_error_trap(nesting_trap);
+  platform::raise_error(9);
+  platform::handle_pending_events();
+  EXPECT_EQ(g_trapped, std::vector<int>{9});
+  auto boxes = device.records_of("box");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].detail.substr(0, 17), "Unhandled Error #");
+  EXPECT_NE(boxes[0].detail.find("Overflow"), std::string::npos);
+  EXPECT_FALSE(platform::handling_error());
+}
+
+TEST_F(BoundaryTest, WithoutTrapAnsweringNoEndsTheProgram) {
+  platform::remove_error_trap();
+  device.set_box_answer(false);
+  platform::raise_error(9);
+  EXPECT_THROW(platform::handle_pending_events(), platform::ProgramExit);
+  auto boxes = device.records_of("box");
+  ASSERT_EQ(boxes.size(), 1u);
+  const std::string& box = boxes[0].detail;
+  EXPECT_EQ(box.rfind("Unhandled Error #9|Line: ", 0), 0u) << box;
+  EXPECT_NE(box.find("\nSubscript out of range\nContinue?"), std::string::npos) << box;
+}
+
+TEST_F(PlatformTest, DelayTruncatesToWholeMillisecondsAndChecksItsRange) {
+  struct Case {
+    platform::Real seconds;
+    double waited;
+    int error;
+  } cases[] = {
+      {8.0L / 60, 0.133, 0}, {0.0009L, 0, 0}, {0.0015L, 0.001, 0},  {0, 0, 0},
+      {1.5L, 1.5, 0},        {-0.001L, 0, 5}, {2147483.648L, 0, 5}, {2147483.647L, 2147483.647, 0}};
+  for (const auto& c : cases) {
+    platform::reset_error_state();
+    const double start = device.now();
+    platform::delay_seconds(c.seconds);
+    EXPECT_NEAR(device.now() - start, c.waited, c.waited > 1e6 ? 0.002 : 1e-9) << double(c.seconds);
+    EXPECT_EQ(platform::pending_error_code(), c.error) << double(c.seconds);
+  }
+}
+
+TEST_F(PlatformTest, DelayDoesNothingWhileAnErrorIsPending) {
+  platform::raise_error(9);
+  const double start = device.now();
+  platform::delay_seconds(2);
+  EXPECT_EQ(device.now(), start);
+}
+
+TEST_F(PlatformTest, ClockCountsTicksOf18Point2) {
+  device.set_time_of_day(100.0);
+  const float t = platform::read_clock();
+  EXPECT_NEAR(t, std::floor(100.0 * 18.2) / 18.2, 1e-3);
+  EXPECT_LE(t, 100.0f);
+}
+
+TEST_F(PlatformTest, PauseHaltsUntilAnotherKeyWhichIsSwallowed) {
+  device.pause_at(0.1);
+  device.pause_at(0.5);  // a second Pause keeps the game halted
+  device.key_at(2.0, platform::plain_key('x'));
+  device.key_at(2.5, platform::plain_key('y'));
+  platform::delay_seconds(0.2);  // not cut short by the pause
+  EXPECT_NEAR(device.now(), 0.2, 1e-6);
+  platform::handle_pending_events();  // halts here
+  EXPECT_GE(device.now(), 2.0);
+  EXPECT_LT(device.now(), 2.5);
+  EXPECT_EQ(platform::read_key(), "");  // 'x' was swallowed
+  platform::delay_seconds(1);
+  EXPECT_EQ(platform::read_key(), "y");
+}
+
+TEST_F(PlatformTest, KeyBeforeTheBoundaryEndsThePauseWithoutHalting) {
+  platform::request_pause();
+  platform::push_key(platform::plain_key('x'));
+  const double start = device.now();
+  platform::handle_pending_events();
+  EXPECT_LT(device.now() - start, 0.01);
+  EXPECT_EQ(platform::read_key(), "");
+}
+
+TEST_F(PlatformTest, CloseEndsTheGameAtTheNextBoundary) {
+  device.close_at(1.0);
+  platform::delay_seconds(3);  // the wait is not cut short
+  EXPECT_NEAR(device.now(), 3.0, 1e-6);
+  EXPECT_TRUE(platform::exit_ready());
+  try {
+    platform::handle_pending_events();
+    FAIL() << "no exit";
+  } catch (const platform::ProgramExit& exit) {
+    EXPECT_EQ(exit.code, 0);
+  }
+}
+
+TEST_F(PlatformTest, KeyRingHoldsFifteenAndDropsTheRest) {
+  for (int i = 0; i < 20; ++i) platform::push_key(platform::plain_key('a' + i));
+  std::string got;
+  for (std::string k; !(k = platform::read_key()).empty();) got += k;
+  EXPECT_EQ(got, "abcdefghijklmno");
+  platform::push_key(platform::scan_key(72));
+  EXPECT_EQ(platform::read_key(), std::string("\0H", 2));
+}
+
+TEST_F(PlatformTest, ExhaustedScriptNamesTheWait) {
+  try {
+    for (;;) {
+      device.waiting("wait_key");
+      platform::delay_seconds(1);
+    }
+  } catch (const platform::ScriptExhausted& e) {
+    EXPECT_NE(std::string(e.what()).find("wait_key"), std::string::npos);
+  }
+}
+
+}  // namespace

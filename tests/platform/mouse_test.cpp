@@ -1,0 +1,123 @@
+// The mouse-event queue as the game reads it: current record, full queue, wheel pairs, pointer.
+#include <gtest/gtest.h>
+
+#include "platform/errors.h"
+#include "platform/mouse.h"
+#include "support/platform_test.h"
+
+namespace {
+
+using testing_support::PlatformTest;
+
+struct Reading {
+  int x, y, left, right, wheel;
+  bool operator==(const Reading&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Reading& r) {
+  return out << "(" << r.x << "," << r.y << " L" << r.left << " R" << r.right << " W" << r.wheel
+             << ")";
+}
+
+Reading read_current() {
+  return {platform::read_mouse_x(), platform::read_mouse_y(), platform::read_mouse_button(1),
+          platform::read_mouse_button(2), platform::read_mouse_wheel()};
+}
+
+TEST_F(PlatformTest, CurrentRecordStaysWhenNothingIsUnread) {
+  EXPECT_EQ(read_current(), (Reading{0, 0, 0, 0, 0}));  // before the first record
+  EXPECT_EQ(platform::advance_mouse_event(), 0);
+  platform::queue_mouse_motion(700, -5, 3, 4);  // cut to the page
+  platform::queue_mouse_motion(100, 200, 0, 0);
+  EXPECT_EQ(platform::advance_mouse_event(), -1);
+  EXPECT_EQ(read_current(), (Reading{639, 0, 0, 0, 0}));
+  EXPECT_EQ(platform::advance_mouse_event(), -1);
+  EXPECT_EQ(platform::advance_mouse_event(), 0);
+  EXPECT_EQ(read_current(), (Reading{100, 200, 0, 0, 0}));
+}
+
+TEST_F(PlatformTest, PressAndReleaseAreRecordsOfTheirOwnCarryingTheButtonsHeld) {
+  device.mouse_move_at(0.1, 50, 60);
+  device.mouse_button_at(0.2, 1, true);
+  device.mouse_button_at(0.3, 2, true);
+  device.mouse_button_at(0.4, 1, false);
+  device.mouse_move_at(0.5, 51, 61);
+  device.sleep(1);
+  std::vector<Reading> seen;
+  while (platform::advance_mouse_event()) seen.push_back(read_current());
+  EXPECT_EQ(seen, (std::vector<Reading>{{50, 60, 0, 0, 0},
+                                        {50, 60, -1, 0, 0},
+                                        {50, 60, -1, -1, 0},
+                                        {50, 60, 0, -1, 0},
+                                        {51, 61, 0, -1, 0}}));
+}
+
+TEST_F(PlatformTest, WheelNotchIsAPairPublishedTogether) {
+  device.wheel_at(0.1, true);
+  device.wheel_at(0.2, false);
+  device.sleep(1);
+  std::vector<int> wheel;
+  while (platform::advance_mouse_event()) wheel.push_back(platform::read_mouse_wheel());
+  EXPECT_EQ(wheel, (std::vector<int>{-1, 0, 1, 0}));
+  EXPECT_EQ(platform::read_mouse_wheel(), 0);  // the newest record reads no wheel
+}
+
+TEST_F(PlatformTest, FullQueuePassesOverTheOldestUnreadRecords) {
+  const int extra = 10;
+  for (int i = 0; i < platform::kMouseQueueSize + extra; ++i)
+    platform::queue_mouse_motion(i % 640, i / 640 % 480, 0, 0);
+  int count = 0, first_x = -1, first_y = -1;
+  while (platform::advance_mouse_event()) {
+    if (count++ == 0) first_x = platform::read_mouse_x(), first_y = platform::read_mouse_y();
+  }
+  // The ring keeps the current record, so one fewer than its size stays unread.
+  const int first = extra + 1;
+  EXPECT_EQ(count, platform::kMouseQueueSize - 1);
+  EXPECT_EQ(first_x, first % 640);
+  EXPECT_EQ(first_y, first / 640 % 480);
+  const int last = platform::kMouseQueueSize + extra - 1;
+  EXPECT_EQ(platform::read_mouse_x(), last % 640);
+  // A full queue of wheel pairs still never shows a half pair as the newest record.
+  for (int i = 0; i < platform::kMouseQueueSize; ++i) platform::queue_mouse_wheel(i % 2 == 0);
+  while (platform::advance_mouse_event()) {
+  }
+  EXPECT_EQ(platform::read_mouse_wheel(), 0);
+}
+
+TEST_F(PlatformTest, DisplayChangeDropsUnreadRecordsAndMakesItsOwnCurrent) {
+  platform::queue_mouse_motion(1, 1, 0, 0);
+  platform::queue_mouse_motion(2, 2, 0, 0);
+  platform::restart_mouse_queue(300, 200);
+  EXPECT_EQ(platform::read_mouse_x(), 300);
+  EXPECT_EQ(platform::advance_mouse_event(), 0);
+  EXPECT_EQ(platform::read_mouse_y(), 200);
+}
+
+TEST_F(PlatformTest, ButtonNumbersBelowOneAreAnErrorAndAboveThreeReadUp) {
+  platform::queue_mouse_button(
+      platform::kMouseLeft | platform::kMouseRight | platform::kMouseMiddle, true, 5, 5);
+  platform::advance_mouse_event();
+  EXPECT_EQ(platform::read_mouse_button(3), -1);
+  EXPECT_EQ(platform::read_mouse_button(4), 0);
+  EXPECT_EQ(platform::pending_error_code(), 0);
+  EXPECT_EQ(platform::read_mouse_button(0), 0);
+  EXPECT_EQ(platform::pending_error_code(), 5);
+}
+
+TEST_F(PlatformTest, PointerMoveIsReadAtOnceAndReachesTheDevice) {
+  platform::queue_mouse_button(platform::kMouseLeft, true, 10, 10);
+  platform::move_mouse_pointer(320, 160);
+  EXPECT_EQ(platform::advance_mouse_event(), -1);
+  EXPECT_EQ(platform::advance_mouse_event(), -1);
+  EXPECT_EQ(read_current(), (Reading{320, 160, -1, 0, 0}));
+  platform::hide_mouse_pointer();
+  platform::hide_mouse_pointer();
+  platform::show_mouse_pointer();
+  std::vector<std::string> calls;
+  for (const auto& r : device.records()) calls.push_back(r.kind + " " + r.detail);
+  EXPECT_EQ(calls, (std::vector<std::string>{"warp 320,160", "pointer hide", "pointer hide",
+                                             "pointer show"}));
+  EXPECT_TRUE(platform::pointer_chosen_by_game());
+}
+
+}  // namespace

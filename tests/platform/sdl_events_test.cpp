@@ -1,0 +1,229 @@
+// The window's events reaching the game: keys, typed characters, the mouse, Pause and Break.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/events.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/presentation.h"
+#include "platform/runtime.h"
+#include "platform/sdl/sdl_device.h"
+#include "platform/timing.h"
+
+namespace {
+
+void push_key_event(SDL_Scancode code, uint16_t mod, bool down = true, bool repeat = false) {
+  SDL_Event ev{};
+  ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  ev.key.repeat = repeat ? 1 : 0;
+  ev.key.keysym.scancode = code;
+  ev.key.keysym.sym = SDL_GetKeyFromScancode(code);
+  ev.key.keysym.mod = mod;
+  SDL_PushEvent(&ev);
+}
+
+void push_text_event(const char* text) {
+  SDL_Event ev{};
+  ev.type = SDL_TEXTINPUT;
+  SDL_strlcpy(ev.text.text, text, sizeof ev.text.text);
+  SDL_PushEvent(&ev);
+}
+
+void push_button_event(uint8_t button, bool down, int x, int y) {
+  SDL_Event ev{};
+  ev.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  ev.button.button = button;
+  ev.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  ev.button.x = x;
+  ev.button.y = y;
+  SDL_PushEvent(&ev);
+}
+
+// Waits (a boundary each pass) until `count` keys have come, or about two seconds.
+std::vector<std::string> read_keys(std::size_t count) {
+  std::vector<std::string> keys;
+  for (int i = 0; i < 200 && keys.size() < count; ++i) {
+    for (std::string k; !(k = platform::read_key()).empty();) keys.push_back(k);
+    if (keys.size() < count) platform::delay_seconds(0.01);
+  }
+  return keys;
+}
+
+TEST(SdlDevice, KeysTextMouseAndBreakReachTheGame) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  platform::reset_runtime();
+  platform::SdlDevice device;
+  ASSERT_TRUE(device.open());
+  platform::set_device(&device);
+  std::vector<std::string> keys;
+  int left = 0, x = -1, y = -1;
+  const int status = device.run([&] {
+    push_key_event(SDL_SCANCODE_A, KMOD_LSHIFT);
+    push_text_event("A");
+    push_key_event(SDL_SCANCODE_A, KMOD_LSHIFT, true, true);  // the system's repeat: not ours
+    push_text_event("A");
+    push_key_event(SDL_SCANCODE_A, KMOD_LSHIFT, false);
+    push_key_event(SDL_SCANCODE_X, KMOD_LALT);  // Alt+X: its scan code, not the letter
+    push_text_event("x");
+    push_key_event(SDL_SCANCODE_LSHIFT, KMOD_LSHIFT);  // types nothing
+    push_key_event(SDL_SCANCODE_G, KMOD_LCTRL);
+    push_key_event(SDL_SCANCODE_UP, 0);
+    push_key_event(SDL_SCANCODE_UP, 0, false);
+    push_button_event(SDL_BUTTON_LEFT, true, 10, 20);
+    keys = read_keys(4);
+    while (platform::advance_mouse_event()) {
+    }
+    left = platform::read_mouse_button(1);
+    x = platform::read_mouse_x();
+    y = platform::read_mouse_y();
+    push_key_event(SDL_SCANCODE_PAUSE, KMOD_LCTRL);  // Break
+    for (;;) platform::delay_seconds(0.01);
+  });
+  platform::set_device(nullptr);
+  platform::reset_runtime();
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"A", std::string("\0-", 2), "\x07", std::string("\0H", 2)}));
+  EXPECT_EQ(left, -1);
+  EXPECT_EQ(x, 10);
+  EXPECT_EQ(y, 20);
+}
+
+// Events that waited before the window took them, added with the moments they were made.
+void add_key_event(SDL_Scancode code, bool down, uint32_t at_ms) {
+  SDL_Event ev{};
+  ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  ev.key.timestamp = at_ms;
+  ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  ev.key.keysym.scancode = code;
+  ev.key.keysym.sym = SDL_GetKeyFromScancode(code);
+  SDL_PeepEvents(&ev, 1, SDL_ADDEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+void add_text_event(const char* text, uint32_t at_ms) {
+  SDL_Event ev{};
+  ev.type = SDL_TEXTINPUT;
+  ev.text.timestamp = at_ms;
+  SDL_strlcpy(ev.text.text, text, sizeof ev.text.text);
+  SDL_PeepEvents(&ev, 1, SDL_ADDEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+// The repeat follows the moments the key went down and up, not when the window took them.
+TEST(SdlDevice, AKeyRepeatsForAsLongAsItWasHeldEvenWhenItsEventsAreTakenTogether) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  platform::reset_runtime();
+  platform::SdlDevice device;
+  ASSERT_TRUE(device.open());
+  platform::set_device(&device);
+  std::vector<std::string> held_515, held_490, newer;
+  const int status = device.run([&] {
+    while (SDL_GetTicks() < 1000) platform::delay_seconds(0.05);
+    uint32_t now = SDL_GetTicks();
+    add_key_event(SDL_SCANCODE_A, true, now - 600);
+    add_text_event("a", now - 600);
+    add_key_event(SDL_SCANCODE_A, false, now - 85);  // held 515 ms: one repeat
+    held_515 = read_keys(3);
+    now = SDL_GetTicks();
+    add_key_event(SDL_SCANCODE_B, true, now - 600);
+    add_text_event("b", now - 600);
+    add_key_event(SDL_SCANCODE_B, false, now - 110);  // let go before its first repeat
+    held_490 = read_keys(2);
+    now = SDL_GetTicks();
+    add_key_event(SDL_SCANCODE_C, true, now - 600);
+    add_text_event("c", now - 600);
+    add_key_event(SDL_SCANCODE_D, true, now - 85);  // c has repeated once by then
+    add_text_event("d", now - 85);
+    add_key_event(SDL_SCANCODE_D, false, now - 80);
+    add_key_event(SDL_SCANCODE_C, false, now - 80);
+    newer = read_keys(4);
+    platform::end_program();
+  });
+  platform::set_device(nullptr);
+  platform::reset_runtime();
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(held_515, (std::vector<std::string>{"a", "a"}));
+  EXPECT_EQ(held_490, (std::vector<std::string>{"b"}));
+  EXPECT_EQ(newer, (std::vector<std::string>{"c", "c", "d"}));
+}
+
+// Pause is the key pressed last: the key held before it stops repeating, so its repeats cannot
+// end the pause at once.
+TEST(SdlDevice, PausePressedWhileAKeyIsHeldHaltsUntilAnotherKey) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  platform::reset_runtime();
+  platform::SdlDevice device;
+  ASSERT_TRUE(device.open());
+  platform::set_device(&device);
+  double halted = 0;
+  std::vector<std::string> keys;
+  const int status = device.run([&] {
+    while (SDL_GetTicks() < 1000) platform::delay_seconds(0.05);
+    const uint32_t now = SDL_GetTicks();
+    add_key_event(SDL_SCANCODE_A, true, now - 400);  // held on: due to repeat in 100 ms
+    add_text_event("a", now - 400);
+    add_key_event(SDL_SCANCODE_PAUSE, true, now - 300);
+    const double from = platform::steady_seconds();
+    std::thread other([] {
+      SDL_Delay(1000);
+      add_key_event(SDL_SCANCODE_B, true, SDL_GetTicks());  // ends the pause, swallowed
+      add_text_event("b", SDL_GetTicks());
+      add_key_event(SDL_SCANCODE_B, false, SDL_GetTicks());
+    });
+    keys = read_keys(1);
+    while (platform::steady_seconds() - from < 3 && platform::paused())
+      platform::delay_seconds(0.01);  // the boundary halts here
+    halted = platform::steady_seconds() - from;
+    other.join();
+    add_key_event(SDL_SCANCODE_A, false, SDL_GetTicks());
+    for (std::string k; !(k = platform::read_key()).empty();) keys.push_back(k);
+    platform::end_program();
+  });
+  platform::set_device(nullptr);
+  platform::reset_runtime();
+  EXPECT_EQ(status, 0);
+  EXPECT_GT(halted, 0.8);
+  EXPECT_EQ(keys, (std::vector<std::string>{"a"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The instructions present by themselves, so no frame is asked for; an uncovered window must
+// still get its picture back.
+TEST(SdlWindow, AnUncoveredWindowShowsThePictureAgainWhileTheGamePresentsByItself) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  platform::SdlDevice device;
+  ASSERT_TRUE(device.open());
+  platform::set_device(&device);
+  platform::reset_runtime();
+  int before = 0, after = 0;
+  const int status = device.run([&] {
+    platform::present_now();  // automatic presentation is off from here
+    for (int i = 0; i < 200 && device.pictures_shown() == 0; ++i) platform::delay_seconds(0.01);
+    platform::delay_seconds(0.1);
+    before = device.pictures_shown();
+    SDL_Event ev{};
+    ev.type = SDL_WINDOWEVENT;
+    ev.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&ev);
+    for (int i = 0; i < 200 && device.pictures_shown() == before; ++i)
+      platform::delay_seconds(0.01);
+    after = device.pictures_shown();
+    platform::request_close();
+    for (;;) platform::delay_seconds(0.01);
+  });
+  platform::set_device(nullptr);
+  platform::reset_runtime();
+  EXPECT_EQ(status, 0);
+  EXPECT_GE(before, 1);
+  EXPECT_GT(after, before);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// Reading the mouse queue: the last record's pointer and buttons, and the wheel's count with
+// the zoom level and overlay it chooses.
+#include <gtest/gtest.h>
+
+#include "turn/pointer.h"
+#include "turn_fixture.h"
+
+namespace {
+
+using game::mouse_left;
+using game::mouse_right;
+using game::mouse_x;
+using game::mouse_y;
+using game::msr_on;
+using game::read_mouse;
+using game::wheel_count;
+using game::zoom_level;
+using platform::kMouseLeft;
+using platform::kMouseRight;
+using turn_test::TurnTest;
+
+TEST_F(TurnTest, AReadWithNothingQueuedReportsTheLastRecordAgain) {
+  move_to(200, 300);
+  button(kMouseLeft, true);
+  wheel_count = 3;
+  read_mouse();
+  read_mouse();
+  EXPECT_EQ(mouse_x, 200);
+  EXPECT_EQ(mouse_y, 300);
+  EXPECT_EQ(mouse_left, 1);
+  EXPECT_EQ(mouse_right, 0);
+  EXPECT_EQ(wheel_count, 3);
+  EXPECT_EQ(msr_on, 1);
+  EXPECT_EQ(zoom_level, 2);
+}
+
+TEST_F(TurnTest, AReadTakesAtMostOneHundredRecords) {
+  for (int i = 1; i <= 150; ++i) move_to(i, 10);
+  read_mouse();
+  EXPECT_EQ(mouse_x, 100);
+  read_mouse();
+  EXPECT_EQ(mouse_x, 150);
+}
+
+TEST_F(TurnTest, APressAndItsReleaseWithinOneReadLeaveNoTrace) {
+  move_to(50, 50);
+  button(kMouseLeft, true);
+  button(kMouseLeft, false);
+  button(kMouseRight, true);
+  button(kMouseRight, false);
+  read_mouse();
+  EXPECT_EQ(mouse_left, 0);
+  EXPECT_EQ(mouse_right, 0);
+}
+
+TEST_F(TurnTest, ButtonsReadAsHeldInTheLastRecord) {
+  button(kMouseRight, true);
+  read_mouse();
+  EXPECT_EQ(mouse_right, 1);
+  EXPECT_EQ(mouse_left, 0);
+  button(kMouseRight, false);
+  read_mouse();
+  EXPECT_EQ(mouse_right, 0);
+}
+
+TEST_F(TurnTest, WheelNotchesCountOnceEachAndChooseZoomAndOverlay) {
+  struct Case {
+    float count_before;
+    int ups, downs;
+    float count, msr, zoom;
+  };
+  const Case cases[] = {
+      {1, 1, 0, 2, 0, 2},  // after a view reset, one notch up
+      {1, 2, 0, 3, 1, 2},  // and a second
+      {0, 0, 1, 0, 0, 1},  // the count never goes below 0
+      {3, 0, 2, 1, 1, 1}, {0, 5, 0, 5, 1, 3},
+      {4, 0, 0, 4, 0, 3}, {2, 3, 3, 2, 0, 2},  // ups and downs cancel
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.count_before << " +" << c.ups << " -" << c.downs);
+    read_mouse();  // drain
+    wheel_count = c.count_before;
+    for (int i = 0; i < c.ups; ++i) platform::queue_mouse_wheel(true);
+    for (int i = 0; i < c.downs; ++i) platform::queue_mouse_wheel(false);
+    read_mouse();
+    EXPECT_EQ(wheel_count, c.count);
+    EXPECT_EQ(msr_on, c.msr);
+    EXPECT_EQ(zoom_level, c.zoom);
+  }
+}
+
+TEST_F(TurnTest, ANotchSplitAcrossTwoReadsCountsOnce) {
+  for (int i = 0; i < 99; ++i) move_to(i, 0);
+  platform::queue_mouse_wheel(true);  // its first record is the hundredth taken
+  wheel_count = 1;
+  read_mouse();
+  EXPECT_EQ(wheel_count, 2);
+  read_mouse();
+  EXPECT_EQ(wheel_count, 2);
+}
+
+}  // namespace
