@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Sets up a Debian machine for the game and then plays it or tests it.
 #   bash build.sh play   install what is missing, build, start the game
-#   bash build.sh test   install what is missing, build twice (plain and sanitized), run every test
+#   bash build.sh test   install what is missing, build and run every test plainly and sanitized
+#                        (AddressSanitizer with UndefinedBehaviorSanitizer; the window device's
+#                        threaded tests also under ThreadSanitizer)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 mode=${1:-play}
-packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev zlib1g-dev)
+packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev zlib1g-dev
+  googletest libgtest-dev libbenchmark-dev)
 if [ "$mode" = test ]; then
-  packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick)
+  packages+=(xvfb xauth xdotool x11-utils imagemagick)
 fi
 
 missing=()
@@ -25,9 +28,11 @@ fi
 jobs=$(nproc)
 case "$mode" in
   play)
-    cmake -S . -B build -G Ninja -DGAME_BENCH=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build build --target empires
-    exec ./build/empires
+    # A folder of its own, so that playing never changes what the test build builds.
+    cmake -S . -B build-play -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_TESTS=OFF \
+      -DGAME_BENCH=OFF >/dev/null
+    cmake --build build-play --target empires
+    exec ./build-play/empires
     ;;
   test)
     # SDL belongs to the SDL device and the entry point only.
@@ -37,16 +42,17 @@ case "$mode" in
       echo "$bad" >&2
       exit 1
     fi
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_TESTS=ON \
+      -DGAME_BENCH=ON >/dev/null
     cmake --build build -j "$jobs"
     (cd build && ctest --output-on-failure -j "$jobs")
     # The threaded tests once more under ThreadSanitizer.
     cmake -S . -B build-thread -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_TSAN=ON \
-      -DGAME_BENCH=OFF >/dev/null
+      -DGAME_TESTS=ON -DGAME_BENCH=OFF >/dev/null
     cmake --build build-thread -j "$jobs" --target test_platform
     (cd build-thread && TSAN_OPTIONS=halt_on_error=1 ./tests/test_platform --gtest_filter='Sdl*')
     cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON \
-      -DGAME_BENCH=OFF >/dev/null
+      -DGAME_TESTS=ON -DGAME_BENCH=OFF >/dev/null
     cmake --build build-sanitize -j "$jobs"
     (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --output-on-failure -j "$jobs")

@@ -115,4 +115,24 @@ void BM_GroundProbeAtTheAimPoint(benchmark::State& state) {
 }
 BENCHMARK(BM_GroundProbeAtTheAimPoint);
 
+// The same probe with the closest zoom's world window in force, as the computer player finds
+// it while a human watches zoomed in.
+void BM_GroundProbeUnderTheClosestZoom(benchmark::State& state) {
+  platform::HeadlessDevice device;
+  set_up_game();
+  game::acting_x = 320;
+  game::acting_y = 176;
+  game::zoom_level = game::kMaxZoomLevel;
+  game::apply_zoom();
+  float x = 280;
+  for (auto _ : state) {
+    game::aim_x = x;
+    game::aim_y = 170.5f;
+    game::read_ground_color_at_aim();
+    benchmark::DoNotOptimize(game::aim_color);
+    x = x < 360 ? x + 1 : 280;
+  }
+}
+BENCHMARK(BM_GroundProbeUnderTheClosestZoom);
+
 }  // namespace

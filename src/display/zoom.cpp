@@ -26,14 +26,6 @@ constexpr float kCopyDistance = 639;  // the world's east and west copies lie 63
 constexpr int kSea = 1;
 constexpr int kLand = 8;
 
-// The wheel stops at the closest zoom; the overlay keeps the parity the wheel gave it.
-void limit_wheel_count() {
-  if (wheel_count > kMaxWheelCount) {
-    wheel_count = kMaxWheelCount - 1 + static_cast<float>(platform::int_modulo(wheel_count, 2));
-  }
-  if (zoom_level > kMaxZoomLevel) zoom_level = kMaxZoomLevel;
-}
-
 void show_whole_world() {
   platform::copy_page(2, 3);
   platform::set_world_coordinates();
@@ -131,6 +123,13 @@ void clean_non_terrain(platform::Image& page) {
 }
 
 }  // namespace
+
+void limit_wheel_count() {
+  if (wheel_count > kMaxWheelCount) {
+    wheel_count = kMaxWheelCount - 1 + static_cast<float>(platform::int_modulo(wheel_count, 2));
+  }
+  if (zoom_level > kMaxZoomLevel) zoom_level = kMaxZoomLevel;
+}
 
 void apply_zoom() {
   limit_wheel_count();

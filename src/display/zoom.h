@@ -9,6 +9,9 @@ namespace game {
 inline constexpr float kMaxZoomLevel = 14;
 inline constexpr float kMaxWheelCount = 2 * (kMaxZoomLevel - 1) + 1;
 
+// The wheel stops at the closest zoom; the overlay keeps the parity the wheel gave it.
+void limit_wheel_count();
+
 // Keeps page 3 and the world window in step with zoom_level: the whole world at level 1, else
 // a window magnified (level + 1) / 2 times around the acting unit, built once per level and
 // unit (applied_zoom records what page 3 shows).

@@ -126,7 +126,9 @@ void draw_graphics_macro(std::string_view commands) {
 
   auto fail = [&] {
     raise_error(5);
-    // The graphics cursor keeps its value from before the string.
+    // The graphics cursor keeps its value from before the string, but what was drawn before
+    // the bad command stays drawn and must reach the window.
+    note_picture_change();
   };
 
   // A move by (dx, dy) units, scaled and turned; `to` is an absolute page pixel instead.

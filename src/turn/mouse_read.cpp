@@ -1,5 +1,6 @@
 // Reading the mouse queue into the pointer, the buttons, the wheel count and what the wheel
 // chooses: the zoom level and the threat-ring overlay.
+#include "display/zoom.h"
 #include "platform/mouse.h"
 #include "platform/numeric.h"
 #include "state/input_state.h"
@@ -21,6 +22,7 @@ void read_mouse() {
     mouse_right = static_cast<float>(-platform::read_mouse_button(2));
   }
   if (wheel_count < 0) wheel_count = 0;
+  limit_wheel_count();
   msr_on = static_cast<float>(platform::int_modulo(wheel_count, 2));
   zoom_level = static_cast<float>(platform::int_divide(wheel_count, 2) + 1);
 }

@@ -114,11 +114,13 @@ TEST_F(MacroTest, MalformedCommandsRaiseError5AndEndTheString) {
   for (const char* text : cases) {
     std::fill(screen_page(0).pixels.begin(), screen_page(0).pixels.end(), 0);
     plot_pixel(50, 50, 3);
+    const uint64_t serial = g_picture_serial;
     draw_graphics_macro(std::string(text) + "R5");
     EXPECT_EQ(pending_error_code(), 5) << text;
     handle_pending_events();
-    EXPECT_EQ(at(52, 50), 3) << text;  // what was drawn stays
-    EXPECT_EQ(at(57, 50), 0) << text;  // the rest is not drawn
+    EXPECT_EQ(at(52, 50), 3) << text;             // what was drawn stays
+    EXPECT_GT(g_picture_serial, serial) << text;  // and reaches the window
+    EXPECT_EQ(at(57, 50), 0) << text;             // the rest is not drawn
     EXPECT_EQ(g().cursor_x, 50) << text;
   }
 }

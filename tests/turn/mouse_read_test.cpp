@@ -73,8 +73,10 @@ TEST_F(TurnTest, WheelNotchesCountOnceEachAndChooseZoomAndOverlay) {
       {1, 1, 0, 2, 0, 2},  // after a view reset, one notch up
       {1, 2, 0, 3, 1, 2},  // and a second
       {0, 0, 1, 0, 0, 1},  // the count never goes below 0
-      {3, 0, 2, 1, 1, 1}, {0, 5, 0, 5, 1, 3},
-      {4, 0, 0, 4, 0, 3}, {2, 3, 3, 2, 0, 2},  // ups and downs cancel
+      {3, 0, 2, 1, 1, 1},    {0, 5, 0, 5, 1, 3},
+      {4, 0, 0, 4, 0, 3},    {2, 3, 3, 2, 0, 2},      // ups and downs cancel
+      {26, 3, 0, 27, 1, 14},                          // the wheel stops at the closest zoom,
+      {26, 2, 0, 26, 0, 14}, {20, 40, 0, 26, 0, 14},  // keeping the overlay's parity
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.count_before << " +" << c.ups << " -" << c.downs);
