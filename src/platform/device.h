@@ -26,6 +26,14 @@ class Device {
   // Longest single sleep while frames may be wanted; the test device needs no slicing.
   virtual double sleep_slice() { return 0.010; }
 
+  // The game thread waits for the player up to `seconds`, until `needed` says the game has
+  // something to do. Here it naps one short poll; a device that can be woken (set_game_waker)
+  // blocks for the whole time instead and ends the nap when `needed` turns true.
+  virtual void nap(double seconds, bool (*needed)()) {
+    (void)needed;
+    sleep(seconds < 0.010 ? seconds : 0.010);
+  }
+
   // The game thread polls for input; the test device delivers its script here.
   virtual void poll() {}
   // The game thread gives the rest of its time slice to the others (each key read).

@@ -11,10 +11,21 @@ void dispatch_pending_error();  // errors.cpp
 namespace {
 std::atomic<bool> g_closing{false};
 std::atomic<bool> g_paused{false};
+std::atomic<GameWaker> g_waker{nullptr};
 }  // namespace
 
+void set_game_waker(GameWaker wake) {
+  g_waker.store(wake);
+}
+
+void wake_game() {
+  if (GameWaker wake = g_waker.load(std::memory_order_acquire)) wake();
+}
+
 void mark_pending(uint32_t bits) {
-  g_pending.fetch_or(bits, std::memory_order_release);
+  const uint32_t before = g_pending.fetch_or(bits, std::memory_order_release);
+  // A frame asked for again and again wakes the game once, not on every pass.
+  if ((before & bits) != bits) wake_game();
 }
 
 void request_close() {

@@ -19,6 +19,12 @@ inline std::atomic<uint32_t> g_pending{0};
 void mark_pending(uint32_t bits);
 void handle_pending_events_slow();
 
+// A device whose naps block (see Device::nap) installs the way to end one early; new pending
+// bits and key presses call it, from whichever thread they come.
+using GameWaker = void (*)();
+void set_game_waker(GameWaker wake);
+void wake_game();
+
 // Called at the start of every platform operation and at the head of every loop that calls none.
 inline void handle_pending_events() {
   if (g_pending.load(std::memory_order_acquire) != 0) [[unlikely]]

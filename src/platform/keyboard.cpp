@@ -26,8 +26,8 @@ Ring g_ring;
 // Every key press that reached the game (ring full or not): what a key wait watches.
 std::atomic<uint64_t> g_presses{0};
 
-// A key wait looks at the ring this often.
-constexpr double kWaitPoll = 0.010;
+// An untimed key wait still looks round this often, whatever wakes it.
+constexpr double kLongestNap = 1.0;
 
 }  // namespace
 
@@ -38,18 +38,26 @@ std::string key_string(uint16_t key) {
 
 void push_key(uint16_t key) {
   if (!offer_key_to_pause()) return;
-  g_presses.fetch_add(1, std::memory_order_release);
   const unsigned tail = g_ring.tail.load(std::memory_order_relaxed);
   const unsigned next = (tail + 1) % g_ring.slots.size();
-  if (next == g_ring.head.load(std::memory_order_acquire)) return;
-  g_ring.slots[tail] = key;
-  g_ring.tail.store(next, std::memory_order_release);
+  if (next != g_ring.head.load(std::memory_order_acquire)) {
+    g_ring.slots[tail] = key;
+    g_ring.tail.store(next, std::memory_order_release);
+  }
+  // Counted once the key is in the ring, so that a game woken by the count finds it there.
+  g_presses.fetch_add(1, std::memory_order_release);
+  wake_game();
 }
 
 void push_modifier_press() {
   // A modifier is half of a chord (Ctrl+Num Lock), so it leaves a pause alone.
   if (paused()) return;
   g_presses.fetch_add(1, std::memory_order_release);
+  wake_game();
+}
+
+uint64_t key_presses() {
+  return g_presses.load(std::memory_order_acquire);
 }
 
 void KeyRepeat::press(int id, uint16_t key, double at_ms) {
@@ -128,7 +136,7 @@ void wait_for_press(bool timed, double seconds) {
     if (g_presses.load(std::memory_order_acquire) != start) return;
     if (timed && dev.now() >= end) return;
     if (!timed) dev.waiting("a key");
-    sleep_serving_frames(timed ? std::min(kWaitPoll, std::max(0.0, end - dev.now())) : kWaitPoll);
+    nap_serving_frames(timed ? std::max(0.0, end - dev.now()) : kLongestNap, start);
     handle_pending_events();
   }
 }

@@ -40,6 +40,8 @@ enum ScanCode : uint8_t {
 void push_key(uint16_t key);
 // A modifier or lock key pressed alone: ends a key wait, never enters the ring.
 void push_modifier_press();
+// Every key press so far (ring full or not), modifiers included.
+uint64_t key_presses();
 
 // The player's own key repeat: the key pressed last repeats while it is held and the window
 // has the focus, first after 500 ms, then every 30 ms, each repeat entering the ring as a key.

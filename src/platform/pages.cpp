@@ -261,7 +261,7 @@ namespace {
 // The frame source of the presentation: the visible page and its palette.
 bool fill_frame(Frame& into) {
   Store& s = store();
-  if (g_picture_serial == s.published_serial && s.visible == s.published_image) return false;
+  if (!visible_picture_changed()) return false;
   const Image& page = *s.visible;
   const int w = std::min(page.width, kScreenWidth), h = std::min(page.height, kScreenHeight);
   if (w != kScreenWidth || h != kScreenHeight) into.pixels.fill(0);
@@ -275,6 +275,11 @@ bool fill_frame(Frame& into) {
 }
 
 }  // namespace
+
+bool visible_picture_changed() {
+  const Store& s = store();
+  return g_picture_serial != s.published_serial || s.visible != s.published_image;
+}
 
 void reset_pages() {
   Store& s = store();

@@ -110,6 +110,9 @@ inline void note_picture_change() {
   ++g_picture_serial;
 }
 
+// The visible page or its picture changed since the last frame was taken from it.
+bool visible_picture_changed();
+
 // The start of every drawing operation: the boundary, then false while an error is pending.
 inline bool begin_page_operation() {
   if (g_pending.load(std::memory_order_acquire) != 0) [[unlikely]] {

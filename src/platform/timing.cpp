@@ -7,6 +7,8 @@
 #include "platform/device.h"
 #include "platform/errors.h"
 #include "platform/events.h"
+#include "platform/keyboard.h"
+#include "platform/pages.h"
 #include "platform/presentation.h"
 
 namespace platform {
@@ -22,6 +24,28 @@ void sleep_serving_frames(double seconds) {
       g_pending.fetch_and(~uint32_t{kPendingFrame});
       publish_frame();
     }
+  }
+}
+
+namespace {
+
+uint64_t g_presses_seen = 0;
+
+bool game_needed() {
+  const uint32_t bits = g_pending.load(std::memory_order_acquire);
+  if (bits & ~uint32_t{kPendingFrame}) return true;
+  if ((bits & kPendingFrame) && visible_picture_changed()) return true;
+  return key_presses() != g_presses_seen;
+}
+
+}  // namespace
+
+void nap_serving_frames(double seconds, uint64_t presses_seen) {
+  g_presses_seen = presses_seen;
+  if (!game_needed()) device().nap(seconds, &game_needed);
+  if (g_pending.load(std::memory_order_acquire) & kPendingFrame) {
+    g_pending.fetch_and(~uint32_t{kPendingFrame});
+    publish_frame();
   }
 }
 

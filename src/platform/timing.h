@@ -1,6 +1,7 @@
 // Waiting and the clock as the game sees them.
 #pragma once
 
+#include <cstdint>
 #include <source_location>
 
 #include "platform/numeric.h"
@@ -22,5 +23,11 @@ double milliseconds_now();
 
 // Sleeps `seconds` in short slices, keeping frames flowing; no boundary is taken.
 void sleep_serving_frames(double seconds);
+
+// A wait for the player's next key: naps up to `seconds`, or less when key_presses() is past
+// `presses_seen` (the count the caller last looked at), the program pauses or closes, or a
+// frame of a changed picture is wanted; then serves that frame. The caller loops, looking at
+// what woke it; no boundary is taken.
+void nap_serving_frames(double seconds, uint64_t presses_seen);
 
 }  // namespace platform

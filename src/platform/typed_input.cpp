@@ -1,6 +1,7 @@
 // Typed answers: the player types a line after the game's "? " prompt.
 #include "platform/typed_input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <vector>
@@ -20,7 +21,7 @@ namespace platform {
 
 namespace {
 
-// The ring is looked at this often while the player types.
+// The shortest wait between two looks at the ring while the player types.
 constexpr double kPoll = 0.010;
 // The cursor bar is shown for the first half of every 1024 ms.
 constexpr double kBlinkPeriodMs = 1024;
@@ -80,6 +81,7 @@ class Answer {
         return false;
       }
       dev.poll();
+      const uint64_t presses = key_presses();
       uint16_t key = 0;
       if (take_key(key)) {
         show_bar(false);
@@ -87,9 +89,12 @@ class Answer {
         handle(key);
         continue;
       }
-      show_bar(std::fmod(milliseconds_now(), kBlinkPeriodMs) < kBlinkPeriodMs / 2);
+      const double phase = std::fmod(milliseconds_now(), kBlinkPeriodMs);
+      show_bar(phase < kBlinkPeriodMs / 2);
       dev.waiting("typed input");
-      sleep_serving_frames(kPoll);
+      // Until the bar's next change, or the next key, close or pause.
+      const double to_change_ms = kBlinkPeriodMs / 2 - std::fmod(phase, kBlinkPeriodMs / 2);
+      nap_serving_frames(std::max(kPoll, to_change_ms / 1000), presses);
     }
   }
 

@@ -2,11 +2,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/draw.h"
 #include "platform/events.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -224,6 +226,60 @@ TEST(SdlWindow, AnUncoveredWindowShowsThePictureAgainWhileTheGamePresentsByItsel
   EXPECT_EQ(status, 0);
   EXPECT_GE(before, 1);
   EXPECT_GT(after, before);
+}
+
+// A wait for a key sleeps through (it is not a poll), yet ends at once for the key or the close
+// and still shows what the game drew before it.
+TEST(SdlDevice, AKeyWaitSleepsUntilTheKeyOrTheCloseAndKeepsTheWindowUpToDate) {
+  using Clock = std::chrono::steady_clock;
+  const auto seconds_since = [](Clock::time_point t) {
+    return std::chrono::duration<double>(Clock::now() - t).count();
+  };
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  platform::reset_runtime();
+  platform::SdlDevice device;
+  ASSERT_TRUE(device.open());
+  platform::set_device(&device);
+  double key_wait = -1, close_wait = -1;
+  int shown_before = -1, shown_at_close = -1;
+  std::thread presser, closer;
+  const int status = device.run([&] {
+    presser = std::thread([] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      push_key_event(SDL_SCANCODE_UP, 0);         // one press: a key that types no character,
+      push_key_event(SDL_SCANCODE_UP, 0, false);  // released before it repeats
+    });
+    auto start = Clock::now();
+    platform::wait_key_or_seconds(30);
+    key_wait = seconds_since(start);
+
+    platform::plot_pixel(5, 5, 15);
+    shown_before = device.pictures_shown();
+    closer = std::thread([] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      SDL_Event ev{};
+      ev.type = SDL_QUIT;
+      SDL_PushEvent(&ev);
+    });
+    start = Clock::now();
+    try {
+      platform::wait_key_or_seconds(30);
+    } catch (const platform::ProgramExit&) {
+      close_wait = seconds_since(start);
+      shown_at_close = device.pictures_shown();
+      throw;
+    }
+  });
+  presser.join();
+  closer.join();
+  platform::set_device(nullptr);
+  platform::reset_runtime();
+  EXPECT_EQ(status, 0);
+  EXPECT_GT(key_wait, 0.1);
+  EXPECT_LT(key_wait, 5);
+  EXPECT_GT(close_wait, 0.3);
+  EXPECT_LT(close_wait, 5);
+  EXPECT_GT(shown_at_close, shown_before);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 
 #include "platform/events.h"
@@ -18,6 +20,20 @@
 #include "platform/sdl/typed_characters.h"
 
 namespace platform {
+
+namespace {
+
+// The game thread's naps while it waits for the player, ended early from any thread.
+std::mutex g_nap_lock;
+std::condition_variable g_nap_wake;
+
+void wake_napping_game() {
+  // Taking the lock orders the change that calls this before the napper's look at it.
+  { std::lock_guard guard(g_nap_lock); }
+  g_nap_wake.notify_all();
+}
+
+}  // namespace
 
 struct SdlDevice::Impl {
   SDL_Window* window = nullptr;
@@ -93,6 +109,7 @@ bool SdlDevice::open() {
 }
 
 int SdlDevice::run(std::function<void()> game) {
+  set_game_waker(&wake_napping_game);
   std::thread game_thread([this, game = std::move(game)] {
     int code = 0;
     try {
@@ -105,11 +122,11 @@ int SdlDevice::run(std::function<void()> game) {
   });
   bool frame_pass = false;
   while (!impl_->game_done.load()) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    // A pass of 15 ms and 1 ms, slept in one piece: every wake-up costs an idle game CPU time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
     // Requests first: the motions taken after a warp are older than the warp.
     impl_->serve_requests();
     impl_->take_events();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
     frame_pass = !frame_pass;
     if (impl_->present_request.exchange(false)) {
       impl_->present();
@@ -123,6 +140,7 @@ int SdlDevice::run(std::function<void()> game) {
     }
   }
   game_thread.join();
+  set_game_waker(nullptr);
   return impl_->exit_code.load();
 }
 
@@ -347,6 +365,12 @@ double SdlDevice::time_of_day() {
 void SdlDevice::give_way() {
   // A bare yield returns at once on an idle machine; a short sleep lets a key-polling loop idle.
   std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void SdlDevice::nap(double seconds, bool (*needed)()) {
+  if (!(seconds > 0)) return;
+  std::unique_lock lock(g_nap_lock);
+  g_nap_wake.wait_for(lock, std::chrono::duration<double>(seconds), needed);
 }
 
 void SdlDevice::sleep(double seconds) {

@@ -29,6 +29,7 @@ class SdlDevice final : public Device {
   double now() override;
   double time_of_day() override;
   void sleep(double seconds) override;
+  void nap(double seconds, bool (*needed)()) override;
   void give_way() override;
   bool message_box(const std::string& caption, const std::string& text,
                    MessageBoxKind kind) override;
