@@ -97,6 +97,34 @@ TEST(SdlDevice, KeysTextMouseAndBreakReachTheGame) {
   EXPECT_EQ(y, 20);
 }
 
+// Alt+Enter switches the window and full screen (twice here, back to the window) and never
+// reaches the game as a key.
+TEST(SdlDevice, AltEnterSwitchesTheScreenModeAndIsNoKey) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  platform::reset_runtime();
+  platform::SdlDevice device;
+  ASSERT_TRUE(device.open());
+  platform::set_device(&device);
+  std::vector<std::string> keys;
+  const int status = device.run([&] {
+    for (int i = 0; i < 2; ++i) {
+      push_key_event(SDL_SCANCODE_RETURN, KMOD_LALT);
+      push_key_event(SDL_SCANCODE_RETURN, KMOD_LALT, false);
+    }
+    push_key_event(SDL_SCANCODE_UP, 0);
+    push_key_event(SDL_SCANCODE_UP, 0, false);
+    keys = read_keys(1);
+    platform::delay_seconds(0.1);
+    for (std::string k; !(k = platform::read_key()).empty();) keys.push_back(k);
+    platform::request_close();
+    for (;;) platform::delay_seconds(0.01);
+  });
+  platform::set_device(nullptr);
+  platform::reset_runtime();
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(keys, (std::vector<std::string>{std::string("\0H", 2)}));
+}
+
 // Events that waited before the window took them, added with the moments they were made.
 void add_key_event(SDL_Scancode code, bool down, uint32_t at_ms) {
   SDL_Event ev{};
