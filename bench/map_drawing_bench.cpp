@@ -101,17 +101,22 @@ void BM_ZoomRebuildAtLevelTwo(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoomRebuildAtLevelTwo)->Unit(benchmark::kMillisecond);
 
+// Probes the aim point along row `y`, from `left` to `right` and round again.
+void probe_along(benchmark::State& state, float left, float right, float y) {
+  float x = left;
+  for (auto _ : state) {
+    game::aim_x = x;
+    game::aim_y = y;
+    game::read_ground_color_at_aim();
+    benchmark::DoNotOptimize(game::aim_color);
+    x = x < right ? x + 1 : left;
+  }
+}
+
 void BM_GroundProbeAtTheAimPoint(benchmark::State& state) {
   platform::HeadlessDevice device;
   set_up_game();
-  float x = 3;
-  for (auto _ : state) {
-    game::aim_x = x;
-    game::aim_y = 120.5f;
-    game::read_ground_color_at_aim();
-    benchmark::DoNotOptimize(game::aim_color);
-    x = x < 630 ? x + 1 : 3;
-  }
+  probe_along(state, 3, 630, 120.5f);
 }
 BENCHMARK(BM_GroundProbeAtTheAimPoint);
 
@@ -124,14 +129,7 @@ void BM_GroundProbeUnderTheClosestZoom(benchmark::State& state) {
   game::acting_y = 176;
   game::zoom_level = game::kMaxZoomLevel;
   game::apply_zoom();
-  float x = 280;
-  for (auto _ : state) {
-    game::aim_x = x;
-    game::aim_y = 170.5f;
-    game::read_ground_color_at_aim();
-    benchmark::DoNotOptimize(game::aim_color);
-    x = x < 360 ? x + 1 : 280;
-  }
+  probe_along(state, 280, 360, 170.5f);
 }
 BENCHMARK(BM_GroundProbeUnderTheClosestZoom);
 

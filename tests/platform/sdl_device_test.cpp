@@ -9,6 +9,7 @@
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/timing.h"
+#include "window_run.h"
 
 namespace {
 
@@ -20,33 +21,19 @@ bool counting_source(platform::Frame& into) {
 }
 
 TEST(SdlDevice, PresentsWhileTheGameRunsAndCloseEndsItWithStatusZero) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::reset_runtime();
-  platform::SdlDevice device;
-  ASSERT_TRUE(device.open());
-  platform::set_device(&device);
-  platform::set_frame_source(counting_source);
-  const int status = device.run([] {
+  const int status = run_in_window([](platform::SdlDevice&) {
+    platform::set_frame_source(counting_source);
     // Wait in delays (each a boundary) until the presentation loop has asked for frames.
     for (int i = 0; i < 500 && g_frames_filled.load() < 3; ++i) platform::delay_seconds(0.01);
     platform::request_close();
     for (;;) platform::delay_seconds(0.01);  // the next boundary ends the game thread
   });
-  platform::set_frame_source(nullptr);
-  platform::set_device(nullptr);
-  platform::reset_runtime();
   EXPECT_EQ(status, 0);
   EXPECT_GE(g_frames_filled.load(), 3);
 }
 
 TEST(SdlDevice, EndProgramStatusReachesTheProcess) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::reset_runtime();
-  platform::SdlDevice device;
-  ASSERT_TRUE(device.open());
-  platform::set_device(&device);
-  const int status = device.run([] { throw platform::ProgramExit{7}; });
-  platform::set_device(nullptr);
+  const int status = run_in_window([](platform::SdlDevice&) { throw platform::ProgramExit{7}; });
   EXPECT_EQ(status, 7);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/timing.h"
+#include "window_run.h"
 
 namespace {
 
@@ -58,14 +59,9 @@ std::vector<std::string> read_keys(std::size_t count) {
 }
 
 TEST(SdlDevice, KeysTextMouseAndBreakReachTheGame) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::reset_runtime();
-  platform::SdlDevice device;
-  ASSERT_TRUE(device.open());
-  platform::set_device(&device);
   std::vector<std::string> keys;
   int left = 0, x = -1, y = -1;
-  const int status = device.run([&] {
+  const int status = run_in_window([&](platform::SdlDevice&) {
     push_key_event(SDL_SCANCODE_A, KMOD_LSHIFT);
     push_text_event("A");
     push_key_event(SDL_SCANCODE_A, KMOD_LSHIFT, true, true);  // the system's repeat: not ours
@@ -87,8 +83,6 @@ TEST(SdlDevice, KeysTextMouseAndBreakReachTheGame) {
     push_key_event(SDL_SCANCODE_PAUSE, KMOD_LCTRL);  // Break
     for (;;) platform::delay_seconds(0.01);
   });
-  platform::set_device(nullptr);
-  platform::reset_runtime();
   EXPECT_EQ(status, 0);
   EXPECT_EQ(keys,
             (std::vector<std::string>{"A", std::string("\0-", 2), "\x07", std::string("\0H", 2)}));
@@ -100,13 +94,8 @@ TEST(SdlDevice, KeysTextMouseAndBreakReachTheGame) {
 // Alt+Enter switches the window and full screen (twice here, back to the window) and never
 // reaches the game as a key.
 TEST(SdlDevice, AltEnterSwitchesTheScreenModeAndIsNoKey) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::reset_runtime();
-  platform::SdlDevice device;
-  ASSERT_TRUE(device.open());
-  platform::set_device(&device);
   std::vector<std::string> keys;
-  const int status = device.run([&] {
+  const int status = run_in_window([&](platform::SdlDevice&) {
     for (int i = 0; i < 2; ++i) {
       push_key_event(SDL_SCANCODE_RETURN, KMOD_LALT);
       push_key_event(SDL_SCANCODE_RETURN, KMOD_LALT, false);
@@ -119,8 +108,6 @@ TEST(SdlDevice, AltEnterSwitchesTheScreenModeAndIsNoKey) {
     platform::request_close();
     for (;;) platform::delay_seconds(0.01);
   });
-  platform::set_device(nullptr);
-  platform::reset_runtime();
   EXPECT_EQ(status, 0);
   EXPECT_EQ(keys, (std::vector<std::string>{std::string("\0H", 2)}));
 }
@@ -146,13 +133,8 @@ void add_text_event(const char* text, uint32_t at_ms) {
 
 // The repeat follows the moments the key went down and up, not when the window took them.
 TEST(SdlDevice, AKeyRepeatsForAsLongAsItWasHeldEvenWhenItsEventsAreTakenTogether) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::reset_runtime();
-  platform::SdlDevice device;
-  ASSERT_TRUE(device.open());
-  platform::set_device(&device);
   std::vector<std::string> held_515, held_490, newer;
-  const int status = device.run([&] {
+  const int status = run_in_window([&](platform::SdlDevice&) {
     while (SDL_GetTicks() < 1000) platform::delay_seconds(0.05);
     uint32_t now = SDL_GetTicks();
     add_key_event(SDL_SCANCODE_A, true, now - 600);
@@ -174,8 +156,6 @@ TEST(SdlDevice, AKeyRepeatsForAsLongAsItWasHeldEvenWhenItsEventsAreTakenTogether
     newer = read_keys(4);
     platform::end_program();
   });
-  platform::set_device(nullptr);
-  platform::reset_runtime();
   EXPECT_EQ(status, 0);
   EXPECT_EQ(held_515, (std::vector<std::string>{"a", "a"}));
   EXPECT_EQ(held_490, (std::vector<std::string>{"b"}));
@@ -185,14 +165,9 @@ TEST(SdlDevice, AKeyRepeatsForAsLongAsItWasHeldEvenWhenItsEventsAreTakenTogether
 // Pause is the key pressed last: the key held before it stops repeating, so its repeats cannot
 // end the pause at once.
 TEST(SdlDevice, PausePressedWhileAKeyIsHeldHaltsUntilAnotherKey) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::reset_runtime();
-  platform::SdlDevice device;
-  ASSERT_TRUE(device.open());
-  platform::set_device(&device);
   double halted = 0;
   std::vector<std::string> keys;
-  const int status = device.run([&] {
+  const int status = run_in_window([&](platform::SdlDevice&) {
     while (SDL_GetTicks() < 1000) platform::delay_seconds(0.05);
     const uint32_t now = SDL_GetTicks();
     add_key_event(SDL_SCANCODE_A, true, now - 400);  // held on: due to repeat in 100 ms
@@ -214,8 +189,6 @@ TEST(SdlDevice, PausePressedWhileAKeyIsHeldHaltsUntilAnotherKey) {
     for (std::string k; !(k = platform::read_key()).empty();) keys.push_back(k);
     platform::end_program();
   });
-  platform::set_device(nullptr);
-  platform::reset_runtime();
   EXPECT_EQ(status, 0);
   EXPECT_GT(halted, 0.8);
   EXPECT_EQ(keys, (std::vector<std::string>{"a"}));
@@ -228,13 +201,8 @@ namespace {
 // The instructions present by themselves, so no frame is asked for; an uncovered window must
 // still get its picture back.
 TEST(SdlWindow, AnUncoveredWindowShowsThePictureAgainWhileTheGamePresentsByItself) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::SdlDevice device;
-  ASSERT_TRUE(device.open());
-  platform::set_device(&device);
-  platform::reset_runtime();
   int before = 0, after = 0;
-  const int status = device.run([&] {
+  const int status = run_in_window([&](platform::SdlDevice& device) {
     platform::present_now();  // automatic presentation is off from here
     for (int i = 0; i < 200 && device.pictures_shown() == 0; ++i) platform::delay_seconds(0.01);
     platform::delay_seconds(0.1);
@@ -249,8 +217,6 @@ TEST(SdlWindow, AnUncoveredWindowShowsThePictureAgainWhileTheGamePresentsByItsel
     platform::request_close();
     for (;;) platform::delay_seconds(0.01);
   });
-  platform::set_device(nullptr);
-  platform::reset_runtime();
   EXPECT_EQ(status, 0);
   EXPECT_GE(before, 1);
   EXPECT_GT(after, before);
@@ -263,15 +229,10 @@ TEST(SdlDevice, AKeyWaitSleepsUntilTheKeyOrTheCloseAndKeepsTheWindowUpToDate) {
   const auto seconds_since = [](Clock::time_point t) {
     return std::chrono::duration<double>(Clock::now() - t).count();
   };
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::reset_runtime();
-  platform::SdlDevice device;
-  ASSERT_TRUE(device.open());
-  platform::set_device(&device);
   double key_wait = -1, close_wait = -1;
   int shown_before = -1, shown_at_close = -1;
   std::thread presser, closer;
-  const int status = device.run([&] {
+  const int status = run_in_window([&](platform::SdlDevice& device) {
     presser = std::thread([] {
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
       push_key_event(SDL_SCANCODE_UP, 0);         // one press: a key that types no character,
@@ -300,8 +261,6 @@ TEST(SdlDevice, AKeyWaitSleepsUntilTheKeyOrTheCloseAndKeepsTheWindowUpToDate) {
   });
   presser.join();
   closer.join();
-  platform::set_device(nullptr);
-  platform::reset_runtime();
   EXPECT_EQ(status, 0);
   EXPECT_GT(key_wait, 0.1);
   EXPECT_LT(key_wait, 5);
