@@ -73,33 +73,28 @@ void BM_FullMapRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_FullMapRedraw)->Unit(benchmark::kMillisecond);
 
-void BM_ZoomRebuildAtTheClosestZoom(benchmark::State& state) {
-  platform::HeadlessDevice device;
-  set_up_game();
+// The acting unit in the middle of the map, the view zoomed to `level` around it.
+void zoom_on_the_middle(float level) {
   game::acting_x = 320;
   game::acting_y = 176;
-  game::zoom_level = game::kMaxZoomLevel;
-  for (auto _ : state) {
-    game::applied_zoom = 0;
-    game::apply_zoom();
-    benchmark::ClobberMemory();
-  }
+  game::zoom_level = level;
 }
-BENCHMARK(BM_ZoomRebuildAtTheClosestZoom)->Unit(benchmark::kMillisecond);
 
-void BM_ZoomRebuildAtLevelTwo(benchmark::State& state) {
+// A rebuild of page 3 at the closest zoom (the argument is the level) and at level 2.
+void BM_ZoomRebuild(benchmark::State& state) {
   platform::HeadlessDevice device;
   set_up_game();
-  game::acting_x = 320;
-  game::acting_y = 176;
-  game::zoom_level = 2;
+  zoom_on_the_middle(static_cast<float>(state.range(0)));
   for (auto _ : state) {
     game::applied_zoom = 0;
     game::apply_zoom();
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_ZoomRebuildAtLevelTwo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomRebuild)
+    ->Arg(static_cast<int>(game::kMaxZoomLevel))
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 // Probes the aim point along row `y`, from `left` to `right` and round again.
 void probe_along(benchmark::State& state, float left, float right, float y) {
@@ -125,9 +120,7 @@ BENCHMARK(BM_GroundProbeAtTheAimPoint);
 void BM_GroundProbeUnderTheClosestZoom(benchmark::State& state) {
   platform::HeadlessDevice device;
   set_up_game();
-  game::acting_x = 320;
-  game::acting_y = 176;
-  game::zoom_level = game::kMaxZoomLevel;
+  zoom_on_the_middle(game::kMaxZoomLevel);
   game::apply_zoom();
   probe_along(state, 280, 360, 170.5f);
 }
