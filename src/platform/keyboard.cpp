@@ -26,7 +26,7 @@ Ring g_ring;
 // Every key press that reached the game (ring full or not): what a key wait watches.
 std::atomic<uint64_t> g_presses{0};
 
-// An untimed key wait still looks round this often, whatever wakes it.
+// A key wait takes a boundary (a pause, an error) at least this often.
 constexpr double kLongestNap = 1.0;
 
 }  // namespace
@@ -136,7 +136,8 @@ void wait_for_press(bool timed, double seconds) {
     if (g_presses.load(std::memory_order_acquire) != start) return;
     if (timed && dev.now() >= end) return;
     if (!timed) dev.waiting("a key");
-    nap_serving_frames(timed ? std::max(0.0, end - dev.now()) : kLongestNap, start);
+    nap_serving_frames(std::min(kLongestNap, timed ? std::max(0.0, end - dev.now()) : kLongestNap),
+                       start);
     handle_pending_events();
   }
 }

@@ -31,9 +31,10 @@ namespace {
 
 uint64_t g_presses_seen = 0;
 
+// A pause or an error waits for the caller's next boundary; only these end a nap early.
 bool game_needed() {
   const uint32_t bits = g_pending.load(std::memory_order_acquire);
-  if (bits & ~uint32_t{kPendingFrame}) return true;
+  if (bits & kPendingClose) return true;
   if ((bits & kPendingFrame) && visible_picture_changed()) return true;
   return key_presses() != g_presses_seen;
 }

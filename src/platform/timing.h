@@ -25,9 +25,9 @@ double milliseconds_now();
 void sleep_serving_frames(double seconds);
 
 // A wait for the player's next key: naps up to `seconds`, or less when key_presses() is past
-// `presses_seen` (the count the caller last looked at), the program pauses or closes, or a
-// frame of a changed picture is wanted; then serves that frame. The caller loops, looking at
-// what woke it; no boundary is taken.
+// `presses_seen` (the count the caller last looked at), the program closes, or a frame of a
+// changed picture is wanted; then serves that frame. The caller loops, looking at what woke
+// it; no boundary is taken, so a pause or an error waits for the caller's next one.
 void nap_serving_frames(double seconds, uint64_t presses_seen);
 
 }  // namespace platform

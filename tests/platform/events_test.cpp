@@ -2,11 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
+#include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/keyboard.h"
+#include "platform/pages.h"
+#include "platform/presentation.h"
+#include "platform/runtime.h"
 #include "platform/timing.h"
 #include "support/platform_test.h"
 
@@ -156,6 +161,56 @@ TEST_F(PlatformTest, ExhaustedScriptNamesTheWait) {
   } catch (const platform::ScriptExhausted& e) {
     EXPECT_NE(std::string(e.what()).find("wait_key"), std::string::npos);
   }
+}
+
+// A device whose naps only count, to see when a wait for the player would sleep at all.
+class NapCounter final : public platform::Device {
+ public:
+  int naps = 0;
+  double now() override { return 0; }
+  double time_of_day() override { return 0; }
+  void sleep(double) override {}
+  void nap(double, bool (*)()) override { ++naps; }
+  bool message_box(const std::string&, const std::string&, platform::MessageBoxKind) override {
+    return true;
+  }
+};
+
+TEST(NapTest, AWaitForThePlayerSleepsUnlessAKeyACloseOrAChangedFrameIsWaiting) {
+  struct Case {
+    const char* what;
+    std::function<void()> before;
+    bool sleeps;
+  };
+  const Case cases[] = {
+      {"nothing waiting", [] {}, true},
+      {"a pause waits for the next boundary", [] { platform::request_pause(); }, true},
+      {"so does an error", [] { platform::raise_error(5); }, true},
+      {"a frame of the same picture", [] { platform::request_frame(); }, true},
+      {"a close", [] { platform::request_close(); }, false},
+      {"a key pressed since the caller looked", [] { platform::push_key('a'); }, false},
+      {"a modifier pressed", [] { platform::push_modifier_press(); }, false},
+      {"a frame of a changed picture",
+       [] {
+         platform::plot_pixel(1, 1, 4);
+         platform::request_frame();
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::reset_runtime();
+    NapCounter counter;
+    platform::set_device(&counter);
+    platform::publish_frame();  // the window has the picture as it stands
+    const uint64_t seen = platform::key_presses();
+    c.before();
+    platform::nap_serving_frames(1.0, seen);
+    EXPECT_EQ(counter.naps, c.sleeps ? 1 : 0);
+    EXPECT_FALSE(platform::visible_picture_changed());  // a wanted frame is served either way
+    platform::set_device(nullptr);
+  }
+  platform::reset_runtime();
 }
 
 }  // namespace
