@@ -63,20 +63,14 @@ void reset_event_state() {
 
 void handle_pending_events_slow() {
   uint32_t bits = g_pending.load(std::memory_order_acquire);
-  if (bits & kPendingFrame) {
-    g_pending.fetch_and(~uint32_t{kPendingFrame});
-    publish_frame();
-  }
+  serve_frame_request();
   if (bits & kPendingPause) {
     g_pending.fetch_and(~uint32_t{kPendingPause});
     while (g_paused.load() && !g_closing.load()) {
       device().poll();
       device().waiting("pause");
       device().sleep(0.010);
-      if (g_pending.load() & kPendingFrame) {
-        g_pending.fetch_and(~uint32_t{kPendingFrame});
-        publish_frame();
-      }
+      serve_frame_request();
     }
   }
   if (g_closing.load()) throw ProgramExit{0};

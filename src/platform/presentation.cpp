@@ -68,6 +68,13 @@ void publish_frame() {
   box.frame.serial = next.serial;
 }
 
+void serve_frame_request() {
+  if (g_pending.load(std::memory_order_acquire) & kPendingFrame) {
+    g_pending.fetch_and(~uint32_t{kPendingFrame});
+    publish_frame();
+  }
+}
+
 bool take_frame(Frame& out, uint64_t& seen) {
   Mailbox& box = mailbox();
   std::lock_guard guard(box.lock);

@@ -23,6 +23,9 @@ void set_frame_source(FrameSource source);
 // Game thread: copies the visible page into the mailbox (only the game thread touches pages).
 void publish_frame();
 
+// Game thread: publishes a frame if the presentation asked for one since the last.
+void serve_frame_request();
+
 // Presentation thread: copies the newest frame when its serial is past `seen`.
 bool take_frame(Frame& out, uint64_t& seen);
 

@@ -20,10 +20,7 @@ void sleep_serving_frames(double seconds) {
     const double left = end - dev.now();
     if (left <= 0) break;
     dev.sleep(std::min(left, dev.sleep_slice()));
-    if (g_pending.load(std::memory_order_acquire) & kPendingFrame) {
-      g_pending.fetch_and(~uint32_t{kPendingFrame});
-      publish_frame();
-    }
+    serve_frame_request();
   }
 }
 
@@ -44,10 +41,7 @@ bool game_needed() {
 void nap_serving_frames(double seconds, uint64_t presses_seen) {
   g_presses_seen = presses_seen;
   if (!game_needed()) device().nap(seconds, &game_needed);
-  if (g_pending.load(std::memory_order_acquire) & kPendingFrame) {
-    g_pending.fetch_and(~uint32_t{kPendingFrame});
-    publish_frame();
-  }
+  serve_frame_request();
 }
 
 void delay_seconds(Real seconds, std::source_location loc) {
