@@ -8,4 +8,5 @@
 #include "state/media.h"
 #include "state/reset.h"
 #include "state/setup_state.h"
+#include "state/unit_kinds.h"
 #include "state/units.h"
