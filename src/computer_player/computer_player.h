@@ -26,4 +26,15 @@ void ai_activate_reserve();
 // The plan of the acting unit's move: ai_moved 0 to hold, or 1 with the aim point and step.
 void ai_plan_move();
 
+// The owner and position of city `city_index` into victim_color, point_x and point_y.
+void get_city();
+
+// The city danger survey: the armies with a clear path to each city weighed by distance, the
+// owner's against everyone else's (city_own_strength, city_enemy_strength), and a square in a
+// colour of the surplus on every city that the others outweigh. Nothing in play calls it.
+void show_city_danger();
+// One city's mark from its two strengths (city_index, point_x, point_y), and the survey's end.
+void mark_city_danger();
+void finish_city_danger();
+
 }  // namespace game
