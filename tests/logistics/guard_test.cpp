@@ -8,7 +8,7 @@
 #include "logistics/guard.h"
 #include "platform/draw.h"
 #include "platform/mouse.h"
-#include "state/built_in_tables.h"
+#include "setup/init_tables.h"
 #include "state/game_state.h"
 
 namespace {

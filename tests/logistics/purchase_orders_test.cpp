@@ -9,7 +9,7 @@
 #include "platform/mouse.h"
 #include "platform/text.h"
 #include "platform/timing.h"
-#include "state/built_in_tables.h"
+#include "setup/init_tables.h"
 #include "state/game_state.h"
 #include "turn/turn_fixture.h"
 
