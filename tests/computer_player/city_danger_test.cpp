@@ -5,7 +5,7 @@
 #include "computer_player/computer_player.h"
 #include "display/map_fixture.h"
 #include "platform/draw.h"
-#include "state/built_in_tables.h"
+#include "setup/init_tables.h"
 #include "state/game_state.h"
 
 namespace {
