@@ -25,3 +25,14 @@ void get_city() {
 }
 
 }  // namespace game
+
+namespace game {
+
+// Until the approach work lands, the vector length it owns is worked here.
+void compute_vector_length() {
+  const platform::Real sum =
+      platform::compute_power(delta_x, 2) + platform::compute_power(delta_y, 2);
+  vector_len = static_cast<float>(platform::compute_square_root(sum));
+}
+
+}  // namespace game

@@ -17,6 +17,7 @@ class CityDangerTest : public testing_support::MapTest {
   void SetUp() override {
     MapTest::SetUp();
     init_tables();
+    cities.fill(0);  // no stored positions: each test places its own cities
     empire_count = 3;
     city_count = 30;
     for (int e = 1; e <= 3; ++e) empire_color(e) = static_cast<float>(10 + e);
