@@ -1,5 +1,7 @@
 // The game routine: the new-game dialog once, then the turn loop for as long as the program runs.
-#include "state/new_game.h"
+#include "setup/play_game.h"
+
+#include "setup/new_game.h"
 #include "turn/turn_loop.h"
 
 namespace game {

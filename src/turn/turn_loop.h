@@ -1,10 +1,7 @@
-// The game routine, the turn loop over the empires and the unit phase with its sections.
+// The turn loop over the empires and the unit phase with its sections.
 #pragma once
 
 namespace game {
-
-// Runs the new-game dialog and then the turn loop; it never returns.
-[[noreturn]] void play_game();
 
 // Turn after turn, every empire from 1 to empire_count (counted as each turn begins) takes its
 // turn; the turn number goes up by one first and the pointer is shown. Never returns: the game

@@ -9,9 +9,9 @@
 #include "platform/events.h"
 #include "platform/headless/headless_device.h"
 #include "platform/keyboard.h"
-#include "state/error_trap.h"
+#include "setup/error_trap.h"
+#include "setup/start_program.h"
 #include "state/input_state.h"
-#include "state/start_program.h"
 #include "state/turn_hook.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "platform/headless/headless_device.h"
 #include "platform/keyboard.h"
 #include "platform/pages.h"
+#include "setup/start_program.h"
 #include "state/game_state.h"
-#include "state/start_program.h"
 #include "state/turn_hook.h"
 
 namespace {

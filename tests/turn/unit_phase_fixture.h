@@ -7,7 +7,7 @@
 
 #include "platform/draw.h"
 #include "platform/pages.h"
-#include "state/built_in_tables.h"
+#include "setup/init_tables.h"
 #include "state/game_state.h"
 #include "state/turn_hook.h"
 #include "turn/turn_loop.h"
