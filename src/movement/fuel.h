@@ -3,6 +3,10 @@
 
 namespace game {
 
+// The fuel of a move for the kinds that burn it, with the landing check and the crash of an
+// empty tank; nothing for armies, ships and subs.
+void burn_fuel();
+
 // The fuel-transfer offer at the end of a unit's turn; nothing while refueler_number is -1, the
 // tank is full or the unit landed in this move.
 void transfer_fuel();
