@@ -2,15 +2,21 @@
 // need now.
 #include "computer_player/computer_player.h"
 #include "state/combat_state.h"
+#include "state/units.h"
 
 namespace game {
 
-// Until the reserve use exists no army comes out of the reserve.
-void ai_activate_reserve() {}
+// The target choice will rate every foreign city and enemy army by path cost; until then it
+// records nothing, so every computer unit holds.
+void ai_choose_target() {
+  victim_kind = 0;
+  target_cost = best_city_cost;
+}
 
-// Until the planning exists every unit of a computer empire holds its position.
-void ai_plan_move() {
-  ai_moved = 0;
+// The search will try random spots within one move for a safer one; until then the aim stays
+// where the approach put it.
+void ai_search_position() {
+  searched = 1;
 }
 
 }  // namespace game
