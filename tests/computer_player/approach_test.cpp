@@ -67,6 +67,7 @@ TEST_F(ApproachTest, AFarTargetIsApproachedAtTopSpeedCutShortOfIt) {
     float step, aim_x;
   } cases[] = {
       {"army, cost 37: cut to 4", kind::army, 250, 37, 4, 254},
+      {"army, cost 50: cut to 17", kind::army, 250, 50, 17, 267},
       {"army, cost 71: cut to 38", kind::army, 250, 71, 38, 288},
       {"army, cost 72: top speed", kind::army, 250, 72, 40, 290},
       {"army at sea, cost 50: 17 and 18 land on sea, 19 ashore", kind::army, 181, 50, 19, 200},
