@@ -134,29 +134,32 @@ TEST_F(MovePlanTest, EveryPlanStartsFromAFreshViewGoalAndCosts) {
 }
 
 TEST_F(MovePlanTest, ATargetMakesAStepAndTheAimLineShowsIt) {
-  // A land strip for the army to step on, on the page the ground probes read.
+  // A land strip for the army, on the page the ground probes read, with a neutral city on it
+  // 30 pixels east: a near target, met 16 pixels short.
   platform::select_pages(3, 0);
   platform::draw_line(1, 1, 638, 350, 1, platform::LineKind::FilledBox);
   platform::draw_line(90, 90, 160, 110, 8, platform::LineKind::FilledBox);
   work_on_page0();
   blocking_color = 1;
   kind_speed(kind::army) = 20, kind_top_speed(kind::army) = 40, kind_radius(kind::army) = 16;
-  acting_kind = kind::army, acting_x = 100, acting_y = 100;
+  place(kind::army, 0, 100, 100);
   cities(6, city_field::x) = 130, cities(6, city_field::y) = 100;
-  best_city = 6, victim_kind = 0;
-  best_city_cost = target_cost = 30, best_army_cost = 1000;
-  ai_moved = 0, mouse_left = 0;
+  mouse_left = 0;
 
-  hold_or_approach();
+  plan(kind::army, 0);
 
+  EXPECT_EQ(best_city_cost, 30);
   EXPECT_EQ(ai_moved, 1);
   EXPECT_EQ(mouse_left, 1);
+  EXPECT_EQ(speed_mode, 0);
   EXPECT_EQ(aim_x, 114);
   EXPECT_EQ(aim_y, 100);
+  EXPECT_GE(ai_request, 0) << "the unit is never taken for a human's";
   int line = 0;
   for (int x = 100; x <= 114; ++x) line += platform::screen_page(0).row(100)[x] == 14;
   EXPECT_GE(line, 14) << "the line runs from the unit to its aim on the visible page";
   EXPECT_EQ(pixels_in_colour(5, 14), 0);
+  EXPECT_EQ(platform::visible_page_number(), 0);
 }
 
 TEST_F(MovePlanTest, TheQuotaHoldEndsAtOnceOnlyOverTheRoundedLimit) {
