@@ -109,27 +109,31 @@ TEST_F(ActivationTest, AnyChoiceButAKindAsksAgainUntilAKindIsPressed) {
 TEST_F(ActivationTest, RefusalsLeaveTheReserveAndTheSlotsAsTheyWere) {
   struct Case {
     const char* what;
+    int k;
     float in_reserve;
     int slots_taken;           // numbers 0 up to this one taken
-    float city_owner, city_x;  // the only city near the empire
+    float city_owner, city_x;  // the only city near the empire, at y 50
+    bool land_everywhere;      // page 2's whole viewport painted land
     std::string refusal;
     int draws;  // -1: not counted
   };
   const Case cases[] = {
-      {"nothing in reserve", 0, 0, 1, 250, "NO Reserves", 0},
-      {"every number taken", 1, 11, 1, 250, "FULL Force NOW", 0},
-      {"no own city", 1, 0, 2, 250, "NO BASES?", 1000},
-      {"an own city off the map", 1, 0, 1, 0, "NO BASES?", 1000},
-      {"no land near the base", 1, 0, 1, 100, "NO BASES?", -1},
+      {"nothing in reserve", kind::army, 0, 0, 1, 250, false, "NO Reserves", 0},
+      {"every number taken", kind::army, 1, 11, 1, 250, false, "FULL Force NOW", 0},
+      {"no own city", kind::army, 1, 0, 2, 250, false, "NO BASES?", 1000},
+      {"an own city off the map", kind::army, 1, 0, 1, 0, false, "NO BASES?", 1000},
+      {"no land near the base", kind::army, 1, 0, 1, 100, false, "NO BASES?", -1},
+      {"no sea on the map", kind::carrier, 1, 0, 1, 100, true, "NO BASES?", -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     clear_play();
+    if (c.land_everywhere) paint_page2(1, 1, 638, 350, 8);
     give_city(4, c.city_owner, c.city_x, c.city_x == 0 ? 0 : 50);
-    reserve_count(1, kind::army) = c.in_reserve;
-    for (int n = 0; n < c.slots_taken; ++n) place_unit(1, kind::army, n, 205 + 5 * n, 170);
+    reserve_count(1, c.k) = c.in_reserve;
+    for (int n = 0; n < c.slots_taken; ++n) place_unit(1, c.k, n, 205 + 5 * n, 170);
     equipment_count(1) = 0;  // within any limit
-    press_kind(kind::army);
+    press_kind(c.k);
     const int voices = count_heard("sound", kVoice);
     const uint32_t before = platform::random_state();
     const auto shown = watch_field3(10);
@@ -137,9 +141,9 @@ TEST_F(ActivationTest, RefusalsLeaveTheReserveAndTheSlotsAsTheyWere) {
     activate_reserve();
     release();
 
-    EXPECT_EQ(reserve_count(1, kind::army), c.in_reserve);
-    EXPECT_EQ(units(1, kind::army, c.slots_taken, unit_field::x), 0);
-    EXPECT_EQ(units(1, kind::army, 11, unit_field::x), 0);
+    EXPECT_EQ(reserve_count(1, c.k), c.in_reserve);
+    EXPECT_EQ(units(1, c.k, c.slots_taken, unit_field::x), 0);
+    EXPECT_EQ(units(1, c.k, 11, unit_field::x), 0);
     ASSERT_FALSE(shown->empty());
     EXPECT_EQ(shown->back(), c.refusal);
     EXPECT_EQ(count_heard("sound", kVoice) - voices, 0);
