@@ -10,7 +10,7 @@
 #include "display/map_fixture.h"
 #include "platform/random.h"
 #include "platform/text.h"
-#include "state/built_in_tables.h"
+#include "setup/init_tables.h"
 #include "state/game_state.h"
 
 namespace combat_test {

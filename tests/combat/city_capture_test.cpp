@@ -57,6 +57,10 @@ TEST_F(CityCaptureTest, TheCityChangesHandsWithoutItsOrderThenGetsTheNewOwnersOr
       during = panel(23, 52, 29);
       for (int f = 0; f <= 5; ++f) record_during.push_back(cities(7, f));
     });
+    // The human's order: a left press on the army's button once the pointer is put on the bar.
+    device.mouse_move_at(device.now() + 10, 192, 440);
+    device.mouse_button_at(device.now() + 10.5, 1, true);
+    device.mouse_button_at(device.now() + 11, 1, false);
     capture_city();
     EXPECT_EQ(during, c.text + std::string(29 - c.text.size(), ' '));
     EXPECT_EQ(record_during, (std::vector<float>{kHunk, x, cities(7, 2), 0, 0, 0}));
