@@ -82,7 +82,9 @@ TEST_F(ReturnFireTest, DefendersOfTheKindsTheActingKindMayAttackShootWithinTheir
     next_draw_is(0.25);  // a miss
     return_fire();
     EXPECT_EQ(luck_balance(kRed), c.fires ? 33 : 0);
-    if (d.empire != kRed) EXPECT_EQ(luck_balance(d.empire), c.fires ? -33 : 0);
+    if (d.empire != kRed) {
+      EXPECT_EQ(luck_balance(d.empire), c.fires ? -33 : 0);
+    }
     EXPECT_EQ(acting_x, 400);
   }
 }
@@ -153,7 +155,7 @@ TEST_F(ReturnFireTest, TheRingIsTheDefendersDarkShadeAndItsTextsItsColour) {
     EXPECT_EQ(pixel(0, 400 + 12, 70), c.shade);
     EXPECT_EQ(pixel(0, 400, 70 + 12), c.shade);
     EXPECT_EQ(pixel(0, 400 - 12, 70), c.shade);
-    EXPECT_EQ(colours, (std::set<int>{0, platform::to_integer(c.colour) & 0xFF}));
+    EXPECT_EQ(colours, (std::set<int>{0, static_cast<int>(platform::to_integer(c.colour) & 0xFF)}));
     EXPECT_EQ(draw_color, c.colour);
   }
 }
