@@ -1,6 +1,5 @@
-// The fight after an ordinary step and the end point of a move: one movement sound and pause for
-// a step that moved, the acting empire's colour back, a destroyed unit on to the next one, and a
-// speed run's single interception check where it ended.
+// The end point of a move: a speed run's single interception check where it ended, and its
+// movement sound and pause when it moved.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,19 +14,7 @@ using turn_test::UnitPhaseTest;
 
 class MoveEndTest : public UnitPhaseTest {
  protected:
-  // A human ship whose move began at (kSeaX, kY) and whose record holds the step to `at_x`.
-  void ship_stepped_to(float at_x) {
-    acting_empire = kHuman;
-    acting_kind = kind::ship;
-    acting_number = 2;
-    blocking_color = 8;
-    place(kHuman, kind::ship, 2, kSeaX, kY);
-    load_acting_unit();
-    units(kHuman, kind::ship, 2, unit_field::x) = at_x;
-    aim_x = at_x;
-    aim_y = kY;
-  }
-  // The same for an army on land.
+  // A human army whose move began at (kLandX, kY) and whose record holds the step to `at_x`.
   void army_stepped_to(float at_x) {
     acting_empire = kHuman;
     acting_kind = kind::army;
@@ -37,54 +24,7 @@ class MoveEndTest : public UnitPhaseTest {
     load_acting_unit();
     units(kHuman, kind::army, 4, unit_field::x) = at_x;
   }
-  int heard(const std::string& clip) const {
-    int n = 0;
-    for (const auto& r : device.records_of("sound")) n += r.detail == clip;
-    return n;
-  }
 };
-
-TEST_F(MoveEndTest, AMovedStepIsHeardOnceWithOnePauseBeforeItsTargets) {
-  delay_unit = 0.5f;
-  double took[2] = {0, 0};
-  for (float moved : {0.f, 1.f}) {
-    SCOPED_TRACE(moved);
-    ship_stepped_to(kSeaX + 20);
-    moved_flag = moved;
-    draw_color = 99;  // as an interceptor of another empire would leave it
-    msr_on = 1;
-    const int clips_before = heard("sound\\crawl.wav");
-    const double start = device.now();
-    EXPECT_EQ(resolve_move_combat(), Next::EndMove);
-    took[static_cast<int>(moved)] = device.now() - start;
-    EXPECT_EQ(heard("sound\\crawl.wav") - clips_before, moved == 1 ? 1 : 0);
-    EXPECT_EQ(moved_flag, 0);
-    EXPECT_EQ(draw_color, empire_color(kHuman));
-    EXPECT_EQ(msr_on, 0);
-    // Interception saw the unit at the step's end point.
-    EXPECT_EQ(acting_x, kSeaX + 20);
-  }
-  EXPECT_NEAR(took[1] - took[0], 0.5, 0.002);
-  // The end point adds nothing for a step that was fought over outside speed mode.
-  const int clips_before = heard("sound\\crawl.wav");
-  const double start = device.now();
-  EXPECT_EQ(end_unit_move(), Next::Advance);
-  EXPECT_EQ(heard("sound\\crawl.wav"), clips_before);
-  EXPECT_NEAR(device.now() - start, 0, 0.002);
-}
-
-TEST_F(MoveEndTest, AUnitGoneBeforeItsFightGoesStraightToTheNextUnit) {
-  delay_unit = 0.5f;
-  ship_stepped_to(kSeaX + 20);
-  // What an interceptor's hit leaves: the record cleared.
-  for (int f = 0; f <= 12; ++f) units(kHuman, kind::ship, 2, f) = 0;
-  moved_flag = 1;
-  const double start = device.now();
-  EXPECT_EQ(resolve_move_combat(), Next::Advance);
-  EXPECT_EQ(acting_x, 0);
-  EXPECT_EQ(heard("sound\\crawl.wav"), 0);
-  EXPECT_NEAR(device.now() - start, 0, 0.002);
-}
 
 TEST_F(MoveEndTest, ASpeedRunIsCheckedOnceWhereItEndedAndHeardWhenItMoved) {
   struct Case {

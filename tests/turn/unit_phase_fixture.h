@@ -78,6 +78,12 @@ class UnitPhaseTest : public TurnTest {
     }
     return out;
   }
+  // How often the clip loaded by the name `clip` has been started.
+  int heard(const std::string& clip) const {
+    int n = 0;
+    for (const auto& r : device.records_of("sound")) n += r.detail == clip;
+    return n;
+  }
   int take_ups() const { return static_cast<int>(device.records_of("warp").size()); }
 };
 
