@@ -130,8 +130,8 @@ void give_army_orders() {
     platform::handle_pending_events();
     approach_slack = cities(city_index, city_field::owner);
     if (approach_slack != 0) {
-      cities(city_index, city_field::order_kind) = 1;
-      cities(city_index, city_field::required) = kind_cost(1);
+      cities(city_index, city_field::order_kind) = kind::army;
+      cities(city_index, city_field::required) = kind_cost(kind::army);
     }
   }
 }

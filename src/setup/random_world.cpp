@@ -76,8 +76,8 @@ void check_city_spacing() {
   for (placement_spread = 1; placement_spread <= last; ++placement_spread) {
     platform::handle_pending_events();
     if (placement_spread == acting_number) continue;
-    world_width = cities(placement_spread, 1);
-    world_height = cities(placement_spread, 2);
+    world_width = cities(placement_spread, city_field::x);
+    world_height = cities(placement_spread, city_field::y);
     city_spacing = platform::compute_square_root(
         platform::compute_power(static_cast<Real>(acting_x) - world_width, 2) +
         platform::compute_power(static_cast<Real>(acting_y) - world_height, 2));
@@ -92,8 +92,8 @@ Real nearest_other_slot() {
   Real nearest = INFINITY;
   for (int m = 1; m <= static_cast<int>(city_count); ++m) {
     if (m == acting_number) continue;
-    const Real dx = static_cast<Real>(acting_x) - cities(m, 1);
-    const Real dy = static_cast<Real>(acting_y) - cities(m, 2);
+    const Real dx = static_cast<Real>(acting_x) - cities(m, city_field::x);
+    const Real dy = static_cast<Real>(acting_y) - cities(m, city_field::y);
     nearest = std::fmin(nearest, std::sqrt(dx * dx + dy * dy));
   }
   return nearest;
@@ -145,9 +145,9 @@ void place_city() {
     if (carry_result == 0) continue;
     break;
   }
-  cities(acting_number, 0) = 0;
-  cities(acting_number, 1) = acting_x;
-  cities(acting_number, 2) = acting_y;
+  cities(acting_number, city_field::owner) = 0;
+  cities(acting_number, city_field::x) = acting_x;
+  cities(acting_number, city_field::y) = acting_y;
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ void place_test_empire(float empire, const std::string& name, float color, float
   cities(city_index, city_field::owner) = acting_empire;
   // The army's move starts where it stands, so the map draws no track to it from the corner.
   for (int field : {unit_field::x, unit_field::start_x})
-    units(acting_empire, 1, 0, field) = cities(city_index, city_field::x);
+    units(acting_empire, kind::army, 0, field) = cities(city_index, city_field::x);
   for (int field : {unit_field::y, unit_field::start_y})
-    units(acting_empire, 1, 0, field) = cities(city_index, city_field::y);
+    units(acting_empire, kind::army, 0, field) = cities(city_index, city_field::y);
 }
 
 }  // namespace
