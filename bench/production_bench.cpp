@@ -12,7 +12,7 @@
 #include "platform/headless/headless_device.h"
 #include "platform/pages.h"
 #include "platform/random.h"
-#include "state/built_in_tables.h"
+#include "setup/init_tables.h"
 #include "state/game_state.h"
 
 namespace {

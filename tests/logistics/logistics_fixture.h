@@ -15,7 +15,7 @@
 #include "platform/pages.h"
 #include "platform/random.h"
 #include "platform/text.h"
-#include "state/built_in_tables.h"
+#include "setup/init_tables.h"
 #include "state/game_state.h"
 
 namespace logistics_test {
