@@ -90,12 +90,11 @@ TEST_F(ProductionTest, TheLimitIsTheExactProductRoundedTiesToEven) {
     int cities;
     int limit;
   };
+  // As singles 0.7 lies a little below it and 0.1 a little above: the products 3.5 and 0.5,
+  // cut to single first, would give 4 and 0.
   const Case cases[] = {
       {0.5f, 1, 0}, {0.5f, 3, 2}, {0.5f, 5, 2}, {1.5f, 3, 4},
-      {1.5f, 5, 8}, {0.7f, 5, 3},  // just below 3.5 as a single: cut to single first it would give
-                                   // 4
-      {0.1f, 5, 1},                // just above 0.5: cut to single it would give 0
-      {-1, 1, -1},
+      {1.5f, 5, 8}, {0.7f, 5, 3}, {0.1f, 5, 1}, {-1, 1, -1},
   };
   for (const Case& c : cases) {
     for (int on_map : {c.limit, c.limit + 1}) {
