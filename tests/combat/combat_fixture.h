@@ -1,0 +1,162 @@
+// A world for the combat tests: the rule tables, three empires (two human, one computer), a
+// small map, and ways to place units and cities, fix the next roll and read the panel.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/map_fixture.h"
+#include "display/messages.h"
+#include "display/pages.h"
+#include "platform/errors.h"
+#include "platform/random.h"
+#include "platform/text.h"
+#include "state/built_in_tables.h"
+#include "state/game_state.h"
+#include "state/unit_loaders.h"
+
+namespace combat_test {
+
+class CombatTest : public testing_support::MapTest {
+ protected:
+  void SetUp() override {
+    MapTest::SetUp();
+    game::init_tables();
+    // The stored cities stand where the tests put nothing: none of them takes part.
+    for (int c = 1; c <= 30; ++c) {
+      for (int f = 0; f <= 5; ++f) game::cities(c, f) = 0;
+    }
+    game::empire_count = 3;
+    game::empire_name(1) = "HUNK ";
+    game::empire_name(2) = "MIKE ";
+    game::empire_name(3) = "Red.";
+    game::empire_color(1) = 13;
+    game::empire_color(2) = 15;
+    game::empire_color(3) = 4;
+    game::luck_compensation = 1;
+    game::human_delay = 1;
+    game::delay_unit = 1;
+    game::acting_empire = 1;
+    clear_targets();
+    game::work_on_page0();
+  }
+
+  static void place_unit(int empire, int kind, int number, float x, float y) {
+    game::units(empire, kind, number, game::unit_field::x) = x;
+    game::units(empire, kind, number, game::unit_field::y) = y;
+  }
+  static float field(int empire, int kind, int number, int f) {
+    return game::units(empire, kind, number, f);
+  }
+  static bool on_map(int empire, int kind, int number) {
+    return field(empire, kind, number, game::unit_field::x) != 0;
+  }
+  static void place_city(int city, int owner, float x, float y) {
+    game::cities(city, game::city_field::owner) = static_cast<float>(owner);
+    game::cities(city, game::city_field::x) = x;
+    game::cities(city, game::city_field::y) = y;
+  }
+  // The acting unit, loaded as the unit phase leaves it, its colour the drawing colour.
+  static void act_as(int empire, int kind, int number) {
+    game::acting_empire = static_cast<float>(empire);
+    game::acting_kind = static_cast<float>(kind);
+    game::acting_number = static_cast<float>(number);
+    game::load_acting_unit();
+    game::draw_color = game::empire_color(empire);
+  }
+
+  struct Row {
+    int empire, kind, number;
+  };
+  // Rows 1 upward, the end mark after the last, as the target search leaves them.
+  static void clear_targets() {
+    for (int row = 0; row <= 20; ++row) {
+      for (int col = 0; col <= 2; ++col) game::targets(row, col) = -1;
+    }
+  }
+  static void set_targets(const std::vector<Row>& rows) {
+    clear_targets();
+    int row = 1;
+    for (const Row& r : rows) {
+      game::targets(row, 0) = static_cast<float>(r.empire);
+      game::targets(row, 1) = static_cast<float>(r.kind);
+      game::targets(row, 2) = static_cast<float>(r.number);
+      ++row;
+    }
+  }
+
+  // Makes the next generate_random() give `r` (a multiple of 2^-24).
+  static void next_draw_is(double r) {
+    constexpr uint32_t kMask = (1u << 24) - 1;
+    constexpr uint32_t kMultiplier = 16598013;
+    constexpr uint32_t kIncrement = 12820163;
+    uint32_t inverse = kMultiplier;  // Newton's iteration for the inverse modulo 2^32
+    for (int i = 0; i < 5; ++i) inverse *= 2 - kMultiplier * inverse;
+    const auto wanted = static_cast<uint32_t>(r * 16777216.0);
+    platform::set_random_state(((wanted - kIncrement) * inverse) & kMask);
+  }
+
+  // `length` characters of text row `row` on page `page`, from column `column`.
+  static std::string text_at(int page, int row, int column, int length) {
+    return platform::read_page_text_row(page, row).substr(static_cast<std::size_t>(column - 1),
+                                                          static_cast<std::size_t>(length));
+  }
+  // Message field 3, where every combat report stands, as page 0 shows it now.
+  static std::string field3() { return text_at(0, 23, 52, 28); }
+
+  // Watches `length` cells of text row 23 on page 0 from `column`, every 5 ms of the virtual
+  // clock up to `until`: each text that comes to stand there, blanks left out, in order.
+  std::shared_ptr<std::vector<std::string>> watch_row23(int column, int length, double until) {
+    auto seen = std::make_shared<std::vector<std::string>>();
+    for (double t = device.now(); t <= until; t += 0.005) {
+      device.at(t, [seen, column, length] {
+        const std::string now = text_at(0, 23, column, length);
+        if (now.find_first_not_of(' ') == std::string::npos) return;
+        if (seen->empty() || seen->back() != now) seen->push_back(now);
+      });
+    }
+    return seen;
+  }
+  // Each text that stands in message field 3, cut at its last letter.
+  std::shared_ptr<std::vector<std::string>> watch_field3(double until) {
+    return watch_row23(52, 28, until);
+  }
+
+  static std::string trimmed(const std::string& s) {
+    return s.substr(0, s.find_last_not_of(' ') + 1);
+  }
+  static std::vector<std::string> trimmed(const std::vector<std::string>& v) {
+    std::vector<std::string> out;
+    for (const auto& s : v) out.push_back(trimmed(s));
+    return out;
+  }
+
+  // The attack prompt's two notes, once per showing.
+  int prompts_shown() const {
+    int n = 0;
+    for (const auto& r : device.records_of("melody")) n += r.detail == "o5l64ca";
+    return n;
+  }
+
+  // No error was left for the trap and none reached the platform's own report.
+  void expect_no_error() const {
+    EXPECT_EQ(platform::pending_error_code(), 0);
+    EXPECT_TRUE(device.records_of("box").empty());
+  }
+
+  // The clips heard, by file name without the folder, from the `from`th on.
+  std::vector<std::string> clips(std::size_t from = 0) const {
+    std::vector<std::string> out;
+    const auto heard = device.records_of("sound");
+    for (std::size_t i = from; i < heard.size(); ++i) {
+      const auto& r = heard[i];
+      const auto slash = r.detail.find_last_of('\\');
+      out.push_back(slash == std::string::npos ? r.detail : r.detail.substr(slash + 1));
+    }
+    return out;
+  }
+};
+
+}  // namespace combat_test
