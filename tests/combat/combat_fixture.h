@@ -42,6 +42,11 @@ class CombatTest : public testing_support::MapTest {
     clear_targets();
     game::work_on_page0();
   }
+  // No combat rule may leave an error behind.
+  void TearDown() override {
+    expect_no_error();
+    MapTest::TearDown();
+  }
 
   static void place_unit(int empire, int kind, int number, float x, float y) {
     game::units(empire, kind, number, game::unit_field::x) = x;

@@ -63,7 +63,6 @@ TEST_F(WarheadBlastTest, OneRollForEachForeignThingWithinSixteenPixels) {
   EXPECT_EQ(luck_balance(1), 10000 - 66 * rolls);
   EXPECT_TRUE(on_map(1, kind::army, 0));
   EXPECT_EQ(cities(3, city_field::owner), 1);
-  expect_no_error();
 }
 
 TEST_F(WarheadBlastTest, NothingAcrossTheSeamNorInAnEmptySlot) {
