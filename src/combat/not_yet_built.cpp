@@ -3,10 +3,6 @@
 #include "combat/interception.h"
 #include "combat/roll.h"
 #include "combat/threat_rings.h"
-#include "display/map_redraw.h"
-#include "display/messages.h"
-#include "display/sounds.h"
-#include "platform/format.h"
 #include "platform/numeric.h"
 #include "platform/random.h"
 #include "state/game_state.h"
@@ -17,56 +13,8 @@ namespace game {
 // No rings yet: the map shows no threats until the combat work draws them.
 void draw_threat_rings() {}
 
-// Until the destruction work lands: the kill is credited and reported, the victim removed.
-void destroy_target() {
-  units(acting_empire, acting_kind, acting_number, unit_field::kills) += 1;
-  hits(acting_empire) += 1;
-  play_fireball();
-  draw_color = empire_color(victim_empire);
-  message_text = messages(31) + empire_name(victim_empire);
-  if (victim_kind > 0)
-    message_text += kind_name(victim_kind) + platform::format_single(victim_number);
-  else
-    message_text += city_name(victim_number);
-  message_code = 3.005f;
-  show_message();
-  draw_color = empire_color(acting_empire);
-  remove_destroyed();
-}
-
-// Until the destruction work lands: the record is cleared (a city turns neutral) and the map
-// redrawn, which leaves the victim triple changed as the real removal does.
-void remove_destroyed() {
-  if (victim_kind > 0) {
-    for (int f = 0; f <= 12; ++f) units(victim_empire, victim_kind, victim_number, f) = 0;
-  } else {
-    cities(victim_number, city_field::owner) = 0;
-  }
-  redraw_map_display();
-}
-
-// Clears the acting unit's slot.
-void clear_acting_unit() {
-  for (int f = 0; f <= 12; ++f) units(acting_empire, acting_kind, acting_number, f) = 0;
-}
-
-// Until the animation lands: nothing is drawn.
-void animate_combat() {}
-
-// Until the miss report lands: nothing is shown.
-void report_miss() {
-  hit = 0;
-}
-
-// Until the capture lands: the city changes hands and the kill is credited.
-void capture_city() {
-  units(acting_empire, acting_kind, acting_number, unit_field::kills) += 1;
-  hits(acting_empire) += 1;
-  cities(targets(tgt, 2), city_field::owner) = acting_empire;
-  redraw_map_display();
-}
-
-// Until interception lands: every threatening enemy in reach rolls, unannounced, until one hits.
+// Until interception lands: every threatening enemy in reach rolls, unannounced, until one hits
+// and removes the acting unit.
 void check_interception() {
   load_acting_unit();
   if (acting_x == 0) return;

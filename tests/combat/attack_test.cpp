@@ -13,8 +13,8 @@ class AttackTest : public CombatTest {
     CombatTest::SetUp();
     place_city(5, 0, 150, 100);  // neutral
     place_city(6, 2, 160, 100);
-    place_unit(2, kind::ship, 4, 170, 100);
-    place_unit(2, kind::army, 1, 180, 100);
+    place(2, kind::ship, 4, 170, 100);
+    place(2, kind::army, 1, 180, 100);
   }
 };
 
@@ -40,7 +40,7 @@ TEST_F(AttackTest, TheRollMovesLuckAndEndsInOneOfThreeWays) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
-    place_unit(3, c.attacker, 0, 140, 100);
+    place(3, c.attacker, 0, 140, 100);
     act_as(3, c.attacker, 0);
     set_targets({c.row});
     tgt = 1;
@@ -62,7 +62,7 @@ TEST_F(AttackTest, TheRollMovesLuckAndEndsInOneOfThreeWays) {
 }
 
 TEST_F(AttackTest, AShipsHitOnACityDestroysItInsteadOfTakingIt) {
-  place_unit(3, kind::ship, 0, 140, 100);
+  place(3, kind::ship, 0, 140, 100);
   act_as(3, kind::ship, 0);
   set_targets({{2, kind::city, 6}});
   tgt = 1;
@@ -73,7 +73,7 @@ TEST_F(AttackTest, AShipsHitOnACityDestroysItInsteadOfTakingIt) {
 }
 
 TEST_F(AttackTest, ARefusedBombingDrawsNoNumberAndMovesNoLuck) {
-  place_unit(1, kind::bomber, 0, 140, 100);  // a refueler: no bombs aboard
+  place(1, kind::bomber, 0, 140, 100);  // a refueler: no bombs aboard
   act_as(1, kind::bomber, 0);
   set_targets({{2, kind::army, 1}});
   tgt = 1;

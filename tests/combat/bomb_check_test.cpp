@@ -13,10 +13,10 @@ class BombCheckTest : public CombatTest {
  protected:
   void SetUp() override {
     CombatTest::SetUp();
-    place_unit(2, kind::fighter, 0, 120, 100);
-    place_unit(2, kind::icbm, 1, 125, 100);
+    place(2, kind::fighter, 0, 120, 100);
+    place(2, kind::icbm, 1, 125, 100);
     units(2, kind::icbm, 1, unit_field::guard) = 1;
-    place_unit(2, kind::army, 2, 130, 100);
+    place(2, kind::army, 2, 130, 100);
     place_city(7, 0, 135, 100);
   }
 };
@@ -56,7 +56,7 @@ TEST_F(BombCheckTest, EachLoadAgainstEachVictim) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "load " << c.load << " victim " << c.victim);
     SetUp();
-    place_unit(1, kind::bomber, 0, 100, 100);
+    place(1, kind::bomber, 0, 100, 100);
     units(1, kind::bomber, 0, unit_field::load) = c.load;
     units(1, kind::bomber, 0, unit_field::fuel) = 20;
     act_as(1, kind::bomber, 0);
@@ -77,9 +77,9 @@ TEST_F(BombCheckTest, EachLoadAgainstEachVictim) {
     else
       EXPECT_EQ(trimmed(*shown), std::vector<std::string>{c.shown});
     if (c.clip.empty())
-      EXPECT_TRUE(clips(heard_before).empty());
+      EXPECT_TRUE(clips_since(heard_before).empty());
     else
-      EXPECT_EQ(clips(heard_before), std::vector<std::string>{c.clip});
+      EXPECT_EQ(clips_since(heard_before), std::vector<std::string>{c.clip});
     // Only a spent bomb redraws the load line.
     const std::string load_line = platform::read_page_text_row(0, 24);
     EXPECT_EQ(load_line.find("A-bombs") != std::string::npos, c.clip == "bombaway.wav");
@@ -87,7 +87,7 @@ TEST_F(BombCheckTest, EachLoadAgainstEachVictim) {
 }
 
 TEST_F(BombCheckTest, AFighterBomberSpendsItsLastBombAndIsThenRefused) {
-  place_unit(1, kind::fighter_bomber, 0, 100, 100);
+  place(1, kind::fighter_bomber, 0, 100, 100);
   units(1, kind::fighter_bomber, 0, unit_field::load) = 1;
   act_as(1, kind::fighter_bomber, 0);
   victim_empire = 2;

@@ -15,7 +15,7 @@ class BoomerMissileTest : public CombatTest {
  protected:
   void SetUp() override {
     CombatTest::SetUp();
-    place_unit(1, kind::boomer, 3, 100, 100);
+    place(1, kind::boomer, 3, 100, 100);
     act_as(1, kind::boomer, 3);
   }
   static float slot(int f) { return field(1, kind::icbm, 11, f); }
@@ -84,7 +84,7 @@ TEST_F(BoomerMissileTest, TheBoomersOwnKillsDoNotRaiseTheBlastsRoll) {
 
 TEST_F(BoomerMissileTest, EveryKillOfTheBlastIsCreditedToTheBoomer) {
   place_city(9, 2, 130, 100);
-  place_unit(2, kind::army, 0, 130, 105);
+  place(2, kind::army, 0, 130, 105);
   luck_balance(1) = -10000;
   fire_boomer_missile();
   EXPECT_EQ(cities(9, city_field::owner), 0);
@@ -95,7 +95,7 @@ TEST_F(BoomerMissileTest, EveryKillOfTheBlastIsCreditedToTheBoomer) {
 
 TEST_F(BoomerMissileTest, AMissileShotDownAtTheCityHasNoBlast) {
   place_city(9, 2, 130, 100);
-  place_unit(2, kind::fighter, 0, 130, 110);
+  place(2, kind::fighter, 0, 130, 110);
   luck_balance(2) = -10000;  // the fighter cannot miss
   fire_boomer_missile();
   for (int f = 0; f <= 12; ++f) EXPECT_EQ(slot(f), 0) << f;

@@ -1,5 +1,5 @@
-// A world for the combat tests: the rule tables, three empires (two human, one computer), a
-// small map, and ways to place units and cities, fix the next roll and read the panel.
+// The target offer's and the missiles' scene: two human empires and a computer one, and ways to
+// place cities, fill the target list, fix the next roll and watch the panel.
 #pragma once
 
 #include <cstdint>
@@ -7,37 +7,31 @@
 #include <string>
 #include <vector>
 
-#include "display/map_fixture.h"
+#include "battle_scene.h"
 #include "display/messages.h"
 #include "display/pages.h"
 #include "platform/errors.h"
 #include "platform/random.h"
-#include "platform/text.h"
-#include "state/built_in_tables.h"
 #include "state/game_state.h"
 #include "state/unit_loaders.h"
 
 namespace combat_test {
 
-class CombatTest : public testing_support::MapTest {
+// On the battle scene, two human empires face the computer's: 1 "HUNK " (colour 13), 2
+// "MIKE " (15) and 3 "Red." (4), with the stored cities taken off the map.
+class CombatTest : public BattleTest {
  protected:
   void SetUp() override {
-    MapTest::SetUp();
-    game::init_tables();
-    // The stored cities stand where the tests put nothing: none of them takes part.
+    BattleTest::SetUp();
     for (int c = 1; c <= 30; ++c) {
       for (int f = 0; f <= 5; ++f) game::cities(c, f) = 0;
     }
-    game::empire_count = 3;
     game::empire_name(1) = "HUNK ";
     game::empire_name(2) = "MIKE ";
     game::empire_name(3) = "Red.";
     game::empire_color(1) = 13;
     game::empire_color(2) = 15;
     game::empire_color(3) = 4;
-    game::luck_compensation = 1;
-    game::human_delay = 1;
-    game::delay_unit = 1;
     game::acting_empire = 1;
     clear_targets();
     game::work_on_page0();
@@ -45,13 +39,9 @@ class CombatTest : public testing_support::MapTest {
   // No combat rule may leave an error behind.
   void TearDown() override {
     expect_no_error();
-    MapTest::TearDown();
+    BattleTest::TearDown();
   }
 
-  static void place_unit(int empire, int kind, int number, float x, float y) {
-    game::units(empire, kind, number, game::unit_field::x) = x;
-    game::units(empire, kind, number, game::unit_field::y) = y;
-  }
   static float field(int empire, int kind, int number, int f) {
     return game::units(empire, kind, number, f);
   }
@@ -117,7 +107,7 @@ class CombatTest : public testing_support::MapTest {
     auto seen = std::make_shared<std::vector<std::string>>();
     for (double t = device.now(); t <= until; t += 0.005) {
       device.at(t, [seen, column, length] {
-        const std::string now = text_at(0, 23, column, length);
+        const std::string now = panel(23, column, length);
         if (now.find_first_not_of(' ') == std::string::npos) return;
         if (seen->empty() || seen->back() != now) seen->push_back(now);
       });
@@ -151,15 +141,12 @@ class CombatTest : public testing_support::MapTest {
     EXPECT_TRUE(device.records_of("box").empty());
   }
 
-  // The clips heard, by file name without the folder, from the `from`th on.
-  std::vector<std::string> clips(std::size_t from = 0) const {
+  // The clips asked for from the `from`th on, by file name without the folder.
+  std::vector<std::string> clips_since(std::size_t from = 0) const {
+    const auto all = clips();
     std::vector<std::string> out;
-    const auto heard = device.records_of("sound");
-    for (std::size_t i = from; i < heard.size(); ++i) {
-      const auto& r = heard[i];
-      const auto slash = r.detail.find_last_of('\\');
-      out.push_back(slash == std::string::npos ? r.detail : r.detail.substr(slash + 1));
-    }
+    for (std::size_t i = from; i < all.size(); ++i)
+      out.push_back(all[i].substr(all[i].find_last_of('\\') + 1));
     return out;
   }
 };

@@ -15,13 +15,13 @@ class GuardedStrikeTest : public CombatTest {
  protected:
   void SetUp() override {
     CombatTest::SetUp();
-    place_unit(1, kind::ship, 0, 100, 100);
+    place(1, kind::ship, 0, 100, 100);
     act_as(1, kind::ship, 0);
     aim_x = 100;
     aim_y = 100;
   }
   static void place_guarded(int empire, int kind, int number, float x, float y) {
-    place_unit(empire, kind, number, x, y);
+    place(empire, kind, number, x, y);
     units(empire, kind, number, unit_field::guard) = 1;
   }
 };
@@ -67,7 +67,7 @@ TEST_F(GuardedStrikeTest, OnlyGuardedEnemiesOfTheStrickenKindsWithinTheActingUni
       {"boomer of the third empire", 3, kind::boomer, 10, 90, 100, 1, true},
   };
   for (const Case& c : cases) {
-    place_unit(c.empire, c.kind, c.number, c.x, c.y);
+    place(c.empire, c.kind, c.number, c.x, c.y);
     units(c.empire, c.kind, c.number, unit_field::guard) = c.guard;
   }
   strike_guarded_units();

@@ -22,7 +22,7 @@ class IcbmFlightTest : public CombatTest {
   }
   // A launched missile of empire `empire` at (x, y) on its course to (tx, ty).
   static void missile(float x, float y, float step, float tx, float ty, int empire = 1) {
-    place_unit(empire, kind::icbm, 2, x, y);
+    place(empire, kind::icbm, 2, x, y);
     units(empire, kind::icbm, 2, unit_field::load) = 1;
     units(empire, kind::icbm, 2, unit_field::kills) = step;
     units(empire, kind::icbm, 2, unit_field::target_x) = tx;
@@ -78,9 +78,9 @@ TEST_F(IcbmFlightTest, EachStepIsAFullStepAndArrivesWithinFiftyFiveOfTheTarget) 
 
 TEST_F(IcbmFlightTest, AMissileShotDownOnArrivalHasNoBlast) {
   missile(150, 100, 50, 100, 100);
-  place_unit(2, kind::fighter, 0, 100, 110);
+  place(2, kind::fighter, 0, 100, 110);
   luck_balance(2) = -10000;  // the fighter cannot miss
-  place_unit(3, kind::army, 0, 100, 100);
+  place(3, kind::army, 0, 100, 100);
   next_draw_is(0.5);
   fly_icbm();
   EXPECT_EQ(acting_x, 0);
@@ -91,8 +91,8 @@ TEST_F(IcbmFlightTest, AMissileShotDownOnArrivalHasNoBlast) {
 }
 
 TEST_F(IcbmFlightTest, AMissileAimedAtItselfStaysPutAndDetonatesWhereItStands) {
-  place_unit(1, kind::icbm, 2, 150, 100);  // on the ground, released from guard
-  place_unit(2, kind::army, 0, 150, 100);
+  place(1, kind::icbm, 2, 150, 100);  // on the ground, released from guard
+  place(2, kind::army, 0, 150, 100);
   luck_balance(1) = 10000;  // the blast's roll misses, so the army shows it was attacked
   device.mouse_move_at(0, 150, 100);
   device.mouse_button_at(0.1, 1, true);
@@ -103,14 +103,14 @@ TEST_F(IcbmFlightTest, AMissileAimedAtItselfStaysPutAndDetonatesWhereItStands) {
   EXPECT_FALSE(std::isnan(dir_length));
   EXPECT_EQ(missile_x(), 0);
   EXPECT_EQ(luck_balance(2), 66);
-  const auto heard = clips();
+  const auto heard = clips_since();
   ASSERT_GE(heard.size(), 2u);
   EXPECT_EQ(heard[0], "Vgoforlaunch.wav");
   EXPECT_EQ(heard[1], "shields.wav");
 }
 
 TEST_F(IcbmFlightTest, TheClickFixesTheTargetAndAStepOfHalfTheDistance) {
-  place_unit(1, kind::icbm, 2, 100, 100);
+  place(1, kind::icbm, 2, 100, 100);
   act_as(1, kind::icbm, 2);
   device.mouse_move_at(0, 103, 104);
   device.mouse_button_at(0.1, 1, true);

@@ -16,13 +16,13 @@ class TargetOfferTest : public CombatTest {
  protected:
   void SetUp() override {
     CombatTest::SetUp();
-    place_unit(1, kind::ship, 0, 100, 100);
+    place(1, kind::ship, 0, 100, 100);
     act_as(1, kind::ship, 0);
     aim_x = 100;
     aim_y = 100;
-    place_unit(2, kind::ship, 3, 105, 100);
-    place_unit(3, kind::sub, 10, 110, 100);
-    place_unit(2, kind::army, 0, 300, 150);
+    place(2, kind::ship, 3, 105, 100);
+    place(3, kind::sub, 10, 110, 100);
+    place(2, kind::army, 0, 300, 150);
     place_city(1, 0, 210, 120);  // Alaska, neutral
   }
 };
@@ -85,11 +85,11 @@ TEST_F(TargetOfferTest, ALeftClickAttacksTheRowOnOffer) {
 TEST_F(TargetOfferTest, AVictimChangedWhileThePromptWaitsStillLeavesTheOfferedRowStruck) {
   // A bomber, so that the bomb check too must judge the offered row: the enemy army costs a
   // bomb, where the guarded missile put into the victim meanwhile would be refused.
-  place_unit(1, kind::bomber, 0, 100, 100);
+  place(1, kind::bomber, 0, 100, 100);
   units(1, kind::bomber, 0, unit_field::load) = 4;
   act_as(1, kind::bomber, 0);
-  place_unit(2, kind::army, 0, 104, 100);
-  place_unit(3, kind::icbm, 0, 300, 300);
+  place(2, kind::army, 0, 104, 100);
+  place(3, kind::icbm, 0, 300, 300);
   units(3, kind::icbm, 0, unit_field::guard) = 1;
   set_targets({{2, kind::army, 0}});
   device.at(0.65, [] {
@@ -109,7 +109,7 @@ TEST_F(TargetOfferTest, AVictimChangedWhileThePromptWaitsStillLeavesTheOfferedRo
 }
 
 TEST_F(TargetOfferTest, AComputerEmpireAttacksEveryRowWhateverTheMouseDoes) {
-  place_unit(3, kind::ship, 0, 100, 100);
+  place(3, kind::ship, 0, 100, 100);
   act_as(3, kind::ship, 0);
   set_targets({{2, kind::ship, 3}, {1, kind::ship, 0}});
   // Both buttons held from the start and never let go: the human's mouse neither passes a row
@@ -125,13 +125,13 @@ TEST_F(TargetOfferTest, AComputerEmpireAttacksEveryRowWhateverTheMouseDoes) {
 }
 
 TEST_F(TargetOfferTest, AFullListOfTwentyEndsAfterItsLastRow) {
-  place_unit(3, kind::ship, 0, 100, 100);
+  place(3, kind::ship, 0, 100, 100);
   act_as(3, kind::ship, 0);
   std::vector<Row> rows;
   for (int n = 0; n <= 10; ++n) rows.push_back({2, kind::army, n});
   for (int n = 0; n <= 8; ++n) rows.push_back({2, kind::ship, n});
   ASSERT_EQ(rows.size(), 20u);
-  for (const Row& r : rows) place_unit(r.empire, r.kind, r.number, 300, 200);
+  for (const Row& r : rows) place(r.empire, r.kind, r.number, 300, 200);
   set_targets(rows);
   auto field3 = watch_field3(200);
   choose_targets();

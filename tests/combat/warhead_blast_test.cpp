@@ -36,16 +36,16 @@ TEST_F(WarheadBlastTest, OneRollForEachForeignThingWithinSixteenPixels) {
     int empire;
     bool attacked;
   };
-  place_unit(2, kind::army, 0, 316, 200);
-  place_unit(3, kind::army, 0, 316, 201);
-  place_unit(4, kind::army, 0, 311, 211);
-  place_unit(5, kind::army, 0, 312, 212);
-  place_unit(6, kind::army, 0, 300, 200);  // aboard a ship: struck all the same
+  place(2, kind::army, 0, 316, 200);
+  place(3, kind::army, 0, 316, 201);
+  place(4, kind::army, 0, 311, 211);
+  place(5, kind::army, 0, 312, 212);
+  place(6, kind::army, 0, 300, 200);  // aboard a ship: struck all the same
   units(6, kind::army, 0, unit_field::carrier_kind) = kind::ship;
-  place_unit(7, kind::sub, 0, 300, 200);
+  place(7, kind::sub, 0, 300, 200);
   units(7, kind::sub, 0, unit_field::guard) = 1;
   place_city(5, 8, 300, 216);
-  place_unit(1, kind::army, 0, 300, 200);
+  place(1, kind::army, 0, 300, 200);
   place_city(3, 1, 300, 200);
   place_city(4, 0, 300, 200);
   const Case cases[] = {
@@ -69,7 +69,7 @@ TEST_F(WarheadBlastTest, NothingAcrossTheSeamNorInAnEmptySlot) {
   every_roll_misses();
   goal_x = 635;
   goal_y = 100;
-  place_unit(2, kind::army, 0, 5, 100);
+  place(2, kind::army, 0, 5, 100);
   // Empty slots lie at (0, 0); a blast near there finds nothing in them.
   const uint32_t state = platform::random_state();
   detonate_warhead();
@@ -82,9 +82,10 @@ TEST_F(WarheadBlastTest, NothingAcrossTheSeamNorInAnEmptySlot) {
 
 TEST_F(WarheadBlastTest, CitiesFirstThenUnitsRidersBeforeTheirTransport) {
   every_roll_hits();
-  place_unit(3, kind::ship, 1, 305, 200);
-  place_unit(2, kind::ship, 0, 300, 205);
-  place_unit(2, kind::army, 4, 300, 205);
+  place(3, kind::ship, 1, 305, 200);
+  place(2, kind::ship, 0, 300, 205);
+  units(2, kind::ship, 0, unit_field::load) = 1;
+  place(2, kind::army, 4, 300, 205);
   units(2, kind::army, 4, unit_field::carrier_kind) = kind::ship;
   units(2, kind::army, 4, unit_field::carrier_number) = 0;
   place_city(2, 4, 300, 195);
