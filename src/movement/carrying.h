@@ -1,0 +1,10 @@
+// Carrying: units riding on ships, carriers and bombers.
+#pragma once
+
+namespace game {
+
+// A carried acting unit takes its carrier's position (acting_x, acting_y and its record); when
+// the carrier's slot is empty the rider's whole record is cleared and acting_x reads 0.
+void follow_carrier();
+
+}  // namespace game
