@@ -1,5 +1,5 @@
 // The target offer's and the missiles' scene: two human empires and a computer one, and ways to
-// place cities, fill the target list, fix the next roll and watch the panel.
+// place cities, fill the target list and watch the panel.
 #pragma once
 
 #include <cstdint>
@@ -82,22 +82,6 @@ class CombatTest : public BattleTest {
     }
   }
 
-  // Makes the next generate_random() give `r` (a multiple of 2^-24).
-  static void next_draw_is(double r) {
-    constexpr uint32_t kMask = (1u << 24) - 1;
-    constexpr uint32_t kMultiplier = 16598013;
-    constexpr uint32_t kIncrement = 12820163;
-    uint32_t inverse = kMultiplier;  // Newton's iteration for the inverse modulo 2^32
-    for (int i = 0; i < 5; ++i) inverse *= 2 - kMultiplier * inverse;
-    const auto wanted = static_cast<uint32_t>(r * 16777216.0);
-    platform::set_random_state(((wanted - kIncrement) * inverse) & kMask);
-  }
-
-  // `length` characters of text row `row` on page `page`, from column `column`.
-  static std::string text_at(int page, int row, int column, int length) {
-    return platform::read_page_text_row(page, row).substr(static_cast<std::size_t>(column - 1),
-                                                          static_cast<std::size_t>(length));
-  }
   // Message field 3, where every combat report stands, as page 0 shows it now.
   static std::string field3() { return text_at(0, 23, 52, 28); }
 

@@ -41,7 +41,7 @@ TEST_F(WarheadBlastTest, OneRollForEachForeignThingWithinSixteenPixels) {
   place(4, kind::army, 0, 311, 211);
   place(5, kind::army, 0, 312, 212);
   place(6, kind::army, 0, 300, 200);  // aboard a ship: struck all the same
-  units(6, kind::army, 0, unit_field::carrier_kind) = kind::ship;
+  board(6, kind::army, 0, kind::ship, 0);
   place(7, kind::sub, 0, 300, 200);
   units(7, kind::sub, 0, unit_field::guard) = 1;
   place_city(5, 8, 300, 216);
@@ -86,8 +86,7 @@ TEST_F(WarheadBlastTest, CitiesFirstThenUnitsRidersBeforeTheirTransport) {
   place(2, kind::ship, 0, 300, 205);
   units(2, kind::ship, 0, unit_field::load) = 1;
   place(2, kind::army, 4, 300, 205);
-  units(2, kind::army, 4, unit_field::carrier_kind) = kind::ship;
-  units(2, kind::army, 4, unit_field::carrier_number) = 0;
+  board(2, kind::army, 4, kind::ship, 0);
   place_city(2, 4, 300, 195);
   auto shown = watch_field3(60);
   detonate_warhead();
