@@ -83,7 +83,7 @@ class CombatTest : public BattleTest {
   }
 
   // Message field 3, where every combat report stands, as page 0 shows it now.
-  static std::string field3() { return text_at(0, 23, 52, 28); }
+  static std::string field3() { return panel(23, 52, 28); }
 
   // Watches `length` cells of text row 23 on page 0 from `column`, every 5 ms of the virtual
   // clock up to `until`: each text that comes to stand there, blanks left out, in order.
