@@ -98,7 +98,7 @@ class CombatTest : public BattleTest {
     }
     return seen;
   }
-  // Each text that stands in message field 3, cut at its last letter.
+  // Each text that comes to stand in message field 3.
   std::shared_ptr<std::vector<std::string>> watch_field3(double until) {
     return watch_row23(52, 28, until);
   }
