@@ -61,4 +61,43 @@ TEST_F(MoveEndTest, ASpeedRunIsCheckedOnceWhereItEndedAndHeardWhenItMoved) {
   }
 }
 
+TEST_F(MoveEndTest, ABoomerFiresItsMissileOnlyAtTheEndOfAnOrdinaryMove) {
+  struct Case {
+    const char* name;
+    int kind;
+    float speed;
+    bool fires;
+  };
+  const Case cases[] = {
+      {"a boomer's ordinary move", kind::boomer, 0, true},
+      {"a boomer's speed run", kind::boomer, 1, false},
+      {"a sub's ordinary move", kind::sub, 0, false},
+  };
+  delay_unit = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    units.fill(0);
+    // An enemy city well inside the missile's reach.
+    city_count = 1;
+    cities(1, city_field::owner) = kHuman;
+    cities(1, city_field::x) = kSeaX + 30;
+    cities(1, city_field::y) = kY;
+    acting_empire = kComputer;
+    acting_kind = static_cast<float>(c.kind);
+    acting_number = 1;
+    blocking_color = 8;
+    place(kComputer, c.kind, 1, kSeaX, kY);
+    load_acting_unit();
+    speed_mode = c.speed;
+    moved_flag = 0;
+    missile_range = 0;
+    const int launches_before = heard("Sound\\shields.wav");
+    EXPECT_EQ(end_unit_move(), Next::Advance);
+    EXPECT_EQ(heard("Sound\\shields.wav") > launches_before, c.fires);
+    EXPECT_EQ(missile_range != 0, c.fires);
+    EXPECT_EQ(acting_kind, c.kind);
+    EXPECT_EQ(acting_number, 1);
+  }
+}
+
 }  // namespace
