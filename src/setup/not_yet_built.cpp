@@ -15,8 +15,9 @@ void play_game() {
   for (;;) {
     platform::handle_pending_events();
     platform::device().waiting("play_game");
+    const uint64_t seen = platform::player_input_count();
     if (platform::read_key() == "\x1b") platform::end_program();
-    platform::delay_seconds(0.02);
+    platform::nap_serving_frames(platform::kPlayerNap, seen);
   }
 }
 

@@ -200,10 +200,11 @@ TEST_F(InstructionsTest, CapitalHAndPScrollLikeTheArrowsAndOtherKeysDoNothing) {
 TEST_F(InstructionsTest, EveryFrameShowsTheWindowWithTheBannerAtTheTop) {
   PagePictures pages;
   double t = 0.005;
-  // Frames at the top, over the band boundaries on the way down, and at the last window.
+  // Frames at the top, over the band boundaries on the way down, and at the last window, each
+  // looked at while the viewer waits for the next key.
   for (int step = 1; step <= 160; ++step) {
     device.key_at(t, scan_key(platform::kScanDown));
-    if (step % 40 == 1 || step == 160) check_at(t + 0.001, expect_frame_shows_window_and_banner);
+    if (step % 40 == 1 || step == 160) check_at(t + 0.0015, expect_frame_shows_window_and_banner);
     t += 0.002;
   }
   check_at(0.002, expect_frame_shows_window_and_banner);

@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/keyboard.h"
+#include "platform/mouse.h"
 #include "platform/pages.h"
 #include "platform/presentation.h"
 #include "platform/runtime.h"
@@ -190,6 +191,9 @@ TEST(NapTest, AWaitForThePlayerSleepsUnlessAKeyACloseOrAChangedFrameIsWaiting) {
       {"a close", [] { platform::request_close(); }, false},
       {"a key pressed since the caller looked", [] { platform::push_key('a'); }, false},
       {"a modifier pressed", [] { platform::push_modifier_press(); }, false},
+      {"a mouse motion", [] { platform::queue_mouse_motion(5, 6, 5, 6); }, false},
+      {"a mouse button", [] { platform::queue_mouse_button(platform::kMouseLeft, true, 0, 0); },
+       false},
       {"a frame of a changed picture",
        [] {
          platform::plot_pixel(1, 1, 4);
@@ -203,7 +207,7 @@ TEST(NapTest, AWaitForThePlayerSleepsUnlessAKeyACloseOrAChangedFrameIsWaiting) {
     NapCounter counter;
     platform::set_device(&counter);
     platform::publish_frame();  // the window has the picture as it stands
-    const uint64_t seen = platform::key_presses();
+    const uint64_t seen = platform::player_input_count();
     c.before();
     platform::nap_serving_frames(1.0, seen);
     EXPECT_EQ(counter.naps, c.sleeps ? 1 : 0);
@@ -211,6 +215,39 @@ TEST(NapTest, AWaitForThePlayerSleepsUnlessAKeyACloseOrAChangedFrameIsWaiting) {
     platform::set_device(nullptr);
   }
   platform::reset_runtime();
+}
+
+// On the test device a nap runs the script on to the step that gives the game something to do,
+// and ends at that step's own time; a pause or an error leaves it to run its length.
+TEST(NapTest, OnTheTestDeviceAWakerEndsTheNapAtItsOwnTimeAndAPauseOrAnErrorDoesNot) {
+  struct Case {
+    const char* what;
+    std::function<void()> at_one_second;
+    double woken_at;
+  };
+  const Case cases[] = {
+      {"a key", [] { platform::push_key('a'); }, 1.0},
+      {"a mouse motion", [] { platform::queue_mouse_motion(5, 6, 5, 6); }, 1.0},
+      {"a mouse button", [] { platform::queue_mouse_button(platform::kMouseRight, true, 0, 0); },
+       1.0},
+      {"a close", [] { platform::request_close(); }, 1.0},
+      {"a frame of a changed picture",
+       [] {
+         platform::plot_pixel(1, 1, 4);
+         platform::request_frame();
+       },
+       1.0},
+      {"a pause", [] { platform::request_pause(); }, 5.0},
+      {"an error", [] { platform::raise_error(5); }, 5.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::HeadlessDevice device;
+    platform::publish_frame();
+    device.at(1.0, c.at_one_second);
+    platform::nap_serving_frames(5.0, platform::player_input_count());
+    EXPECT_DOUBLE_EQ(device.now(), c.woken_at);
+  }
 }
 
 }  // namespace

@@ -143,15 +143,17 @@ TEST_F(TurnTest, TheHoveredButtonFlashesItsOwnCell) {
 
 // At a game speed too fast for any pause (as throughout the new-game dialog) a pointer resting
 // on a button still leaves the processor to others: every pass rests at least a millisecond.
-TEST_F(TurnTest, RestingOnAButtonAtNoGameSpeedStillRestsEachPass) {
+TEST_F(TurnTest, RestingOnAButtonAtNoGameSpeedSleepsUntilThePointerMoves) {
   delay_unit = 0;
   in_bar = 1;
-  // 200 passes' worth of records over button 3, then the pointer leaves the bar.
-  for (int i = 0; i < 200 * 100; ++i) move_to(444 + i % 2, 440);
-  move_to(300, 100);
+  // Over button 3 for 30 seconds, then the pointer leaves the bar.
+  move_to(444, 440);
+  device.mouse_move_at(30, 300, 100);
   run_command_bar();
   EXPECT_EQ(in_bar, 0);
-  EXPECT_GE(device.now(), 0.2);
+  EXPECT_GE(device.now(), 30);
+  // A pass for each nap of the player wait, not one every millisecond.
+  EXPECT_LE(device.waits_in("the command bar"), 40);
 }
 
 TEST_F(TurnTest, RestingOnThePurchaseOrderButtonShowsTheCitiesAndFlashesNothing) {
