@@ -30,6 +30,7 @@ bool all_cleared(const Table& table) {
 }
 
 TEST_F(GameTest, TablesAcceptTheirLastElementsAndRefuseOnePast) {
+  expect_error(9);
   struct Case {
     const char* what;
     std::function<void()> touch;
@@ -129,6 +130,7 @@ TEST_F(GameTest, ASecondResetChangesNothing) {
 }
 
 TEST_F(GameTest, BoundsSurviveTheReset) {
+  expect_error(9);
   dirty_the_state();
   game::reset_all_variables();
   game::cities(30, 5) = 1;
@@ -138,6 +140,7 @@ TEST_F(GameTest, BoundsSurviveTheReset) {
 }
 
 TEST_F(GameTest, ResetReleasesImagesAndSoundsButOpensNoAudio) {
+  expect_error(5);
   game::reset_all_variables();
   EXPECT_EQ(platform::audio_mode(), platform::AudioMode::Closed);
 

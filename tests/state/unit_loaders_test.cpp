@@ -7,15 +7,15 @@
 #include "platform/errors.h"
 #include "platform/pages.h"
 #include "platform/text.h"
-#include "state/game_screen.h"
 #include "state/game_state.h"
 #include "state/unit_loaders.h"
+#include "support/game_screen.h"
 #include "support/game_test.h"
 
 namespace {
 
-using state_test::ScreenTest;
 using testing_support::GameTest;
+using ProbeLoaderTest = testing_support::GameScreenTest;
 
 constexpr std::array<int, 11> kCopied = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12};
 
@@ -85,6 +85,7 @@ TEST_F(GameTest, LoadersTakeTheMissileSlotAndRoundTheTripleToEven) {
 }
 
 TEST_F(GameTest, ATripleOutsideTheTableRecordsOneErrorAndLoadsZeros) {
+  expect_error(9);
   struct Case {
     float e, k, n;
   } cases[] = {{1, 12, 0}, {12, 1, 0}, {1, 1, -1}, {1, 1, 12}};
@@ -114,7 +115,7 @@ std::array<float*, 11> probe_copies() {
           &probe_start_x,      &probe_start_y};
 }
 
-TEST_F(ScreenTest, ProbeLoaderCopiesTheSameFieldsAndLeavesPageZeroSelected) {
+TEST_F(ProbeLoaderTest, ProbeLoaderCopiesTheSameFieldsAndLeavesPageZeroSelected) {
   game::empire_count = 3;
   fill_slot(3, 6, 10, 1);
   fill_slot(3, 6, 9, 2);
@@ -130,7 +131,7 @@ TEST_F(ScreenTest, ProbeLoaderCopiesTheSameFieldsAndLeavesPageZeroSelected) {
 }
 
 // The guard compares the probe as it stands, before any rounding, with the empires in play.
-TEST_F(ScreenTest, ProbeGuardRefusesEmpiresAbovePlayAndNegativeKinds) {
+TEST_F(ProbeLoaderTest, ProbeGuardRefusesEmpiresAbovePlayAndNegativeKinds) {
   struct Case {
     float empire, kind, number;
     bool refused;
@@ -167,7 +168,7 @@ TEST_F(ScreenTest, ProbeGuardRefusesEmpiresAbovePlayAndNegativeKinds) {
   }
 }
 
-TEST_F(ScreenTest, ProbeGuardReportNamesTheProbeAndItsScanAtRow27Column20) {
+TEST_F(ProbeLoaderTest, ProbeGuardReportNamesTheProbeAndItsScanAtRow27Column20) {
   game::empire_count = 6;
   game::probe_caller = 4;
   set_probe(7, -1, 3);

@@ -37,17 +37,15 @@ TEST_F(TurnTest, WaitingWithNoKeyToComeFailsTheScriptRun) {
   EXPECT_THROW(wait_key(), platform::ScriptExhausted);
 }
 
-int g_reports = 0;
-
 // An error left by the statement before the wait is reported, and then the wait goes on: every
 // key reading stands aside while an error is pending, so the wait itself must take the report.
 TEST_F(TurnTest, AnErrorPendingWhenTheWaitBeginsIsReportedAndTheWaitGoesOn) {
-  g_reports = 0;
-  platform::install_error_trap([] { ++g_reports; });
+  install_counting_trap();
+  expect_error(9);
   platform::raise_error(9);
   device.key_at(0.5, platform::plain_key('a'));
   wait_key();
-  EXPECT_EQ(g_reports, 1);
+  EXPECT_EQ(trapped_errors(), std::vector<int>{9});
   EXPECT_EQ(key_text, "a");
 }
 
