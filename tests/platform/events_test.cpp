@@ -19,6 +19,7 @@
 namespace {
 
 using testing_support::PlatformTest;
+using EventsTest = PlatformTest;
 
 std::vector<int> g_trapped;
 
@@ -76,7 +77,7 @@ TEST_F(BoundaryTest, WithoutTrapAnsweringNoEndsTheProgram) {
   EXPECT_NE(box.find("\nSubscript out of range\nContinue?"), std::string::npos) << box;
 }
 
-TEST_F(PlatformTest, DelayTruncatesToWholeMillisecondsAndChecksItsRange) {
+TEST_F(EventsTest, DelayTruncatesToWholeMillisecondsAndChecksItsRange) {
   struct Case {
     platform::Real seconds;
     double waited;
@@ -93,21 +94,21 @@ TEST_F(PlatformTest, DelayTruncatesToWholeMillisecondsAndChecksItsRange) {
   }
 }
 
-TEST_F(PlatformTest, DelayDoesNothingWhileAnErrorIsPending) {
+TEST_F(EventsTest, DelayDoesNothingWhileAnErrorIsPending) {
   platform::raise_error(9);
   const double start = device.now();
   platform::delay_seconds(2);
   EXPECT_EQ(device.now(), start);
 }
 
-TEST_F(PlatformTest, ClockCountsTicksOf18Point2) {
+TEST_F(EventsTest, ClockCountsTicksOf18Point2) {
   device.set_time_of_day(100.0);
   const float t = platform::read_clock();
   EXPECT_NEAR(t, std::floor(100.0 * 18.2) / 18.2, 1e-3);
   EXPECT_LE(t, 100.0f);
 }
 
-TEST_F(PlatformTest, PauseHaltsUntilAnotherKeyWhichIsSwallowed) {
+TEST_F(EventsTest, PauseHaltsUntilAnotherKeyWhichIsSwallowed) {
   device.pause_at(0.1);
   device.pause_at(0.5);  // a second Pause keeps the game halted
   device.key_at(2.0, platform::plain_key('x'));
@@ -122,7 +123,7 @@ TEST_F(PlatformTest, PauseHaltsUntilAnotherKeyWhichIsSwallowed) {
   EXPECT_EQ(platform::read_key(), "y");
 }
 
-TEST_F(PlatformTest, KeyBeforeTheBoundaryEndsThePauseWithoutHalting) {
+TEST_F(EventsTest, KeyBeforeTheBoundaryEndsThePauseWithoutHalting) {
   platform::request_pause();
   platform::push_key(platform::plain_key('x'));
   const double start = device.now();
@@ -131,7 +132,7 @@ TEST_F(PlatformTest, KeyBeforeTheBoundaryEndsThePauseWithoutHalting) {
   EXPECT_EQ(platform::read_key(), "");
 }
 
-TEST_F(PlatformTest, CloseEndsTheGameAtTheNextBoundary) {
+TEST_F(EventsTest, CloseEndsTheGameAtTheNextBoundary) {
   device.close_at(1.0);
   platform::delay_seconds(3);  // the wait is not cut short
   EXPECT_NEAR(device.now(), 3.0, 1e-6);
@@ -144,7 +145,7 @@ TEST_F(PlatformTest, CloseEndsTheGameAtTheNextBoundary) {
   }
 }
 
-TEST_F(PlatformTest, KeyRingHoldsFifteenAndDropsTheRest) {
+TEST_F(EventsTest, KeyRingHoldsFifteenAndDropsTheRest) {
   for (int i = 0; i < 20; ++i) platform::push_key(platform::plain_key('a' + i));
   std::string got;
   for (std::string k; !(k = platform::read_key()).empty();) got += k;
@@ -153,7 +154,7 @@ TEST_F(PlatformTest, KeyRingHoldsFifteenAndDropsTheRest) {
   EXPECT_EQ(platform::read_key(), std::string("\0H", 2));
 }
 
-TEST_F(PlatformTest, ExhaustedScriptNamesTheWait) {
+TEST_F(EventsTest, ExhaustedScriptNamesTheWait) {
   try {
     for (;;) {
       device.waiting("wait_key");

@@ -15,6 +15,7 @@
 namespace {
 
 using testing_support::GameTest;
+using UnitLoaderTest = GameTest;
 using ProbeLoaderTest = testing_support::GameScreenTest;
 
 constexpr std::array<int, 11> kCopied = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12};
@@ -50,7 +51,7 @@ void fill_slot(int e, int k, int n, int tag) {
   for (int f = 0; f <= 12; ++f) game::units(e, k, n, f) = static_cast<float>(100 * tag + f);
 }
 
-TEST_F(GameTest, LoadersCopyElevenFieldsOfTheNamedSlotInFieldOrder) {
+TEST_F(UnitLoaderTest, LoadersCopyElevenFieldsOfTheNamedSlotInFieldOrder) {
   for (const auto& l : acting_and_victim()) {
     game::reset_all_variables();
     fill_slot(3, 6, 10, 1);
@@ -69,7 +70,7 @@ TEST_F(GameTest, LoadersCopyElevenFieldsOfTheNamedSlotInFieldOrder) {
   }
 }
 
-TEST_F(GameTest, LoadersTakeTheMissileSlotAndRoundTheTripleToEven) {
+TEST_F(UnitLoaderTest, LoadersTakeTheMissileSlotAndRoundTheTripleToEven) {
   for (const auto& l : acting_and_victim()) {
     game::reset_all_variables();
     fill_slot(2, 8, 11, 1);
@@ -84,7 +85,7 @@ TEST_F(GameTest, LoadersTakeTheMissileSlotAndRoundTheTripleToEven) {
   }
 }
 
-TEST_F(GameTest, ATripleOutsideTheTableRecordsOneErrorAndLoadsZeros) {
+TEST_F(UnitLoaderTest, ATripleOutsideTheTableRecordsOneErrorAndLoadsZeros) {
   expect_error(9);
   struct Case {
     float e, k, n;
