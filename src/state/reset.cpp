@@ -70,9 +70,10 @@ void reset_all_variables() {
             steer_at_limit, steer_length, velocity_x, velocity_y, speed_mode, step_length,
             heading_flipped, delta_x, delta_y, aim_x, aim_y, aim_color, aim_wrapped, pole_crossed,
             aim_allowed, show_reach, pointer_shape, path_clear, path_dx, path_dy, path_color,
-            moved_flag, carrier_found, found_carrier_kind, found_carrier_number, found_carrier_load,
-            carry_result, carry_click_phase, undo_click_phase, landing_state, landed,
-            refueler_number, fuel_warned, bomber_role, base_dist, hit);
+            moved_flag, heading_before_step, carrier_found, found_carrier_kind,
+            found_carrier_number, found_carrier_load, carry_result, carry_click_phase,
+            undo_click_phase, landing_state, landed, refueler_number, fuel_warned, bomber_role,
+            base_dist, hit);
   // Messages, shapes, map, zoom and panels.
   clear_all(message_code, message_text, draw_color, saved_message_code, message_color,
             message_index, message_wait, message_row, message_column, message_width,
@@ -97,7 +98,8 @@ void reset_all_variables() {
             support_found, anim_attacker, anim_victim, anim_x, slot_index, threat_reach, ring_city,
             degree_radians, arc_length, arc_gap, target_kind, target_dx, target_dy, target_dist,
             blast_size, ray_length, quick_blast, loss_value, alive_count, missile_range, icbm_step,
-            destroyed_flag, return_fire_missed);
+            destroyed_flag, return_fire_missed, city_enemy_strength, city_own_strength,
+            danger_weight, own_weight_sum, enemy_weight_sum, danger_color);
   // Screen, viewer, pictures and sounds.
   clear_all(screen_width, screen_height, screen_image, viewer_screen, instructions_image,
             page1_image, page2_image, page3_image, page4_image, page5_image, viewer_key,
