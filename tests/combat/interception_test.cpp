@@ -109,7 +109,9 @@ TEST_F(InterceptionTest, TheFirstInterceptorToHitEndsTheCheck) {
     EXPECT_EQ(units(first.empire, first.kind, first.number, unit_field::kills), 5);
     EXPECT_EQ(units(second.empire, second.kind, second.number, unit_field::kills), 0);
     EXPECT_EQ(hits(first.empire), 1);
-    if (second.empire != first.empire) EXPECT_EQ(hits(second.empire), 0);
+    if (second.empire != first.empire) {
+      EXPECT_EQ(hits(second.empire), 0);
+    }
     EXPECT_EQ(luck_balance(kRed), -50);
     EXPECT_EQ(luck_balance(first.empire), 50);
     EXPECT_EQ(losses(kRed), 2);
