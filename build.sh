@@ -42,6 +42,16 @@ case "$mode" in
       echo "$bad" >&2
       exit 1
     fi
+    # The folders depend one way: setup on the game folders, those on state, state on platform.
+    bad=$(grep -rnE '#include *"(display|turn|movement|combat|logistics|computer_player|setup)/' \
+      src/state || true)
+    bad+=$(grep -rnE '#include *"setup/' src/display src/turn src/movement src/combat \
+      src/logistics src/computer_player 2>/dev/null || true)
+    if [ -n "$bad" ]; then
+      echo "includes against the folders' one-way order (state, game folders, setup):" >&2
+      echo "$bad" >&2
+      exit 1
+    fi
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_TESTS=ON \
       -DGAME_BENCH=ON >/dev/null
     cmake --build build -j "$jobs"

@@ -8,7 +8,8 @@
 #include "platform/keyboard.h"
 #include "platform/pages.h"
 #include "platform/random.h"
-#include "state/built_in_tables.h"
+#include "setup/init_tables.h"
+#include "setup/map_choice.h"
 #include "state/game_state.h"
 
 namespace {
@@ -27,7 +28,8 @@ void BM_StartUpToTheDialog(benchmark::State& state) {
     game::reset_all_variables();
     platform::seed_random(1234.5);
     game::init_tables();
-    game::init_screen();
+    game::prepare_screen();
+    game::choose_map();
     game::redraw_map_display();
     benchmark::DoNotOptimize(game::terrain(320, 176));
   }

@@ -3,7 +3,7 @@
 
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_device.h"
-#include "state/start_program.h"
+#include "setup/start_program.h"
 
 int main(int, char**) {
   platform::SdlDevice device;

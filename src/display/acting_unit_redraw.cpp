@@ -38,8 +38,7 @@ void redraw_acting_unit() {
   platform::plot_pixel(acting_x, acting_y, 0);
   platform::draw_graphics_macro(kind_shape(acting_kind, 0));
   wait_delay_units(0.04);
-  const float k = acting_kind;
-  if (k == 1 || k == 2 || k == 5 || k == 6 || k == 8 || k == 9) acting_heading = 0;
+  if (is_drawn_unturned(acting_kind)) acting_heading = 0;
   platform::plot_pixel(acting_x, acting_y, colour);
   platform::draw_graphics_macro("ta" + platform::format_single(acting_heading) +
                                 kind_shape(acting_kind, acting_load));

@@ -25,8 +25,8 @@ void draw_city() {
   // A city shows its order as the unit will be made: a fighter-bomber with 2 bombs, a bomber
   // with 4.
   probe_number = 0;
-  if (victim_kind == 4) probe_number = 2;
-  if (victim_kind == 7) probe_number = 4;
+  if (victim_kind == kind::fighter_bomber) probe_number = 2;
+  if (victim_kind == kind::bomber) probe_number = 4;
   platform::draw_graphics_macro(cross_shape);
   if (victim_empire > 0) {
     platform::draw_graphics_macro("Ta0s4" + kind_shape(victim_kind, probe_number));

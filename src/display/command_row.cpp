@@ -38,7 +38,7 @@ void show_command_row() {
     show_message_on_all_pages();
   }
   // The refueler toggle works only for a bomber landed at a base.
-  if (acting_kind == 7 && landing_state == 2) {
+  if (acting_kind == kind::bomber && landing_state == 2) {
     message_code = 25.53f;
     show_message_on_all_pages();
   }

@@ -11,9 +11,10 @@ void recount_holdings() {
     owned_count(scan_index) = 0;
     order_count(scan_index) = 0;
   }
-  reserve_count(acting_empire, 0) = 0;
+  reserve_count(acting_empire, kind::city) = 0;
   for (stats_empire = 0; stats_empire <= 10; ++stats_empire)
-    for (scan_index = 0; scan_index <= 10; ++scan_index) unit_count(stats_empire, scan_index) = 0;
+    for (scan_index = kind::city; scan_index <= kind::last_slot; ++scan_index)
+      unit_count(stats_empire, scan_index) = 0;
 
   const float last_city = city_count;
   for (scan_index = 1; scan_index <= last_city; ++scan_index) {
@@ -27,18 +28,19 @@ void recount_holdings() {
     }
     // The city column of the reserve table holds no units; it carries the cities without an order.
     if (panel_order_kind == 0)
-      reserve_count(acting_empire, 0) = reserve_count(acting_empire, 0) + 1;
+      reserve_count(acting_empire, kind::city) = reserve_count(acting_empire, kind::city) + 1;
   }
   cities_held(acting_empire) = owned_count(0);
 
   // Units on guard or aboard a carrier count too; an ICBM is no equipment.
   equipment_count(acting_empire) = 0;
-  for (sel_kind_loop = 1; sel_kind_loop <= 10; ++sel_kind_loop) {
+  for (sel_kind_loop = kind::army; sel_kind_loop <= kind::last_slot; ++sel_kind_loop) {
     const float last_number = max_unit_number;
     for (sel_loop = 0; sel_loop <= last_number; ++sel_loop) {
       if (!(units(acting_empire, sel_kind_loop, sel_loop, unit_field::x) > 0)) continue;
       unit_count(acting_empire, sel_kind_loop) = unit_count(acting_empire, sel_kind_loop) + 1;
-      if (sel_kind_loop != 8) equipment_count(acting_empire) = equipment_count(acting_empire) + 1;
+      if (counts_as_equipment(sel_kind_loop))
+        equipment_count(acting_empire) = equipment_count(acting_empire) + 1;
     }
   }
 }

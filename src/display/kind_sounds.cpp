@@ -24,8 +24,8 @@ void play_movement(int32_t army_clip) {
     platform::raise_error(5);
     platform::handle_pending_events();  // the trap reports it; the army's clip follows
   }
-  const bool listed = kind >= 2 && kind <= 9;
-  platform::play_sound(listed ? *kMovementClips[kind - 2] : army_clip);
+  const bool listed = kind >= kind::ship && kind <= kind::boomer;
+  platform::play_sound(listed ? *kMovementClips[kind - kind::ship] : army_clip);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void finish_load_status() {
 // its carrier, whatever its position: the carrier fields alone say who is aboard.
 void list_armies_aboard(float carrier_kind, float tag, const char* entry) {
   probe_empire = acting_empire;
-  probe_kind = 1;
+  probe_kind = kind::army;
   const float last = max_unit_number;
   for (probe_number = 0; probe_number <= last; probe_number = probe_number + 1) {
     probe_caller = tag;
@@ -45,7 +45,7 @@ void show_ship_cargo() {
   if (acting_load == 0) return;
   draw_color = 2;
   message_text = "Carrying ";
-  list_armies_aboard(2, 6, " Army");
+  list_armies_aboard(kind::ship, 6, " Army");
   finish_load_status();
 }
 
@@ -94,7 +94,7 @@ void show_bomber_load() {
   if (acting_load < 5) {
     message_text += "     A-bombs" + format_single(acting_load);
   } else {
-    list_armies_aboard(7, 7, " Carrying Airborn");
+    list_armies_aboard(kind::bomber, 7, " Carrying Airborn");
   }
   finish_load_status();
 }
@@ -109,20 +109,20 @@ void show_unit_load_status() {
     return;
   }
   switch (kind) {
-    case 2:
+    case kind::ship:
       show_ship_cargo();
       return;
-    case 3:
+    case kind::fighter:
       compose_fuel_line();
       finish_load_status();
       return;
-    case 4:
+    case kind::fighter_bomber:
       show_fighter_bomber_line();
       return;
-    case 5:
+    case kind::carrier:
       show_carrier_load();
       return;
-    case 7:
+    case kind::bomber:
       show_bomber_load();
       return;
     default:

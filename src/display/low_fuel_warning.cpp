@@ -11,7 +11,7 @@ namespace game {
 void warn_low_fuel_once() {
   if (fuel_warned == 1) return;
   fuel_warned = 1;
-  if (acting_kind != 3 && acting_kind != 4 && acting_kind != 7) return;
+  if (!is_aircraft_kind(acting_kind)) return;
   if (acting_fuel > 2) return;
   say_fuel();
   wait_delay_units(1);

@@ -25,11 +25,6 @@ constexpr int kAirTrackColor = 18;
 constexpr int kMissileTrackColor = 19;
 constexpr int kDottedStyle = 21845;
 
-// Kinds that are always drawn unturned: only aircraft show their heading.
-bool drawn_unturned(float kind) {
-  return kind == 1 || kind == 2 || kind == 5 || kind == 6 || kind == 8 || kind == 9;
-}
-
 // The length of (dx, dy): the sum of squares goes to the root in double precision.
 float root_of_squares(Real dx, Real dy) {
   const Real sum = platform::compute_power(dx, 2) + platform::compute_power(dy, 2);
@@ -55,21 +50,22 @@ void draw_unit_track() {
   probe_dist = root_of_squares(Real(acting_start_x) - point_x, Real(acting_start_y) - point_y);
   if (probe_dist > kLongestTrack) return;
   const float k = victim_kind;
-  if (k == 1) {
+  if (k == kind::army) {
     platform::draw_line(acting_start_x, acting_start_y, point_x, point_y, kArmyTrackColor);
   }
-  if (k == 2 || k == 5 || k == 6 || k == 9) {
+  if (is_sea_kind(k)) {
     platform::draw_line(acting_start_x, acting_start_y, point_x, point_y, kSeaTrackColor,
                         platform::LineKind::Line, kDottedStyle);
   }
-  if (k == 3 || k == 4 || k == 7) {
+  if (is_aircraft_kind(k)) {
     platform::draw_line(acting_start_x, acting_start_y, point_x, point_y, kAirTrackColor);
   }
-  if (k == 8) {
+  if (k == kind::icbm) {
     platform::draw_line(acting_start_x, acting_start_y, point_x, point_y, kMissileTrackColor);
   }
-  if (k != 8) return;
-  if (guard_flag == 1 || units(victim_empire, 8, victim_number, unit_field::target_x) == 0) return;
+  if (k != kind::icbm) return;
+  if (guard_flag == 1 || units(victim_empire, kind::icbm, victim_number, unit_field::target_x) == 0)
+    return;
   dir_x = acting_start_x - point_x;
   dir_y = acting_start_y - point_y;
   dir_length = root_of_squares(dir_x, dir_y);
@@ -82,7 +78,7 @@ void draw_unit_track() {
 
 // While the overlay is on, a launched missile's target gets a ring in its owner's dark shade.
 void draw_icbm_target_ring() {
-  if (victim_kind != 8 || msr_on == 0) return;
+  if (victim_kind != kind::icbm || msr_on == 0) return;
   point_x = units(victim_empire, victim_kind, victim_number, unit_field::target_x);
   point_y = units(victim_empire, victim_kind, victim_number, unit_field::target_y);
   if (point_x <= 0) return;
@@ -97,7 +93,8 @@ void draw_unit_slot() {
     return;
   }
   const float e = victim_empire, k = victim_kind, n = victim_number;
-  if (drawn_unturned(k)) units(e, k, n, unit_field::heading) = 0;
+  // Only aircraft show their heading.
+  if (is_drawn_unturned(k)) units(e, k, n, unit_field::heading) = 0;
   victim_heading = units(e, k, n, unit_field::heading);
   point_x = units(e, k, n, unit_field::x);
   if (point_x == 0) return;
@@ -121,7 +118,7 @@ void draw_unit_slot() {
 void draw_units() {
   const float last_empire = empire_count;
   for (victim_empire = 1; victim_empire <= last_empire; victim_empire = victim_empire + 1) {
-    for (victim_kind = 1; victim_kind <= 10; victim_kind = victim_kind + 1) {
+    for (victim_kind = kind::army; victim_kind <= kind::last_slot; victim_kind = victim_kind + 1) {
       const float last_number = max_unit_number;
       for (victim_number = 0; victim_number <= last_number; victim_number = victim_number + 1) {
         draw_unit_slot();

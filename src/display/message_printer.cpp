@@ -39,17 +39,23 @@ void decode_message_code() {
   message_wait = single(platform::compute_power(message_code, 3) / 60);
 }
 
+// Where a print began and how many cells it took.
+struct PrintedCells {
+  int row = 0, column = 0;
+  std::size_t length = 0;
+};
+
 // Prints without a line end, as every print of the game does, except that a text running
 // past the last cell the page can take without scrolling is cut there: a line break from the
 // text window's bottom row, or from row 30 below it, would move the map up on that page.
-void print_in_panel(std::string text) {
+PrintedCells print_in_panel(std::string text) {
   const platform::Image& page = platform::drawing_image();
   int row = page.text_row;
   int column = page.text_column;
   const int last_row = row <= page.window_bottom ? page.window_bottom : row;
   if (page.break_pending && !text.empty()) {
     // A line break held back at column 80 is taken before the text.
-    if (row >= last_row) return;
+    if (row >= last_row) return {};
     ++row;
     column = 1;
   }
@@ -59,7 +65,9 @@ void print_in_panel(std::string text) {
   if (text.size() > rest_of_row && column > 1 && row < last_row) room -= rest_of_row;
   if (text.size() > room) text.resize(room);
   platform::wrap_before_print(text.size());
+  const PrintedCells printed{page.text_row, page.text_column, text.size()};
   platform::print_text(text, false);
+  return printed;
 }
 
 std::string blanks(float width) {
@@ -87,13 +95,18 @@ void show_message() {
   platform::set_color(message_color > 0 ? message_color : draw_color, 0);
   if (message_text.empty()) message_text = messages(message_index);
   place_cursor_on_field();
-  print_in_panel(message_text);
+  const PrintedCells printed = print_in_panel(message_text);
   message_text.clear();
 
   if (message_wait != 0) {
     wait_delay_units(message_wait);
     place_cursor_on_field();
     print_in_panel(blanks(message_width));
+    // A text longer than its field, or sent on to the next row, is erased with it.
+    if (printed.length > 0) {
+      platform::set_text_cursor(printed.row, printed.column);
+      print_in_panel(std::string(printed.length, ' '));
+    }
     place_cursor_on_field();
     wait_delay_units(Real{message_wait} / 2);
   }

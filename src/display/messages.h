@@ -9,8 +9,9 @@ void set_message_tables();
 
 // Prints the request in `message_code` (colour x 100 + field + message / 100 + duration /
 // 1000) on the drawing page: `message_text` when it is not empty, else the stock text. A
-// duration d holds the text d^3 / 60 delay units, blanks the field and waits half as long
-// again. Ends on page 0 with `message_code` as it was and `message_text` empty.
+// duration d holds the text d^3 / 60 delay units, blanks the field and every cell the text
+// took beyond it, and waits half as long again. Ends on page 0 with `message_code` as it was
+// and `message_text` empty.
 void show_message();
 
 // The same request on one page (page 0 stays on view), or on pages 3, 2, 1 and 0 in turn

@@ -29,14 +29,14 @@ void show_order_prompts() {
     message_code = 2.26f;
     show_message_on_page2();
   }
-  if (acting_kind == 8) {
+  if (acting_kind == kind::icbm) {
     message_code = 3.512f;
     show_message();
     return;
   }
   message_code = 3.271f;
   show_message_on_all_pages();
-  if (acting_kind == 7 && landing_state == 2) {
+  if (acting_kind == kind::bomber && landing_state == 2) {
     message_code = 25.53f;
     show_message_on_all_pages();
   }
@@ -44,11 +44,9 @@ void show_order_prompts() {
 
 // A kind without a label leaves message_text empty, so field 2 is only blanked.
 void show_speed_label() {
-  if (acting_kind == 1) message_text = "     S P E E D Y  ";
-  if (acting_kind == 2 || acting_kind == 5 || acting_kind == 6 || acting_kind == 9)
-    message_text = " F L A N K - S P E E D ";
-  if (acting_kind == 3 || acting_kind == 4 || acting_kind == 7)
-    message_text = "   S U P E R S O N I C";
+  if (acting_kind == kind::army) message_text = "     S P E E D Y  ";
+  if (is_sea_kind(acting_kind)) message_text = " F L A N K - S P E E D ";
+  if (is_aircraft_kind(acting_kind)) message_text = "   S U P E R S O N I C";
   message_code = 2;
   show_message_on_all_pages();
 }

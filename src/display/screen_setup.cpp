@@ -1,4 +1,4 @@
-// Making the game's screen at start: the screen image, its pages, the palette, the map prompt.
+// Making the game's screen at start: the screen image, its pages, the palette, the prompt rows.
 #include "display/screen_setup.h"
 
 #include "display/instructions.h"
@@ -8,7 +8,6 @@
 #include "platform/pages.h"
 #include "platform/text.h"
 #include "state/game_state.h"
-#include "state/map_choice.h"
 
 namespace game {
 
@@ -27,11 +26,6 @@ void prepare_screen() {
   platform::copy_page(0, 3);
   set_game_palette();
   platform::set_text_window(23, 30);
-}
-
-void init_screen() {
-  prepare_screen();
-  choose_map();
 }
 
 }  // namespace game

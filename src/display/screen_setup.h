@@ -1,14 +1,12 @@
-// Making the game's screen at start: the screen image, its pages, the palette, the map prompt.
+// Making the game's screen at start: the screen image, its pages, the palette, the prompt rows.
 #pragma once
 
 namespace game {
 
 // Runs once at start, after the tables: full screen, the 640 by 480 screen image, the
-// instructions, pages 0 to 3 cleared, the game palette, then the map choice.
-void init_screen();
-
-// The set-up up to the map choice, which then finds page 0 drawing and shown, all four pages
-// in colour 0 and the text window on the panel rows 23 to 30 with the cursor at row 23.
+// instructions, pages 0 to 3 cleared and the game palette. The map choice that follows finds
+// page 0 drawing and shown, all four pages in colour 0 and the text window on the panel rows
+// 23 to 30 with the cursor at row 23.
 void prepare_screen();
 
 // The ten palette entries of the game: black land, blue sea, the violet background, the

@@ -19,42 +19,42 @@ void define_markers() {
 // A variant that carries more starts with the whole string of the one below it, so it lights
 // every pixel of that one and more.
 void define_unit_shapes() {
-  kind_shape(0, 0) = "s8" + cross_shape + "s4";
+  kind_shape(kind::city, 0) = "s8" + cross_shape + "s4";
 
-  kind_shape(1, 0) = "be1d2l2u2r2bg1";
+  kind_shape(kind::army, 0) = "be1d2l2u2r2bg1";
 
-  kind_shape(2, 0) = "u1e1u1r1d1f3r1l3nu1l6nu1l3r1e4l1f2";
-  kind_shape(2, 1) = kind_shape(2, 0) + "l2d1r1e1";
-  kind_shape(2, 2) = kind_shape(2, 1) + "r2d1l1";
+  kind_shape(kind::ship, 0) = "u1e1u1r1d1f3r1l3nu1l6nu1l3r1e4l1f2";
+  kind_shape(kind::ship, 1) = kind_shape(kind::ship, 0) + "l2d1r1e1";
+  kind_shape(kind::ship, 2) = kind_shape(kind::ship, 1) + "r2d1l1";
 
-  kind_shape(3, 0) = "nd3nf3ng3u2";
+  kind_shape(kind::fighter, 0) = "nd3nf3ng3u2";
 
-  kind_shape(4, 0) = "nd5 nf4 ng4 nu2";
-  kind_shape(4, 1) = kind_shape(4, 0) + "d1 nf2 ng2";
-  kind_shape(4, 2) = kind_shape(4, 1) + "d1 nf1 ng1";
+  kind_shape(kind::fighter_bomber, 0) = "nd5 nf4 ng4 nu2";
+  kind_shape(kind::fighter_bomber, 1) = kind_shape(kind::fighter_bomber, 0) + "d1 nf2 ng2";
+  kind_shape(kind::fighter_bomber, 2) = kind_shape(kind::fighter_bomber, 1) + "d1 nf1 ng1";
 
   // Carrier loads count a fighter as 1 and a fighter-bomber as 3; a load of 5 never occurs.
-  kind_shape(5, 0) = "nu3e1u1l2d1f1d3r5e1u2r2l16r2d2f1r5u1";
-  kind_shape(5, 1) = kind_shape(5, 0) + "l3u1r3";
-  kind_shape(5, 2) = kind_shape(5, 1) + "r3d1l3";
-  kind_shape(5, 3) = kind_shape(5, 0) + "l5u1r5";
-  kind_shape(5, 4) = kind_shape(5, 3) + "r3d1l3";
-  kind_shape(5, 6) = kind_shape(5, 0) + "r5u1l10d1r5";
+  kind_shape(kind::carrier, 0) = "nu3e1u1l2d1f1d3r5e1u2r2l16r2d2f1r5u1";
+  kind_shape(kind::carrier, 1) = kind_shape(kind::carrier, 0) + "l3u1r3";
+  kind_shape(kind::carrier, 2) = kind_shape(kind::carrier, 1) + "r3d1l3";
+  kind_shape(kind::carrier, 3) = kind_shape(kind::carrier, 0) + "l5u1r5";
+  kind_shape(kind::carrier, 4) = kind_shape(kind::carrier, 3) + "r3d1l3";
+  kind_shape(kind::carrier, 6) = kind_shape(kind::carrier, 0) + "r5u1l10d1r5";
 
-  kind_shape(6, 0) = "r4d1l8u1r4u2f1l2";
+  kind_shape(kind::sub, 0) = "r4d1l8u1r4u2f1l2";
 
-  kind_shape(7, 0) = "bu3d1nf5ng5";
-  kind_shape(7, 1) = kind_shape(7, 0) + "d6u1";
-  kind_shape(7, 2) = kind_shape(7, 1) + "e1nu3g1h1nu3f1";
-  kind_shape(7, 3) = kind_shape(7, 2) + "e2d2l4u2f2";
-  kind_shape(7, 4) = kind_shape(7, 3) + "r3u1d1l6u1";
+  kind_shape(kind::bomber, 0) = "bu3d1nf5ng5";
+  kind_shape(kind::bomber, 1) = kind_shape(kind::bomber, 0) + "d6u1";
+  kind_shape(kind::bomber, 2) = kind_shape(kind::bomber, 1) + "e1nu3g1h1nu3f1";
+  kind_shape(kind::bomber, 3) = kind_shape(kind::bomber, 2) + "e2d2l4u2f2";
+  kind_shape(kind::bomber, 4) = kind_shape(kind::bomber, 3) + "r3u1d1l6u1";
   // A bomber with an airborne army aboard is a picture of its own.
-  kind_shape(7, 5) = "d2 nf2 ng2 u4 nf4 ng4 u2";
+  kind_shape(kind::bomber, 5) = "d2 nf2 ng2 u4 nf4 ng4 u2";
 
-  kind_shape(8, 0) = "nu3nf1ng1d1f3l6e3d3u4nf1ng1";
-  kind_shape(8, 1) = "nu2ne1nr2nf1nd2ng1nl2nh1";
+  kind_shape(kind::icbm, 0) = "nu3nf1ng1d1f3l6e3d3u4nf1ng1";
+  kind_shape(kind::icbm, 1) = "nu2ne1nr2nf1nd2ng1nl2nh1";
 
-  kind_shape(9, 0) = "r6d1l12u1r5u2r2d2";
+  kind_shape(kind::boomer, 0) = "r6d1l12u1r5u2r2d2";
 }
 
 // Each glyph stands in a cell 4 units wide and ends on the baseline 4 units right of where it

@@ -32,7 +32,7 @@ void print_count(Real row, Real column, Real colour, float count) {
 // without one.
 void count_and_draw_unit_panel() {
   recount_holdings();
-  for (scan_index = 0; scan_index <= 9; ++scan_index) {
+  for (scan_index = kind::city; scan_index <= kind::boomer; ++scan_index) {
     const Real k = scan_index;
     const Real row = k < 5 ? 28 : 29;
     const Real left = 16 * (k < 5 ? k : k - 5);
@@ -40,7 +40,7 @@ void count_and_draw_unit_panel() {
     // A count that has dropped to 0 prints nothing, and a shorter figure does not cover a longer
     // one, so the figures' cells are blanked first.
     print_at(row, left + 6, 4, 0, std::string(11, ' '));
-    if (k == 0) print_count(28, 6, 4, cities_held(acting_empire));
+    if (k == kind::city) print_count(28, 6, 4, cities_held(acting_empire));
     if (unit_count(acting_empire, k) > 0)
       print_count(row, left + 6, 4, unit_count(acting_empire, k));
     if (order_count(k) > 0) print_count(row, left + 9, 9, order_count(k));

@@ -1,8 +1,6 @@
 // Logistics routines that other subsystems call before the logistics work has built them.
 #include <cmath>
 
-#include "logistics/guard.h"
-#include "logistics/purchase_orders.h"
 #include "logistics/reserve.h"
 #include "platform/numeric.h"
 #include "state/game_state.h"
@@ -19,24 +17,6 @@ bool within_reserve_reach(platform::Real x, platform::Real y) {
 }
 
 }  // namespace
-
-// The real guard order also speaks and refuses aircraft over the sea; for now it only puts the
-// unit on guard.
-void set_guard() {
-  if (bar_right > 0) {
-    bar_right = 0;
-    bar_left = 0;
-    activate_guarded();
-    return;
-  }
-  units(acting_empire, acting_kind, acting_number, unit_field::guard) = 1;
-  units(acting_empire, acting_kind, acting_number, unit_field::heading) = 0;
-  acting_guard = 1;
-  acting_heading = 0;
-}
-
-// The real activation lets the player pick guarded units; for now it ends at once.
-void activate_guarded() {}
 
 void handle_reserve_button() {
   if (bar_left > 0) {
@@ -73,8 +53,5 @@ void put_in_reserve() {
 
 // The real activation asks for a kind and places the unit; for now it brings nothing back.
 void activate_reserve() {}
-
-// The real mode lets the player set the cities' orders; for now it ends at once.
-void select_po_city() {}
 
 }  // namespace game

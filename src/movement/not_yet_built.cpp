@@ -1,21 +1,9 @@
 // Movement routines that other subsystems call before the movement work has built them.
-#include "movement/aiming.h"
 #include "movement/carrying.h"
 #include "movement/fuel.h"
 #include "state/game_state.h"
-#include "turn/pointer.h"
 
 namespace game {
-
-// The real aim also wraps at the world's edges, checks the path and draws the pointer; for now
-// the aim is the unit's position plus the step, and every path is clear.
-void poll_pointer_and_aim() {
-  poll_pointer();
-  aim_x = acting_x + velocity_x;
-  aim_y = acting_y + velocity_y;
-  path_clear = 1;
-  pointer_shape = cursor_shape;
-}
 
 // The real search finds a ship, carrier or bomber near the aim; for now none is ever found.
 void find_carrier_in_reach() {

@@ -1,4 +1,4 @@
-// The one-time initialisation: the built-in world, cities, rules and names the game starts from.
+// The built-in cities, rules and names, and the reader of the built-in number lists.
 #pragma once
 
 #include <cstdint>
@@ -6,10 +6,6 @@
 
 namespace game {
 
-// Fills every built-in table once, after the reset and before the screen exists.
-void init_tables();
-
-void build_world_outline();
 void load_city_positions();
 void define_unit_types();
 void define_names();

@@ -12,13 +12,13 @@ void load_city_positions() {
   const float last = city_count;
   for (acting_number = 1; acting_number <= last; ++acting_number) {
     platform::handle_pending_events();
-    cities(acting_number, 1) = read_data_value(kCityPositionList, data_read_position);
-    cities(acting_number, 2) = read_data_value(kCityPositionList, data_read_position);
+    cities(acting_number, city_field::x) = read_data_value(kCityPositionList, data_read_position);
+    cities(acting_number, city_field::y) = read_data_value(kCityPositionList, data_read_position);
   }
   for (acting_number = 1; acting_number <= last; ++acting_number) {
     platform::handle_pending_events();
-    cities(acting_number, 1) = cities(acting_number, 1) * 2;
-    cities(acting_number, 2) = cities(acting_number, 2) * 2 + 8;
+    cities(acting_number, city_field::x) = cities(acting_number, city_field::x) * 2;
+    cities(acting_number, city_field::y) = cities(acting_number, city_field::y) * 2 + 8;
   }
 }
 

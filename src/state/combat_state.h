@@ -1,6 +1,8 @@
 // What combat, logistics and the computer player hand each other, and their working values.
 #pragma once
 
+#include "platform/table.h"
+
 namespace game {
 
 // The computer player's request (`AiRequest`), its decision, and whether it is serving a unit.
@@ -96,5 +98,14 @@ inline float missile_range = 0;
 inline float icbm_step = 0;
 inline float destroyed_flag = 0;
 inline float return_fire_missed = 0;
+
+// The city danger survey: per city, the weight of the armies of its owner and of every other
+// empire that can reach it, and the survey's running values.
+inline platform::Table<float, 30> city_enemy_strength;
+inline platform::Table<float, 30> city_own_strength;
+inline float danger_weight = 0;
+inline float own_weight_sum = 0;
+inline float enemy_weight_sum = 0;
+inline float danger_color = 0;
 
 }  // namespace game

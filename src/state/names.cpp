@@ -40,8 +40,8 @@ constexpr std::array<std::string_view, 30> kCityNames = {
 void define_names() {
   // The blanks at both ends keep it apart from the words it is joined with in messages.
   empire_name(0) = " Neutral's ";
-  for (int kind = 0; kind <= 9; ++kind) kind_name(kind) = std::string(kKindLabels[kind].name);
-  for (int kind = 0; kind <= 9; ++kind) kind_name_color(kind) = kKindLabels[kind].color;
+  for (int k = kind::city; k <= kind::boomer; ++k) kind_name(k) = std::string(kKindLabels[k].name);
+  for (int k = kind::city; k <= kind::boomer; ++k) kind_name_color(k) = kKindLabels[k].color;
   for (int city = 1; city <= 30; ++city) city_name(city) = std::string(kCityNames[city - 1]);
 }
 

@@ -97,7 +97,8 @@ void reset_all_variables() {
             support_found, anim_attacker, anim_victim, anim_x, slot_index, threat_reach, ring_city,
             degree_radians, arc_length, arc_gap, target_kind, target_dx, target_dy, target_dist,
             blast_size, ray_length, quick_blast, loss_value, alive_count, missile_range, icbm_step,
-            destroyed_flag, return_fire_missed);
+            destroyed_flag, return_fire_missed, city_enemy_strength, city_own_strength,
+            danger_weight, own_weight_sum, enemy_weight_sum, danger_color);
   // Screen, viewer, pictures and sounds.
   clear_all(screen_width, screen_height, screen_image, viewer_screen, instructions_image,
             page1_image, page2_image, page3_image, page4_image, page5_image, viewer_key,

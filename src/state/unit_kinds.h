@@ -16,6 +16,9 @@ inline constexpr int sub = 6;
 inline constexpr int bomber = 7;
 inline constexpr int icbm = 8;
 inline constexpr int boomer = 9;
+// The per-kind tables reach one column past the boomer; no unit is of that kind, but the scans
+// over every kind visit it.
+inline constexpr int last_slot = 10;
 // The kinds that take moves in the unit phase, in the order the phase visits them.
 inline constexpr int kMovers[] = {sub, ship, army};
 }  // namespace kind

@@ -3,12 +3,13 @@
 
 #include <string>
 
-#include "display/pages.h"
 #include "platform/format.h"
+#include "platform/pages.h"
 #include "platform/text.h"
 #include "platform/tones.h"
 #include "state/empires.h"
 #include "state/game_delay.h"
+#include "state/media.h"
 #include "state/units.h"
 
 namespace game {
@@ -54,7 +55,7 @@ void load_victim_unit() {
 }
 
 void load_probe_unit() {
-  work_on_page0();
+  platform::select_pages(screen_image, 0, 0);
   // No scan of the game passes a probe like this; the report names the scan by its tag.
   if (probe_empire > empire_count || probe_kind < 0) {
     platform::set_text_cursor(27, 20);

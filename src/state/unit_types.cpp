@@ -31,22 +31,22 @@ void set_list(platform::Table<float, 10, 10>& lists, int kind, std::initializer_
 }  // namespace
 
 void define_unit_types() {
-  for (int kind = 1; kind <= 9; ++kind) {
-    const KindRules& rules = kRules[kind - 1];
-    kind_cost(kind) = rules.cost;
-    kind_speed(kind) = rules.speed;
-    if (kind != 8) kind_top_speed(kind) = rules.top_speed;
-    kind_fuel(kind) = rules.fuel;
-    kind_load(kind) = rules.load;
-    kind_radius(kind) = rules.half_radius;
+  for (int k = kind::army; k <= kind::boomer; ++k) {
+    const KindRules& rules = kRules[k - kind::army];
+    kind_cost(k) = rules.cost;
+    kind_speed(k) = rules.speed;
+    if (k != kind::icbm) kind_top_speed(k) = rules.top_speed;
+    kind_fuel(k) = rules.fuel;
+    kind_load(k) = rules.load;
+    kind_radius(k) = rules.half_radius;
   }
-  for (acting_number = 1; acting_number <= 10; ++acting_number) {
+  for (acting_number = kind::army; acting_number <= kind::last_slot; ++acting_number) {
     platform::handle_pending_events();
     kind_radius(acting_number) = kind_radius(acting_number) * 2;
   }
 
   // -1 marks an empty slot; every reader passes over it and reads on.
-  for (acting_number = 0; acting_number <= 10; ++acting_number) {
+  for (acting_number = kind::city; acting_number <= kind::last_slot; ++acting_number) {
     for (placement_spread = 0; placement_spread <= 10; ++placement_spread) {
       platform::handle_pending_events();
       kind_threats(acting_number, placement_spread) = -1;
@@ -55,25 +55,32 @@ void define_unit_types() {
   }
 
   // Kinds whose units intercept a moving unit of the row's kind.
-  set_list(kind_threats, 2, {6, 9});
-  set_list(kind_threats, 4, {3});
-  set_list(kind_threats, 5, {6, 9});
-  set_list(kind_threats, 7, {3, 4});
-  set_list(kind_threats, 8, {3});
-  set_list(kind_threats, 9, {6});
+  set_list(kind_threats, kind::ship, {kind::sub, kind::boomer});
+  set_list(kind_threats, kind::fighter_bomber, {kind::fighter});
+  set_list(kind_threats, kind::carrier, {kind::sub, kind::boomer});
+  set_list(kind_threats, kind::bomber, {kind::fighter, kind::fighter_bomber});
+  set_list(kind_threats, kind::icbm, {kind::fighter});
+  set_list(kind_threats, kind::boomer, {kind::sub});
 
   // Kinds a unit of the row's kind may attack; 0 stands for cities. Row 0 is an owned city with
   // nothing on order.
-  set_list(kind_targets, 0, {1});
-  set_list(kind_targets, 1, {1, 2, 0});
-  set_list(kind_targets, 2, {2, 5, 6, 1});
-  set_list(kind_targets, 3, {3, 4, 7, 8});
-  set_list(kind_targets, 4, {3, 4, 7, 8, 1, 5, 2, 0, 6});
-  set_list(kind_targets, 5, {2, 5, 6});
-  set_list(kind_targets, 6, {2, 5, 6, 9});
-  set_list(kind_targets, 7, {3, 4, 7, 8, 1, 5, 2, 0, 6});
-  set_list(kind_targets, 8, {0, 3, 4, 7, 8, 1, 2, 5});
-  set_list(kind_targets, 9, {2, 5, 6, 9});
+  set_list(kind_targets, kind::city, {kind::army});
+  set_list(kind_targets, kind::army, {kind::army, kind::ship, kind::city});
+  set_list(kind_targets, kind::ship, {kind::ship, kind::carrier, kind::sub, kind::army});
+  set_list(kind_targets, kind::fighter,
+           {kind::fighter, kind::fighter_bomber, kind::bomber, kind::icbm});
+  set_list(kind_targets, kind::fighter_bomber,
+           {kind::fighter, kind::fighter_bomber, kind::bomber, kind::icbm, kind::army,
+            kind::carrier, kind::ship, kind::city, kind::sub});
+  set_list(kind_targets, kind::carrier, {kind::ship, kind::carrier, kind::sub});
+  set_list(kind_targets, kind::sub, {kind::ship, kind::carrier, kind::sub, kind::boomer});
+  set_list(kind_targets, kind::bomber,
+           {kind::fighter, kind::fighter_bomber, kind::bomber, kind::icbm, kind::army,
+            kind::carrier, kind::ship, kind::city, kind::sub});
+  set_list(kind_targets, kind::icbm,
+           {kind::city, kind::fighter, kind::fighter_bomber, kind::bomber, kind::icbm, kind::army,
+            kind::ship, kind::carrier});
+  set_list(kind_targets, kind::boomer, {kind::ship, kind::carrier, kind::sub, kind::boomer});
 }
 
 }  // namespace game

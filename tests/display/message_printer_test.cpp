@@ -194,6 +194,29 @@ TEST_F(MessagePrinterTest, ADurationHoldsErasesAndPausesAgain) {
   EXPECT_TRUE(device.records_of("box").empty());
 }
 
+// A timed message takes every cell it printed with it, also those past its field: the 29th
+// character in column 80 and a text sent on to the next row.
+TEST_F(MessagePrinterTest, ATimedMessageErasesWhatItPrintedBeyondItsField) {
+  struct Case {
+    std::size_t length;
+    int row, column;  // where the text stood
+  };
+  for (Case c : {Case{29, 23, 52}, Case{30, 24, 1}, Case{45, 24, 1}}) {
+    SCOPED_TRACE(c.length);
+    delay_unit = 1;
+    message_code = 3.005f;
+    message_text = std::string(c.length, 'W');
+    std::string during;
+    device.at(device.now() + 1, [&] { during = text_at(0, c.row, c.column, 1); });
+    show_message();
+    EXPECT_EQ(during, "W");
+    EXPECT_EQ(text_row(0, 23), blanks(80));
+    EXPECT_EQ(text_row(0, 24), blanks(80));
+    EXPECT_EQ(platform::screen_page(0).text_row, 23);
+    EXPECT_EQ(platform::screen_page(0).text_column, 52);
+  }
+}
+
 TEST_F(MessagePrinterTest, TheHeldTextIsOnTheVisiblePageDuringTheHold) {
   delay_unit = 1;
   message_code = 3.004f;

@@ -79,12 +79,4 @@ TEST_F(ScreenSetupTest, TheGamePaletteAsShown) {
   for (uint8_t px : frame.pixels) ASSERT_EQ(px, 0);
 }
 
-TEST_F(ScreenSetupTest, RunsOnIntoTheMapChoice) {
-  device.line_at(0.5, "");  // the map prompt's answer: the world outline
-  init_screen();
-  EXPECT_EQ(platform::current_screen(), screen_image);
-  EXPECT_EQ(platform::drawing_page_number(), 0);
-  EXPECT_EQ(platform::visible_page_number(), 0);
-}
-
 }  // namespace

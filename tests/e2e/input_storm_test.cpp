@@ -9,8 +9,8 @@
 #include "platform/events.h"
 #include "platform/headless/headless_device.h"
 #include "platform/keyboard.h"
-#include "state/error_trap.h"
-#include "state/start_program.h"
+#include "setup/error_trap.h"
+#include "setup/start_program.h"
 
 namespace {
 

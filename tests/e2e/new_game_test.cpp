@@ -11,8 +11,8 @@
 #include "platform/keyboard.h"
 #include "platform/pages.h"
 #include "platform/text.h"
+#include "setup/start_program.h"
 #include "state/game_state.h"
-#include "state/start_program.h"
 
 namespace {
 

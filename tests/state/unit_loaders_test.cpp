@@ -4,10 +4,10 @@
 #include <array>
 #include <functional>
 
-#include "game_screen.h"
 #include "platform/errors.h"
 #include "platform/pages.h"
 #include "platform/text.h"
+#include "state/game_screen.h"
 #include "state/game_state.h"
 #include "state/unit_loaders.h"
 #include "support/game_test.h"

@@ -129,17 +129,23 @@ TEST_F(PanelButtonTest, GuardAndAnAcceptedReserveEndTheMove) {
     move_to(c.x, 470);
     button(c.mouse_button == 1 ? kMouseLeft : kMouseRight, true);
     const double t = device.now();
+    double left_click = t + 2;
     device.mouse_button_at(t + 0.3, c.mouse_button, false);
     if (c.next == Next::MoveCheck) {
       device.mouse_move_at(t + 1, 420, 160);
-      held_click_at(t + 2, 1);
+      // The guard activation that a right press opens ends on a right press on the map.
+      if (c.x == 200 && c.mouse_button == 2) {
+        held_click_at(t + 1.5, 2);
+        left_click = t + 3.5;
+      }
+      held_click_at(left_click, 1);
     }
     EXPECT_EQ(run_order_loop(), c.next);
     const bool ended = c.next == Next::Advance;
     EXPECT_EQ(acting_guard, ended ? 1 : 0);
     EXPECT_EQ(reserve_count(1, c.kind), reserved + (ended && c.x == 300 ? 1 : 0));
     if (!ended) {
-      EXPECT_GE(device.now(), t + 2);
+      EXPECT_GE(device.now(), left_click);
       EXPECT_EQ(units(1, c.kind, 0, unit_field::x), c.unit_x);
       EXPECT_EQ(units(1, c.kind, 0, unit_field::guard), 0);
       EXPECT_EQ(aim_x, c.unit_x + 19);

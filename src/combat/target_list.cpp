@@ -1,0 +1,90 @@
+// The acting unit's target list: what it could attack from the aim point.
+#include "combat/targets.h"
+#include "platform/numeric.h"
+#include "state/game_state.h"
+#include "state/unit_kinds.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kLastRow = 20;
+constexpr int kLastSlot = 10;
+constexpr float kAirborneArmyLoad = 5;
+
+// The kinds that never strike a city: ships, fighters, carriers, subs and boomers, and a
+// bomber while it carries an army in place of its bombs.
+bool strikes_cities() {
+  const float k = acting_kind;
+  if (is_kind(k, kind::ship) || is_kind(k, kind::fighter) || is_kind(k, kind::carrier) ||
+      is_kind(k, kind::sub) || is_kind(k, kind::boomer)) {
+    return false;
+  }
+  return !(is_kind(k, kind::bomber) && acting_load == kAirborneArmyLoad);
+}
+
+// Straight-line distance from the aim point; the world's seam is not bridged. The square of a
+// single is exact in extended precision, as a power of 2 would give it, without the cost of one:
+// the computer player rates a thousand spots a unit by this list.
+bool in_reach(float x, float y, float radius) {
+  target_dx = aim_x - x;
+  target_dy = aim_y - y;
+  const platform::Real dx = target_dx, dy = target_dy;
+  target_dist = static_cast<float>(platform::compute_square_root(dx * dx + dy * dy));
+  return target_dist <= radius;
+}
+
+// A full list still counts what it finds, for the computer player's rating of the spot.
+void add_target(float empire, float kind_of_target, float number) {
+  if (tgt <= kLastRow) {
+    targets(tgt, 0) = empire;
+    targets(tgt, 1) = kind_of_target;
+    targets(tgt, 2) = number;
+  }
+  tgt = tgt + 1;
+}
+
+}  // namespace
+
+void build_target_list() {
+  targets.fill(-1);
+  tgt = 1;
+  const float radius = kind_radius(acting_kind);
+
+  const float last_empire = empire_count;
+  const float last_number = max_unit_number;
+  for (probe_empire = 1; probe_empire <= last_empire; probe_empire = probe_empire + 1) {
+    if (probe_empire == acting_empire) continue;
+    for (slot_index = 0; slot_index <= kLastSlot; slot_index = slot_index + 1) {
+      target_kind = kind_targets(acting_kind, slot_index);
+      if (target_kind < 0) continue;
+      for (probe_number = 0; probe_number <= last_number; probe_number = probe_number + 1) {
+        probe_x = units(probe_empire, target_kind, probe_number, unit_field::x);
+        if (probe_x == 0) continue;
+        probe_carrier_kind =
+            units(probe_empire, target_kind, probe_number, unit_field::carrier_kind);
+        if (probe_carrier_kind > 0) continue;
+        probe_y = units(probe_empire, target_kind, probe_number, unit_field::y);
+        if (in_reach(probe_x, probe_y, radius)) add_target(probe_empire, target_kind, probe_number);
+      }
+    }
+  }
+
+  if (strikes_cities()) {
+    const float last_city = city_count;
+    for (probe_number = 1; probe_number <= last_city; probe_number = probe_number + 1) {
+      probe_empire = cities(probe_number, city_field::owner);
+      if (probe_empire == acting_empire) continue;
+      if (probe_empire == 0 && acting_kind > kind::army) continue;
+      probe_x = cities(probe_number, city_field::x);
+      // A city taken out of the game keeps its row at (0, 0).
+      if (probe_x == 0) continue;
+      probe_y = cities(probe_number, city_field::y);
+      if (in_reach(probe_x, probe_y, radius)) add_target(probe_empire, kind::city, probe_number);
+    }
+  }
+
+  spot_gain = tgt - 1;
+}
+
+}  // namespace game

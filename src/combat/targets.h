@@ -1,0 +1,14 @@
+// The acting unit's target list: what it could attack from the aim point.
+#pragma once
+
+namespace game {
+
+// Lists in targets, from row 1, every enemy unit of a kind the acting kind may attack and, for
+// the kinds that attack cities, every foreign city (neutral ones for an army only) within the
+// acting kind's strike radius of (aim_x, aim_y): empires in turn, each kind in the order of its
+// kind_targets row, unit numbers upward, cities last. Riders, empty slots and removed cities
+// are left out. Every row is reset to -1 first and at most 20 are filled; spot_gain counts every
+// target found, and tgt is one past the last one counted.
+void build_target_list();
+
+}  // namespace game

@@ -1,0 +1,130 @@
+// Guard orders: a unit that holds its place, and the activation that releases guarded units.
+#include "logistics/guard.h"
+
+#include "display/ground_probes.h"
+#include "display/map_redraw.h"
+#include "display/messages.h"
+#include "display/sounds.h"
+#include "display/view_reset.h"
+#include "platform/device.h"
+#include "platform/draw.h"
+#include "platform/events.h"
+#include "platform/graphics_macro.h"
+#include "platform/numeric.h"
+#include "state/game_delay.h"
+#include "state/game_state.h"
+#include "turn/pointer.h"
+
+namespace game {
+
+namespace {
+
+using platform::Real;
+
+// A unit within this many pixels of the pointer (strictly less) can be picked.
+constexpr float kPickReach = 16;
+constexpr float kSeaColor = 1;
+constexpr float kLastKind = 10;
+
+// Fighters and fighter-bombers hold over the sea only aboard a carrier; bombers never do.
+bool may_hold_here() {
+  if ((is_kind(acting_kind, kind::fighter) || is_kind(acting_kind, kind::fighter_bomber)) &&
+      ground_color == kSeaColor &&
+      units(acting_empire, acting_kind, acting_number, unit_field::carrier_kind) != kind::carrier)
+    return false;
+  if (is_kind(acting_kind, kind::bomber) && ground_color == kSeaColor) return false;
+  return true;
+}
+
+// The acting empire's guarded unit nearest the pointer, strictly within the reach; on equal
+// distances the first in scan order (lower kind, then lower number) stays. The distance is
+// straight across the page: the world's wrap is not applied.
+void find_guarded_near_pointer() {
+  sel_dist = kPickReach;
+  sel_kind = 0;
+  sel_index = 0;
+  sel_x = 0;
+  sel_y = 0;
+  sel_guard = 0;
+  for (sel_kind_loop = 0; sel_kind_loop <= kLastKind; sel_kind_loop = sel_kind_loop + 1) {
+    const float last = max_unit_number;
+    for (sel_loop = 0; sel_loop <= last; sel_loop = sel_loop + 1) {
+      sel_dx = units(acting_empire, sel_kind_loop, sel_loop, unit_field::x);
+      scan_guard = units(acting_empire, sel_kind_loop, sel_loop, unit_field::guard);
+      sel_dy = units(acting_empire, sel_kind_loop, sel_loop, unit_field::y);
+      if (sel_dx == 0 || scan_guard == 0) continue;
+      dir_x = sel_dx - mouse_x;
+      dir_y = sel_dy - mouse_y;
+      const Real sum = platform::compute_power(dir_x, 2) + platform::compute_power(dir_y, 2);
+      dir_length = static_cast<float>(platform::compute_square_root(sum));
+      if (dir_length < sel_dist) {
+        sel_dist = dir_length;
+        sel_kind = sel_kind_loop;
+        sel_index = sel_loop;
+        sel_x = sel_dx;
+        sel_y = sel_dy;
+        sel_guard = scan_guard;
+      }
+    }
+  }
+}
+
+// The picked unit's plain symbol blinks on page 0: once in black, then in its empire's dark
+// shade, the colour the map gives guarded units (a pixel keeps the colour's low eight bits).
+void blink_picked_unit() {
+  platform::plot_pixel(sel_x, sel_y, 0);
+  platform::draw_graphics_macro("TA0" + kind_shape(sel_kind, 0));
+  wait_delay_units(0.1);
+  platform::plot_pixel(sel_x, sel_y, static_cast<double>(platform::to_integer(draw_color - 8)));
+  platform::draw_graphics_macro(kind_shape(sel_kind, 0));
+  wait_delay_units(0.1);
+}
+
+}  // namespace
+
+void set_guard() {
+  if (bar_right > 0) {
+    play_note_a();
+    bar_right = 0;
+    bar_left = 0;
+    activate_guarded();
+    return;
+  }
+  read_ground_color_at_unit();
+  if (!may_hold_here()) return;
+  say_on_guard();
+  wait_delay_units(1);
+  units(acting_empire, acting_kind, acting_number, unit_field::guard) = 1;
+  acting_guard = 1;
+  units(acting_empire, acting_kind, acting_number, unit_field::heading) = 0;
+  acting_heading = 0;
+}
+
+void activate_guarded() {
+  for (;;) {
+    platform::handle_pending_events();
+    platform::device().waiting("the guard activation");
+    message_code = 2.37f;
+    show_message();
+    message_code = 3.381f;
+    show_message();
+    reset_view();
+    poll_pointer();
+    show_pointer();
+    find_guarded_near_pointer();
+    if (mouse_right == 1) return;
+    if (sel_dist == kPickReach) continue;
+    blink_picked_unit();
+    poll_pointer();
+    if (mouse_left == 0) continue;
+    units(acting_empire, sel_kind, sel_index, unit_field::guard) = 0;
+    say_activated();
+    if (is_kind(sel_kind, kind::icbm)) {
+      wait_delay_units(0.8);
+      say_counting_down();
+    }
+    redraw_map_display();
+  }
+}
+
+}  // namespace game
