@@ -20,7 +20,9 @@ namespace game {
 
 namespace {
 
-// What the buttons of a pass decide once its displays are done.
+// The map colour of land on the view's background.
+constexpr float kLandColor = 8;
+
 // A right press off the command bar starts speed mode; it stays on for the rest of the move.
 // The step of this pass was already scaled by the normal speed: the top speed counts from the
 // next pass on.
@@ -37,8 +39,8 @@ void switch_speed_mode_on_right_press() {
 Next run_order_loop() {
   for (;;) {
     platform::handle_pending_events();
-    // The passes pace themselves by their drawing, pauses and tone; a script that runs out
-    // while the player is to give orders ends the run here.
+    // The passes pace themselves by their drawing, pauses and tone; naming the wait lets a
+    // scripted run whose input is over end here.
     platform::device().waiting("the order loop");
     hide_pointer();
     show_carrier_and_zoom();
@@ -49,8 +51,8 @@ Next run_order_loop() {
 
     poll_pointer_and_aim();
     read_ground_color_at_aim();
-    // A carried army aimed at land shows its reach, as its steering allows it there.
-    if (acting_carrier_kind > 0 && aim_color == 8) show_reach = 1;
+    // A carried army can go ashore wherever it is aimed at land: its reach shows there.
+    if (acting_carrier_kind > 0 && aim_color == kLandColor) show_reach = 1;
     redraw_acting_unit();
     find_refueler();
     play_kind_tone();
