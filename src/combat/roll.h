@@ -11,4 +11,9 @@ namespace game {
 // before anything else of the roll is read. Each caller moves the luck by its own stake.
 float roll_hit(float base, float balance, float kills, int divisor, float r);
 
+// Moves the roll's luck between the two empires by `stake`: on a miss the target empire gains
+// it from the shooting one, on a hit it pays 100 less the stake to it (hit is 0 or 1). The
+// target's balance is stored first; the sum of the two stays as it was.
+void move_luck(float shooter, float target, float stake);
+
 }  // namespace game

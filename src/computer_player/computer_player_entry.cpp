@@ -5,6 +5,7 @@
 
 #include "computer_player/computer_player.h"
 #include "platform/errors.h"
+#include "platform/events.h"
 #include "state/combat_state.h"
 #include "state/empires.h"
 #include "state/input_state.h"
@@ -51,7 +52,12 @@ void run_computer_player() {
     simulate_bar_click();
     return;
   }
-  if (request < 0) platform::raise_error(5);
+  if (request < 0) {
+    // The trap reports a bad request before the move is planned, so nothing of the plan is
+    // skipped for an error it did not make.
+    platform::raise_error(5);
+    platform::handle_pending_events();
+  }
   ai_activate_reserve();
   ai_plan_move();
 }

@@ -2,11 +2,13 @@
 // text and colours read back, and the clips the game asked for.
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "display/map_fixture.h"
+#include "platform/random.h"
 #include "platform/text.h"
 #include "setup/init_tables.h"
 #include "state/game_state.h"
@@ -66,6 +68,15 @@ class BattleTest : public testing_support::MapTest {
     for (int y = (row - 1) * 16; y < row * 16; ++y)
       for (int x = (column - 1) * 8; x < column * 8; ++x) out.insert(pixel(0, x, y));
     return out;
+  }
+
+  // Sets the generator so that its next number is r (a multiple of 2^-24 below 1).
+  static void next_draw_is(double r) {
+    constexpr uint32_t kMultiplier = 16598013, kIncrement = 12820163, kMask = 0xFFFFFF;
+    uint32_t inverse = kMultiplier;  // Newton's steps double the bits that are right each time
+    for (int i = 0; i < 5; ++i) inverse *= 2 - kMultiplier * inverse;
+    const auto wanted = static_cast<uint32_t>(r * 16777216.0);
+    platform::set_random_state(((wanted - kIncrement) * inverse) & kMask);
   }
 
   // The clips asked for so far, by the names they were loaded by.

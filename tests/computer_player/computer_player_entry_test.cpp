@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "computer_player/computer_player.h"
+#include "display/pages.h"
 #include "platform/errors.h"
+#include "platform/pages.h"
 #include "state/game_state.h"
 #include "support/game_test.h"
 
@@ -18,6 +20,9 @@ class EntryTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
+    // A planned move shows its planning view, so the entry needs a screen.
+    screen_image = platform::create_image(640, 480, 256);
+    work_on_page0();
     empire_name(3) = "Aqua.";
     empire_name(4) = "HUNK ";
     acting_empire = 3, acting_kind = 1, acting_number = 2;
@@ -92,15 +97,20 @@ TEST_F(EntryTest, TheRequestIsRoundedToEvenAndANegativeOneIsAnError) {
   } cases[] = {{0, "plan", 0},   {0.5f, "plan", 0},    {-0.5f, "plan", 0}, {1.4f, "click", 0},
                {1.5f, "bar", 0}, {2.5f, "bar", 0},     {3, "plan", 0},     {-1, "plan", 5},
                {NAN, "plan", 5}, {INFINITY, "plan", 5}};
+  static int trapped;
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "request " << c.request);
     platform::reset_error_state();
+    platform::install_error_trap([] { trapped = platform::get_error_code(); });
+    trapped = 0;
     mouse_left = 0, bar_button = 0, ai_moved = 1;
     ai_request = c.request;
     run_computer_player();
     const std::string answer = mouse_left == 1 ? "click" : bar_button == 1 ? "bar" : "plan";
     EXPECT_EQ(answer, c.answer);
-    EXPECT_EQ(platform::pending_error_code(), c.error);
+    // The trap has reported a bad request before the plan, which then ran clear of it.
+    EXPECT_EQ(trapped, c.error);
+    EXPECT_EQ(platform::pending_error_code(), 0);
     if (answer == "plan") {
       EXPECT_EQ(ai_moved, 0);
     }
