@@ -1,7 +1,11 @@
-// Aircraft fuel: landing at a base, refuelers and the bomber's two roles.
+// Aircraft fuel: burning it, landing, and the transfer from a refueler bomber.
 #pragma once
 
 namespace game {
+
+// The fuel-transfer offer at the end of a unit's turn; nothing while refueler_number is -1, the
+// tank is full or the unit landed in this move.
+void transfer_fuel();
 
 // The landing check of the acting unit: landing_state, and landed for an aircraft at a base.
 void check_landing();

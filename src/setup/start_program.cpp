@@ -10,8 +10,8 @@
 #include "setup/error_trap.h"
 #include "setup/init_tables.h"
 #include "setup/map_choice.h"
+#include "setup/play_game.h"
 #include "state/game_state.h"
-#include "turn/turn_loop.h"
 
 namespace game {
 

@@ -11,6 +11,8 @@
 #include "platform/keyboard.h"
 #include "setup/error_trap.h"
 #include "setup/start_program.h"
+#include "state/input_state.h"
+#include "state/turn_hook.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ uint16_t random_key(std::mt19937& rng) {
   return kSpecial[(n - 95) % std::size(kSpecial)];
 }
 
+// The storm, and a close a little after it: a game set up with computer empires only never waits
+// for the player, so only a close ends it.
 void script_storm(platform::HeadlessDevice& device, unsigned seed) {
   std::mt19937 rng(seed);
   std::uniform_real_distribution<double> gap(0.001, 0.25);
@@ -47,6 +51,7 @@ void script_storm(platform::HeadlessDevice& device, unsigned seed) {
       device.wheel_at(t, what(rng) < 5);
     }
   }
+  device.close_at(t + 5);
 }
 
 int g_reports = 0;
@@ -68,14 +73,20 @@ TEST(InputStorm, TheStartAndTheDialogSurviveAnyInput) {
     device.at(0.02, [] {
       if (platform::error_trap_installed()) platform::install_error_trap(counting_trap);
     });
+    // Five turns are enough to play through whatever the storm set up.
+    game::empire_turn_hook = [](game::TurnMoment) {
+      if (game::turn_number > 5) platform::request_close();
+    };
     try {
       game::start_program();
       ADD_FAILURE() << "the start came back";
-    } catch (const platform::ScriptExhausted&) {
-      // The storm is over and the game waits for the player: it is still responsive.
+    } catch (const platform::ScriptExhausted& e) {
+      // The close comes after the last scripted input, so nothing should wait past it.
+      ADD_FAILURE() << e.what();
     } catch (const platform::ProgramExit& exit) {
-      EXPECT_EQ(exit.code, 0);  // Esc once the game was set up
+      EXPECT_EQ(exit.code, 0);  // Esc once the game was set up, or the close
     }
+    game::empire_turn_hook = nullptr;
     EXPECT_EQ(g_reports, 0);
     EXPECT_TRUE(device.records_of("box").empty());
   }

@@ -1,5 +1,5 @@
 // A whole start, headless: the instructions, the map choice and the new-game dialog answered by a
-// script, up to where the turn loop begins.
+// script, up to where the first empire's turn begins.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "platform/text.h"
 #include "setup/start_program.h"
 #include "state/game_state.h"
+#include "state/turn_hook.h"
 
 namespace {
 
@@ -56,13 +57,25 @@ TEST(NewGameEndToEnd, TheDialogSetsUpTheGameInFrontOfTheMap) {
     device.key_at(t + 1.3, platform::plain_key(13));
   });
 
+  // The window closes as the first empire's turn begins, before anything of it is drawn.
+  float turn_begun = -1, empire_begun = -1;
+  empire_turn_hook = [&](TurnMoment moment) {
+    if (moment != TurnMoment::Start) return;
+    turn_begun = turn_number;
+    empire_begun = acting_empire;
+    platform::request_close();
+  };
+  int exit_code = -1;
   try {
     start_program();
-    FAIL() << "the start came back";
-  } catch (const platform::ScriptExhausted& e) {
-    // The game ran out of input where the turn loop takes over.
-    EXPECT_NE(std::string(e.what()).find("play_game"), std::string::npos) << e.what();
+    ADD_FAILURE() << "the start came back";
+  } catch (const platform::ProgramExit& exit) {
+    exit_code = exit.code;
   }
+  empire_turn_hook = nullptr;
+  EXPECT_EQ(exit_code, 0);
+  EXPECT_EQ(turn_begun, 1);
+  EXPECT_EQ(empire_begun, 1);
 
   ASSERT_EQ(in_play.size(), 12u);
   const int ann_city = in_play.front(), bob_city = in_play.back();

@@ -15,29 +15,29 @@ using platform::kMouseRight;
 
 class OrderLoopPassTest : public turn_test::OrderLoopTest {};
 
-// The army on the land block is steered to the right and clicked: one step of its normal speed
-// (19 of 20 pixels at a full deflection) goes to the move check.
-TEST_F(OrderLoopPassTest, ALeftClickHandsTheSteeredStepToTheMoveCheck) {
+// The army on the land block, taken up by its unit phase, is steered to the right and clicked:
+// one step of its normal speed (19 of 20 pixels at a full deflection) goes to the move check.
+TEST_F(OrderLoopPassTest, AnArmySteeredAndClickedHandsItsStepToTheMoveCheck) {
   device.mouse_move_at(0.5, 420, 160);
   held_click_at(1.0, 1);
-  EXPECT_EQ(run_order_loop(), Next::MoveCheck);
+  run_unit_phase();
   EXPECT_GE(device.now(), 2.0);
+  EXPECT_EQ(acting_number, 11);
   EXPECT_EQ(aim_x, 269);
   EXPECT_EQ(aim_y, 140);
   EXPECT_EQ(mouse_left, 1);
   EXPECT_EQ(speed_mode, 0);
-  // The record is the move check's to change.
-  EXPECT_EQ(units(1, kind::army, 0, unit_field::x), 250);
 }
 
-TEST_F(OrderLoopPassTest, WithoutAClickTheLoopWaitsUntilTheScriptRunsOut) {
+TEST_F(OrderLoopPassTest, WithoutAClickThePhaseWaitsInTheOrderLoopUntilTheScriptRunsOut) {
   device.mouse_move_at(0.5, 420, 160);
   try {
-    run_order_loop();
-    ADD_FAILURE() << "the loop left without an order";
+    run_unit_phase();
+    ADD_FAILURE() << "the phase ended without an order";
   } catch (const platform::ScriptExhausted& e) {
     EXPECT_NE(std::string(e.what()).find("the order loop"), std::string::npos) << e.what();
   }
+  EXPECT_EQ(acting_number, 0);
 }
 
 // The pass that reads the right press steps by the kind's speed; from the next pass on every
