@@ -16,6 +16,7 @@
 #include "state/game_state.h"
 #include "state/unit_loaders.h"
 #include "turn/turn_loop.h"
+#include "turn/unit_take_up.h"
 
 namespace turn_test {
 
@@ -55,18 +56,10 @@ class OrderLoopTest : public testing_support::MapTest {
     units(1, kind, number, unit_field::guard) = 0;
     load_acting_unit();
     blocking_color = is_sea_kind(acting_kind) ? 8 : 1;
+    reset_move_state();
     speed_mode = 0;
     step_length = kind_speed(acting_kind);
-    undo_click_phase = 0;
-    carrier_found = 0;
-    bar_choice = -1;
     bar_button = -1;
-    refueler_number = -1;
-    landed = 0;
-    landing_state = 0;
-    applied_zoom = 0;
-    view_left = 0;
-    view_right = 639;
   }
 
   // Records queued now, read by the next mouse read.
