@@ -21,7 +21,8 @@ void check_path();
 
 // Stores the aim point as the acting unit's position (x wrapped once by a world width, never 0)
 // and its heading (mirrored after a pole crossing) in its record; moved_flag 1 when the position
-// changes. acting_x and acting_y keep the position from before the step.
+// changes. The heading it replaces stays in heading_before_step; acting_x and acting_y keep the
+// position from before the step.
 void commit_move();
 
 }  // namespace game

@@ -1,14 +1,33 @@
-// Carrying: units riding on ships, carriers and bombers.
+// Carrying: armies aboard ships and bombers, aircraft aboard carriers; boarding, riding along
+// and leaving.
 #pragma once
 
 namespace game {
 
-// A carried acting unit takes its carrier's position (acting_x, acting_y and its record); when
-// the carrier's slot is empty the rider's whole record is cleared and acting_x reads 0.
+// At the start of a rider's move: puts the acting unit at its carrier's position (in acting_x,
+// acting_y and its record); when the carrier's slot is empty, clears the rider's whole record,
+// so acting_x is 0 and the rider is lost with its carrier.
 void follow_carrier();
 
-// The carrier search at the aim point: clears carrier_found, found_carrier_kind and
-// found_carrier_number, then looks for an own carrier with room for the acting unit.
+// In speed mode, before the move check: looks among the acting empire's units for one that
+// could take the acting unit at the aim point (a ship within 12 for an army aiming at sea, a
+// bomber within 5 and a clear path for one aiming at land, a carrier within 12 for a fighter or
+// fighter-bomber aiming at sea), passing over full ones. Circles the aim point for each one
+// accepted, with a short pause; the highest number accepted goes into carrier_found,
+// found_carrier_kind and found_carrier_number, which every call clears first.
 void find_carrier_in_reach();
+
+// Boards the acting unit onto the unit the carrier search found, after its step was committed:
+// the embark order, the carrier's capacity test ("Ship Full", "Carrier is FULL", "Plane is
+// FULL"), its new load with the boarding notice, then the rider's carrier fields and the
+// carrier's position; carry_result 1. A refused unit is put back where its move began, with
+// carry_result 0.
+void embark_unit();
+
+// Decides what a carried unit's committed step means (carry_result): 0 nothing yet, 1 it leaves
+// with an ordinary step, 2 it stays aboard and ends its move (a right press, release and press
+// in speed mode), 3 it leaves in speed mode. An army is not let off onto the sea, nor out of a
+// bomber over the sea (0). Leaving takes it off its carrier's load and clears its carrier link.
+void disembark_unit();
 
 }  // namespace game

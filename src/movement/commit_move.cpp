@@ -29,6 +29,7 @@ void commit_move() {
   if (pole_crossed > 0) acting_heading = heading_flipped;
   if (acting_heading > 360) acting_heading = acting_heading - 360;
   if (acting_heading < 0) acting_heading = acting_heading + 360;
+  heading_before_step = units(acting_empire, acting_kind, acting_number, unit_field::heading);
   units(acting_empire, acting_kind, acting_number, unit_field::heading) = acting_heading;
 }
 

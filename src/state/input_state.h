@@ -79,6 +79,8 @@ inline float path_dx = 0;
 inline float path_dy = 0;
 inline float path_color = 0;
 inline float moved_flag = 0;
+// The heading the acting unit's record held before the last step was stored over it.
+inline float heading_before_step = 0;
 
 // Carrying: the carrier found near the aim, the outcome of boarding and leaving, and the click
 // sequences that leave a carrier or undo a move.

@@ -70,9 +70,10 @@ void reset_all_variables() {
             steer_at_limit, steer_length, velocity_x, velocity_y, speed_mode, step_length,
             heading_flipped, delta_x, delta_y, aim_x, aim_y, aim_color, aim_wrapped, pole_crossed,
             aim_allowed, show_reach, pointer_shape, path_clear, path_dx, path_dy, path_color,
-            moved_flag, carrier_found, found_carrier_kind, found_carrier_number, found_carrier_load,
-            carry_result, carry_click_phase, undo_click_phase, landing_state, landed,
-            refueler_number, fuel_warned, bomber_role, base_dist, hit, msr_toggled);
+            moved_flag, heading_before_step, carrier_found, found_carrier_kind,
+            found_carrier_number, found_carrier_load, carry_result, carry_click_phase,
+            undo_click_phase, landing_state, landed, refueler_number, fuel_warned, bomber_role,
+            base_dist, hit, msr_toggled);
   // Messages, shapes, map, zoom and panels.
   clear_all(message_code, message_text, draw_color, saved_message_code, message_color,
             message_index, message_wait, message_row, message_column, message_width,

@@ -21,11 +21,14 @@ TEST_F(AimPointerTest, TheMarkFollowsThePathForAFreeUnitAndTheAimPointForARider)
   const Case cases[] = {
       {0, 0, 0, 0, 8, true, 0},   // blocked path, no carrier
       {0, 0, 1, 0, 1, false, 0},  // a carrier found: the step may end there
-      {0, 1, 1, 0, 8, false, 0}, {0, 1, 0, 0, 1, false, 1},  // clear path: the aim colour plays no
-                                                             // part
-      {0, 1, 0, 1, 8, false, 0},                             // speed mode shows no radius
-      {2, 0, 0, 0, 8, false, 1},                             // a rider: the path plays no part
-      {2, 1, 1, 0, 1, true, 0},  {2, 1, 0, 1, 8, false, 0}, {7, 1, 0, 1, 1, true, 0},
+      {0, 1, 1, 0, 8, false, 0},
+      {0, 1, 0, 0, 1, false, 1},  // clear path: the aim colour plays no
+                                  // part
+      {0, 1, 0, 1, 8, false, 0},  // speed mode shows no radius
+      {2, 0, 0, 0, 8, false, 1},  // a rider: the path plays no part
+      {2, 1, 1, 0, 1, true, 0},
+      {2, 1, 0, 1, 8, false, 0},
+      {7, 1, 0, 1, 1, true, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()

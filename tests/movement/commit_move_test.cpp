@@ -81,6 +81,7 @@ TEST_F(CommitMoveTest, TheHeadingIsMirroredAfterAPoleAndFoldedOnce) {
 }
 
 TEST_F(CommitMoveTest, OnlyThePositionAndHeadingOfTheActingRecordChange) {
+  units(1, kind::ship, 3, unit_field::heading) = 135;
   place(1, kind::army, 0, 100, 50);  // a rider on the ship stays where it was
   units(1, kind::army, 0, unit_field::carrier_kind) = kind::ship;
   units(1, kind::army, 0, unit_field::carrier_number) = 3;
@@ -92,6 +93,8 @@ TEST_F(CommitMoveTest, OnlyThePositionAndHeadingOfTheActingRecordChange) {
   for (int f = unit_field::load; f <= unit_field::start_y; ++f)
     EXPECT_EQ(field(1, kind::ship, 3, f), f * 10) << "field " << f;
   EXPECT_EQ(field(1, kind::army, 0, unit_field::x), 100);
+  EXPECT_EQ(heading_before_step, 135);  // what a refused boarding puts back
+  EXPECT_EQ(field(1, kind::ship, 3, unit_field::heading), 0);
 }
 
 }  // namespace
