@@ -13,14 +13,15 @@ namespace {
 
 using namespace game;
 
-// Sea everywhere but the land block at x 200..299, y 100..179. "Red." (empire 2) acts; its
-// target is set as the target choice leaves it.
+// Sea everywhere but the land block at x 200..299, y 100..179. Empire 2 acts, steering without
+// rating its spots (the rating has its own tests); its target is set as the target choice
+// leaves it.
 class ApproachTest : public testing_support::MapTest {
  protected:
   void SetUp() override {
     MapTest::SetUp();
     define_unit_types();
-    empire_name(2) = "Red.";
+    empire_name(2) = ".Pinky ";
     empire_count = 2;
     city_count = 30;
     acting_empire = 2;
@@ -105,6 +106,7 @@ TEST_F(ApproachTest, AFarStepThatStaysBlockedUpToTopSpeedHolds) {
     SetUp();
     act(c.kind, c.x, 140);
     target_city(260, 140, c.cost);
+    empire_name(2) = "Red.";
     aggression = 99;
 
     ai_move_to_target();
