@@ -1,8 +1,12 @@
 // The acting unit's target list: what it could attack from the aim point.
 #include "combat/targets.h"
+
+#include <cmath>
+
 #include "platform/numeric.h"
 #include "state/game_state.h"
 #include "state/unit_kinds.h"
+#include "state/unit_loaders.h"
 
 namespace game {
 
@@ -30,7 +34,10 @@ bool in_reach(float x, float y, float radius) {
   target_dx = aim_x - x;
   target_dy = aim_y - y;
   const platform::Real dx = target_dx, dy = target_dy;
-  target_dist = static_cast<float>(platform::compute_square_root(dx * dx + dy * dy));
+  // Farther off than the radius along either axis is out whatever the root rounds to.
+  if (std::fabs(dx) > platform::Real{radius} + 1 || std::fabs(dy) > platform::Real{radius} + 1)
+    return false;
+  target_dist = static_cast<float>(std::sqrt(dx * dx + dy * dy));
   return target_dist <= radius;
 }
 
@@ -59,12 +66,13 @@ void build_target_list() {
       target_kind = kind_targets(acting_kind, slot_index);
       if (target_kind < 0) continue;
       for (probe_number = 0; probe_number <= last_number; probe_number = probe_number + 1) {
-        probe_x = units(probe_empire, target_kind, probe_number, unit_field::x);
+        const float* record = unit_record(probe_empire, target_kind, probe_number);
+        if (record == nullptr) continue;
+        probe_x = record[unit_field::x];
         if (probe_x == 0) continue;
-        probe_carrier_kind =
-            units(probe_empire, target_kind, probe_number, unit_field::carrier_kind);
+        probe_carrier_kind = record[unit_field::carrier_kind];
         if (probe_carrier_kind > 0) continue;
-        probe_y = units(probe_empire, target_kind, probe_number, unit_field::y);
+        probe_y = record[unit_field::y];
         if (in_reach(probe_x, probe_y, radius)) add_target(probe_empire, target_kind, probe_number);
       }
     }

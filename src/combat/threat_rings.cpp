@@ -1,6 +1,9 @@
 // Threat rings: the enemies that could reach the aim point and attack the acting kind.
 #include "combat/threat_rings.h"
 
+#include <array>
+#include <cmath>
+
 #include "display/pages.h"
 #include "platform/draw.h"
 #include "platform/numeric.h"
@@ -20,8 +23,6 @@ constexpr float kCoverSlack = 2;
 constexpr int kLastSlot = 10;
 // The city slots, whatever number of cities the game kept.
 constexpr int kCitySlots = 30;
-// The tag that names this scan in the probe loader's report.
-constexpr float kRingsCaller = 1;
 
 // What an aircraft's load leaves it able to strike: without bombs only aircraft, with an army
 // aboard no kind at sea.
@@ -47,14 +48,19 @@ Armament armament_of(float kind, float load) {
 
 // The straight distance from (x, y) to the aim point; the world's wrap-around plays no part.
 float distance_to_aim(float x, float y) {
-  const Real sum =
-      platform::compute_power(Real{x} - aim_x, 2) + platform::compute_power(Real{y} - aim_y, 2);
-  return static_cast<float>(platform::compute_square_root(sum));
+  const Real dx = Real{x} - aim_x;
+  const Real dy = Real{y} - aim_y;
+  return static_cast<float>(std::sqrt(dx * dx + dy * dy));
 }
 
 // Measures the kind's reach from (probe_x, probe_y): true when that covers the aim point.
 bool covers_aim(float kind) {
   threat_reach = kind_speed(kind) + kind_radius(kind);
+  // Farther off than the cover along either axis is out whatever the root rounds to; most units
+  // of a scan are, and the computer player scans a thousand spots a move.
+  const Real cover = Real{threat_reach} + kCoverSlack + 1;
+  if (std::fabs(Real{probe_x} - aim_x) > cover || std::fabs(Real{probe_y} - aim_y) > cover)
+    return false;
   probe_dist = distance_to_aim(probe_x, probe_y);
   return !(probe_dist > threat_reach + kCoverSlack);
 }
@@ -85,20 +91,31 @@ void draw_arcs(float length, float gap) {
 }
 
 void count_units() {
+  // How often each kind's target list names the acting kind: the same for every unit of the
+  // scan, so it is counted once (the computer player counts the threats at a thousand spots).
+  std::array<int, kind::boomer + 1> listings{};
+  for (int k = kind::army; k <= kind::boomer; ++k)
+    for (int slot = 0; slot <= kLastSlot; ++slot)
+      listings[k] += kind_targets(k, slot) == acting_kind;
+  work_on_page0();
   const float last_empire = empire_count;
   for (probe_empire = 1; probe_empire <= last_empire; probe_empire = probe_empire + 1) {
+    if (probe_empire == acting_empire) continue;
     for (probe_kind = kind::army; probe_kind <= kind::boomer; probe_kind = probe_kind + 1) {
+      const int listed = listings[static_cast<int>(probe_kind)];
+      if (listed == 0 || is_kind(probe_kind, kind::icbm)) continue;
       const float last = max_unit_number;
       for (probe_number = 0; probe_number <= last; probe_number = probe_number + 1) {
-        probe_caller = kRingsCaller;
-        load_probe_unit();
-        if (probe_x == 0 || probe_empire == acting_empire || is_kind(probe_kind, kind::icbm))
-          continue;
-        const Armament armament = armament_of(probe_kind, probe_load);
-        for (int slot = 0; slot <= kLastSlot; ++slot) {
-          if (kind_targets(probe_kind, slot) != acting_kind) continue;
-          if (turned_away(armament, acting_kind)) continue;
-          if (!covers_aim(probe_kind)) continue;
+        // The scan reads three fields of every slot: straight from the record, not through the
+        // probe loader.
+        const float* record = unit_record(probe_empire, probe_kind, probe_number);
+        if (record == nullptr || record[unit_field::x] == 0) continue;
+        probe_x = record[unit_field::x];
+        probe_y = record[unit_field::y];
+        probe_load = record[unit_field::load];
+        if (turned_away(armament_of(probe_kind, probe_load), acting_kind)) continue;
+        if (!covers_aim(probe_kind)) continue;
+        for (int i = 0; i < listed; ++i) {
           threat_count = threat_count + 1;
           if (ai_turn > 0) continue;
           ring_unit();

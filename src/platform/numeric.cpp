@@ -70,6 +70,8 @@ Real compute_power(Real base, Real exponent, std::source_location loc) {
     raise_error(5, loc);
     return 0;
   }
+  // The game squares distances everywhere; the product is the exactly rounded square.
+  if (exponent == 2) return base * base;
   return std::pow(base, exponent);
 }
 

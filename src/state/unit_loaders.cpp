@@ -29,10 +29,18 @@ using Destinations = float* const[kCopies];
 
 // A triple outside the table records error 9; each copy then stores 0.
 void copy_record(float empire, float kind, float number, const Destinations& to) {
-  for (int i = 0; i < kCopies; ++i) *to[i] = units(empire, kind, number, kCopiedFields[i]);
+  const float* record = unit_record(empire, kind, number);
+  for (int i = 0; i < kCopies; ++i) *to[i] = record != nullptr ? record[kCopiedFields[i]] : 0.0f;
 }
 
 }  // namespace
+
+const float* checked_unit_record(float empire, float kind, float number) {
+  // A record's fields lie side by side, so the triple is checked once.
+  const float* record = &units(empire, kind, number, unit_field::heading);
+  const bool inside = record >= units.data() && record < units.data() + units.size();
+  return inside ? record : nullptr;
+}
 
 void load_acting_unit() {
   static constexpr Destinations to = {

@@ -102,6 +102,28 @@ TEST_F(GameTest, ATripleOutsideTheTableRecordsOneErrorAndLoadsZeros) {
   }
 }
 
+// The scans' direct record access names the same slot as the checked table, fractions rounded
+// to even, and nothing outside it.
+TEST_F(GameTest, AUnitRecordIsTheSlotTheTableNamesOrNothingOutsideIt) {
+  struct Case {
+    float e, k, n;
+    int want_e, want_k, want_n;  // -1: outside
+  } cases[] = {{0, 0, 0, 0, 0, 0},    {11, 11, 11, 11, 11, 11}, {3, 2, 7, 3, 2, 7},
+               {2.5f, 1, 0, 2, 1, 0}, {1, 3.5f, 0, 1, 4, 0},    {1, 1, 10.4f, 1, 1, 10},
+               {12, 1, 0, -1, 0, 0},  {1, -1, 0, -1, 0, 0},     {1, 1, 11.6f, -1, 0, 0}};
+  for (const auto& c : cases) {
+    game::reset_all_variables();
+    const float* record = game::unit_record(c.e, c.k, c.n);
+    if (c.want_e < 0) {
+      EXPECT_EQ(record, nullptr) << c.e << " " << c.k << " " << c.n;
+      EXPECT_EQ(platform::pending_error_code(), 9);
+      continue;
+    }
+    EXPECT_EQ(record, &game::units(c.want_e, c.want_k, c.want_n, game::unit_field::heading));
+    EXPECT_EQ(platform::pending_error_code(), 0);
+  }
+}
+
 void set_probe(float e, float k, float n) {
   game::probe_empire = e, game::probe_kind = k, game::probe_number = n;
 }

@@ -1,0 +1,35 @@
+// The ICBM's launch: the player's click on the target, and the course it fixes.
+#include "combat/distance.h"
+#include "combat/missiles.h"
+#include "display/acting_unit_redraw.h"
+#include "display/sounds.h"
+#include "display/status_lines.h"
+#include "platform/device.h"
+#include "platform/events.h"
+#include "state/game_state.h"
+#include "turn/pointer.h"
+
+namespace game {
+
+void choose_icbm_target() {
+  for (;;) {
+    platform::handle_pending_events();
+    platform::device().waiting("the missile's target");
+    redraw_acting_unit();
+    show_unit_status();
+    show_order_prompts();
+    show_pointer();
+    poll_pointer();
+    if (mouse_left != 0) break;
+  }
+  play_shields_2();
+  units(acting_empire, kind::icbm, acting_number, unit_field::target_x) = mouse_x;
+  units(acting_empire, kind::icbm, acting_number, unit_field::target_y) = mouse_y;
+  // Two steps of half the distance each: the first ends halfway, the second on the target.
+  probe_dist =
+      straight_distance(platform::Real{mouse_x} - acting_x, platform::Real{mouse_y} - acting_y);
+  units(acting_empire, kind::icbm, acting_number, unit_field::kills) = probe_dist / 2;
+  units(acting_empire, kind::icbm, acting_number, unit_field::load) = 1;
+}
+
+}  // namespace game

@@ -1,0 +1,144 @@
+// The target offer: each target named and prompted once, the answers of the mouse and of the
+// computer player, and the end of the list.
+#include <string>
+#include <vector>
+
+#include "combat/attack.h"
+#include "combat_fixture.h"
+
+namespace {
+
+using namespace game;
+using combat_test::CombatTest;
+using Lines = std::vector<std::string>;
+
+class TargetOfferTest : public CombatTest {
+ protected:
+  void SetUp() override {
+    CombatTest::SetUp();
+    place(1, kind::ship, 0, 100, 100);
+    act_as(1, kind::ship, 0);
+    aim_x = 100;
+    aim_y = 100;
+    place(2, kind::ship, 3, 105, 100);
+    place(3, kind::sub, 10, 110, 100);
+    place(2, kind::army, 0, 300, 150);
+    place_city(1, 0, 210, 120);  // Alaska, neutral
+  }
+};
+
+TEST_F(TargetOfferTest, AnEmptyListShowsOnlyNoMoreTargets) {
+  auto field2 = watch_row23(26, 26, 5);
+  auto shown = watch_field3(5);
+  choose_targets();
+  EXPECT_TRUE(field2->empty());
+  EXPECT_EQ(trimmed(*shown), Lines{" No more targets"});
+  EXPECT_EQ(prompts_shown(), 0);
+  EXPECT_EQ(tgt, 1);
+  EXPECT_EQ(field3(), std::string(28, ' '));
+}
+
+TEST_F(TargetOfferTest, AHeldRightButtonPassesEveryRowEachAnnouncedOnce) {
+  set_targets({{2, kind::army, 0}, {2, kind::ship, 3}, {3, kind::sub, 10}, {0, kind::city, 1}});
+  device.mouse_button_at(0, 2, true);
+  auto field2 = watch_row23(26, 26, 10);
+  choose_targets();
+  EXPECT_EQ(trimmed(*field2), (Lines{"MIKE ARMY 0 Targeted", "MIKE SHIP 3 Targeted",
+                                     "Red.SUB\xf7 10 Targeted", " Neutral's Alaska Targeted"}));
+  EXPECT_EQ(prompts_shown(), 4);
+  EXPECT_EQ(tgt, 5);
+  for (int e = 0; e <= 3; ++e) EXPECT_EQ(luck_balance(e), 0) << e;
+  EXPECT_TRUE(on_map(2, kind::ship, 3));
+  EXPECT_EQ(cities(1, city_field::owner), 0);
+}
+
+TEST_F(TargetOfferTest, WithoutAnAnswerThePromptIsShownAgainForTheSameRow) {
+  set_targets({{2, kind::ship, 3}});
+  // The right button goes down only after several showings of the prompt.
+  device.mouse_button_at(2.0, 2, true);
+  auto field2 = watch_row23(26, 26, 5);
+  choose_targets();
+  EXPECT_GE(prompts_shown(), 5);
+  EXPECT_EQ(trimmed(*field2), Lines{"MIKE SHIP 3 Targeted"});
+  EXPECT_TRUE(on_map(2, kind::ship, 3));
+}
+
+TEST_F(TargetOfferTest, ALeftClickAttacksTheRowOnOffer) {
+  set_targets({{2, kind::ship, 3}, {3, kind::sub, 10}});
+  // The right button passes the first row; the left one, held across a poll of the second
+  // row's prompt, attacks it when it is let go.
+  device.mouse_button_at(0.6, 2, true);
+  device.mouse_button_at(0.9, 2, false);
+  device.mouse_button_at(1.0, 1, true);
+  device.mouse_button_at(1.6, 1, false);
+  next_draw_is(0.9);
+  choose_targets();
+  EXPECT_TRUE(on_map(2, kind::ship, 3));
+  EXPECT_FALSE(on_map(3, kind::sub, 10));
+  EXPECT_EQ(luck_balance(1), 34);
+  EXPECT_EQ(luck_balance(2), 0);
+  EXPECT_EQ(luck_balance(3), -34);
+  EXPECT_EQ(hits(1), 1);
+  EXPECT_EQ(tgt, 3);
+}
+
+TEST_F(TargetOfferTest, AVictimChangedWhileThePromptWaitsStillLeavesTheOfferedRowStruck) {
+  // A bomber, so that the bomb check too must judge the offered row: the enemy army costs a
+  // bomb, where the guarded missile put into the victim meanwhile would be refused.
+  place(1, kind::bomber, 0, 100, 100);
+  units(1, kind::bomber, 0, unit_field::load) = 4;
+  act_as(1, kind::bomber, 0);
+  place(2, kind::army, 0, 104, 100);
+  place(3, kind::icbm, 0, 300, 300);
+  units(3, kind::icbm, 0, unit_field::guard) = 1;
+  set_targets({{2, kind::army, 0}});
+  device.at(0.65, [] {
+    victim_empire = 3;
+    victim_kind = kind::icbm;
+    victim_number = 0;
+  });
+  device.mouse_button_at(1.0, 1, true);
+  device.mouse_button_at(1.3, 1, false);
+  next_draw_is(0.9);
+  choose_targets();
+  EXPECT_EQ(field(1, kind::bomber, 0, unit_field::load), 3);
+  EXPECT_FALSE(on_map(2, kind::army, 0));
+  EXPECT_TRUE(on_map(3, kind::icbm, 0));
+  EXPECT_EQ(luck_balance(2), -34);
+  EXPECT_EQ(luck_balance(3), 0);
+}
+
+TEST_F(TargetOfferTest, AComputerEmpireAttacksEveryRowWhateverTheMouseDoes) {
+  place(3, kind::ship, 0, 100, 100);
+  act_as(3, kind::ship, 0);
+  set_targets({{2, kind::ship, 3}, {1, kind::ship, 0}});
+  // Both buttons held from the start and never let go: the human's mouse neither passes a row
+  // nor holds the computer's offer.
+  device.mouse_button_at(0, 2, true);
+  device.mouse_button_at(0, 1, true);
+  choose_targets();
+  EXPECT_EQ(prompts_shown(), 2);
+  EXPECT_NE(luck_balance(2), 0);
+  EXPECT_NE(luck_balance(1), 0);
+  EXPECT_EQ(luck_balance(1) + luck_balance(2) + luck_balance(3), 0);
+  EXPECT_EQ(tgt, 3);
+}
+
+TEST_F(TargetOfferTest, AFullListOfTwentyEndsAfterItsLastRow) {
+  place(3, kind::ship, 0, 100, 100);
+  act_as(3, kind::ship, 0);
+  std::vector<Row> rows;
+  for (int n = 0; n <= 10; ++n) rows.push_back({2, kind::army, n});
+  for (int n = 0; n <= 8; ++n) rows.push_back({2, kind::ship, n});
+  ASSERT_EQ(rows.size(), 20u);
+  for (const Row& r : rows) place(r.empire, r.kind, r.number, 300, 200);
+  set_targets(rows);
+  auto field3 = watch_field3(200);
+  choose_targets();
+  EXPECT_EQ(prompts_shown(), 20);
+  EXPECT_EQ(tgt, 21);
+  ASSERT_FALSE(field3->empty());
+  EXPECT_EQ(trimmed(field3->back()), " No more targets");
+}
+
+}  // namespace
