@@ -1,4 +1,5 @@
-// Each frame the window shows: the visible page taken and expanded through its palette.
+// Each frame the window shows: the visible page expanded through its palette, beside a plain
+// lookup loop over the same pixels.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -29,5 +30,18 @@ void BM_ExpandFrame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ExpandFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ExpandFrame_ReferenceLookupLoop(benchmark::State& state) {
+  const platform::Frame frame = busy_frame();
+  std::vector<uint32_t> texture(platform::kScreenWidth * platform::kScreenHeight);
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < frame.pixels.size(); ++i)
+      texture[i] = frame.palette[frame.pixels[i]];
+    benchmark::DoNotOptimize(texture.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ExpandFrame_ReferenceLookupLoop)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,11 @@
-// Speed of the map drawing: a full redraw, a zoom rebuild at the closest zoom, a ground probe.
+// Speed of the map drawing: a full redraw beside its two page copies, a zoom rebuild beside a
+// plain loop of the same page writes and reads, and a ground probe.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "display/ground_probes.h"
 #include "display/map_redraw.h"
@@ -73,6 +79,22 @@ void BM_FullMapRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_FullMapRedraw)->Unit(benchmark::kMillisecond);
 
+// The two page copies every redraw starts with: the view's background, then the finished map.
+void BM_FullMapRedraw_ReferenceTwoPageCopies(benchmark::State& state) {
+  platform::HeadlessDevice device;
+  set_up_game();
+  std::vector<uint8_t>& background = platform::screen_page(3).pixels;
+  std::vector<uint8_t>& work = platform::screen_page(1).pixels;
+  std::vector<uint8_t>& shown = platform::screen_page(0).pixels;
+  for (auto _ : state) {
+    std::memcpy(work.data(), background.data(), work.size());
+    benchmark::ClobberMemory();
+    std::memcpy(shown.data(), work.data(), shown.size());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FullMapRedraw_ReferenceTwoPageCopies)->Unit(benchmark::kMillisecond);
+
 // The acting unit in the middle of the map, the view zoomed to `level` around it.
 void zoom_on_the_middle(float level) {
   game::acting_x = 320;
@@ -95,6 +117,30 @@ BENCHMARK(BM_ZoomRebuild)
     ->Arg(static_cast<int>(game::kMaxZoomLevel))
     ->Arg(2)
     ->Unit(benchmark::kMillisecond);
+
+// What a rebuild must touch at the least: every pixel of the view written once from the terrain
+// and read back once for the clean-up pass, by a plain loop.
+void BM_ZoomRebuild_ReferencePlainLoop(benchmark::State& state) {
+  platform::HeadlessDevice device;
+  set_up_game();
+  std::vector<uint8_t>& page = platform::screen_page(3).pixels;
+  const float* ground = game::terrain.data();
+  constexpr std::size_t kRows = decltype(game::terrain)::kExtent[1];
+  for (auto _ : state) {
+    for (int y = 1; y <= 350; ++y)
+      for (int x = 1; x <= 638; ++x)
+        page[y * 640 + x] = static_cast<uint8_t>(ground[x * kRows + y]);
+    benchmark::ClobberMemory();
+    int others = 0;
+    for (int x = 0; x <= 640; ++x)
+      for (int y = 0; y <= 352; ++y) {
+        const uint8_t colour = page[std::min(y, 351) * 640 + std::min(x, 639)];
+        others += colour != 8 && colour != 1;
+      }
+    benchmark::DoNotOptimize(others);
+  }
+}
+BENCHMARK(BM_ZoomRebuild_ReferencePlainLoop)->Unit(benchmark::kMillisecond);
 
 // Probes the aim point along row `y`, from `left` to `right` and round again.
 void probe_along(benchmark::State& state, float left, float right, float y) {

@@ -1,6 +1,9 @@
-// The audio callback's work: one buffer of 1024 frames with many clips and a melody sounding.
+// The audio callback's work: one buffer of 1024 frames with many clips and a melody sounding,
+// beside a plain sum of as many clips into one buffer.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -49,5 +52,24 @@ void BM_MixOneBuffer(benchmark::State& state) {
   platform::reset_runtime();
 }
 BENCHMARK(BM_MixOneBuffer)->Arg(0)->Arg(8)->Arg(55);
+
+// The clips' samples added up and clamped, without channels, positions, the lock or the tones.
+void BM_MixOneBuffer_ReferencePlainSum(benchmark::State& state) {
+  const int clips = static_cast<int>(state.range(0));
+  std::vector<std::vector<int16_t>> sources(clips, std::vector<int16_t>(2 * 1024));
+  for (int i = 0; i < clips; ++i) sources[i].assign(2 * 1024, static_cast<int16_t>(i));
+  std::vector<int32_t> mix(2 * 1024);
+  std::vector<int16_t> buffer(2 * 1024);
+  for (auto _ : state) {
+    std::fill(mix.begin(), mix.end(), 0);
+    for (const auto& source : sources)
+      for (std::size_t i = 0; i < mix.size(); ++i) mix[i] += source[i];
+    for (std::size_t i = 0; i < mix.size(); ++i)
+      buffer[i] = static_cast<int16_t>(std::clamp<int32_t>(mix[i], -32768, 32767));
+    benchmark::DoNotOptimize(buffer.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_MixOneBuffer_ReferencePlainSum)->Arg(0)->Arg(8)->Arg(55);
 
 }  // namespace

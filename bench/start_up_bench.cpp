@@ -1,5 +1,5 @@
 // Start-up to the new-game dialog: the tables, the screen, the map choice and the first redraw,
-// without the player's time at the instructions and the map question. Target: under 300 ms.
+// without the player's time at the instructions and the map question. Target: under 150 ms.
 #include <benchmark/benchmark.h>
 
 #include "display/map_redraw.h"

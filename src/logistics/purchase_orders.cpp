@@ -151,6 +151,7 @@ void select_po_city() {
     for (;;) {
       platform::handle_pending_events();
       platform::device().waiting("the purchase-ordering mode");
+      const uint64_t seen = platform::player_input_count();
       if (sel_index == -1) {
         message_code = 2.33f;
         show_message();
@@ -164,7 +165,7 @@ void select_po_city() {
       if (own_city_seen == -1) return;
       if (!(sel_dist == kPickReach || sel_index == -1)) break;
       // Nothing within reach: wait for the player before the prompts come round again.
-      platform::nap_serving_frames(0.01, platform::key_presses());
+      platform::nap_serving_frames(0.01, seen);
     }
     mark_picked_city();
     if (mouse_left != 0) {

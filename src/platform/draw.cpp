@@ -8,6 +8,10 @@
 #include <numbers>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
 #include "platform/coordinates.h"
 #include "platform/pages.h"
 
@@ -46,17 +50,81 @@ void fill_rect(Image& image, int x0, int y0, int x1, int y1, int colour) {
   for (int y = y0; y <= y1; ++y) std::memset(image.row(y) + x0, colour, x1 - x0 + 1);
 }
 
-// The fill's scratch: a stamp per pixel marks what this fill has reached, so pixels
-// already in the fill colour are painted again without being visited twice.
+// A pixel of a run still to paint, reached from the run [parent_left, parent_right] of the row
+// `from` steps above it (+1), below it (-1), or from nowhere (0).
+struct FillSeed {
+  int x, y, parent_left, parent_right, from;
+};
+
+// The fill paints whole runs: a run is a row's stretch of pixels not in the border colour,
+// between two border pixels or the viewport's edges, so a run is either painted whole or not at
+// all, and one bit per pixel tells which. The bits of a fill are cleared again as it ends, over
+// the rows and words it touched, so a small fill costs no more than its own pixels.
 struct FillScratch {
-  std::vector<uint32_t> stamps;
-  uint32_t generation = 0;
-  std::vector<std::pair<int, int>> seeds;
+  std::vector<uint64_t> painted;
+  std::size_t words_per_row = 0;
+  std::vector<FillSeed> seeds;
+
+  void prepare(int width, int height) {
+    words_per_row = (static_cast<std::size_t>(width) + 63) / 64;
+    const std::size_t words = words_per_row * static_cast<std::size_t>(height);
+    if (painted.size() < words) painted.assign(words, 0);
+  }
+  uint64_t* row(int y) { return painted.data() + static_cast<std::size_t>(y) * words_per_row; }
+  bool test(int x, int y) { return (row(y)[x >> 6] >> (x & 63)) & 1; }
+  void mark(int left, int right, int y) {
+    uint64_t* bits = row(y);
+    const int first = left >> 6, last = right >> 6;
+    const uint64_t head = ~uint64_t{0} << (left & 63);
+    const uint64_t tail = ~uint64_t{0} >> (63 - (right & 63));
+    if (first == last) {
+      bits[first] |= head & tail;
+      return;
+    }
+    bits[first] |= head;
+    for (int w = first + 1; w < last; ++w) bits[w] = ~uint64_t{0};
+    bits[last] |= tail;
+  }
+  void clear(int left, int top, int right, int bottom) {
+    const int first = left >> 6, count = (right >> 6) - first + 1;
+    for (int y = top; y <= bottom; ++y)
+      std::memset(row(y) + first, 0, static_cast<std::size_t>(count) * sizeof(uint64_t));
+  }
 };
 
 FillScratch& fill_scratch() {
   static FillScratch scratch;
   return scratch;
+}
+
+// The first pixel of row[from..to] not in `colour`, else to + 1. Sixteen pixels at a time where
+// the machine has the instructions for it.
+int find_other_colour(const uint8_t* row, int from, int to, uint8_t colour) {
+  int x = from;
+#if defined(__SSE2__)
+  const __m128i wanted = _mm_set1_epi8(static_cast<char>(colour));
+  for (; x + 15 <= to; x += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+    const int others = ~_mm_movemask_epi8(_mm_cmpeq_epi8(block, wanted)) & 0xFFFF;
+    if (others != 0) return x + __builtin_ctz(static_cast<unsigned>(others));
+  }
+#endif
+  for (; x <= to; ++x)
+    if (row[x] != colour) return x;
+  return to + 1;
+}
+
+// The first pixel of row[from..to] in `colour`, else to + 1.
+int find_colour(const uint8_t* row, int from, int to, uint8_t colour) {
+  if (from > to) return to + 1;
+  const void* hit = std::memchr(row + from, colour, static_cast<std::size_t>(to - from + 1));
+  return hit == nullptr ? to + 1 : static_cast<int>(static_cast<const uint8_t*>(hit) - row);
+}
+
+// The last pixel of row[from..to] in `colour`, else from - 1.
+int find_colour_leftwards(const uint8_t* row, int from, int to, uint8_t colour) {
+  const void* hit = memrchr(row + from, colour, static_cast<std::size_t>(to - from + 1));
+  return hit == nullptr ? from - 1 : static_cast<int>(static_cast<const uint8_t*>(hit) - row);
 }
 
 }  // namespace
@@ -213,44 +281,48 @@ void fill_from_pixel(int px, int py, int fill, int border) {
   const uint8_t b = static_cast<uint8_t>(border), f = static_cast<uint8_t>(fill);
   if (image.row(py)[px] == b) return;
   FillScratch& s = fill_scratch();
-  const std::size_t size = image.pixels.size();
-  if (s.stamps.size() < size) s.stamps.assign(size, 0);
-  if (++s.generation == 0) {
-    std::fill(s.stamps.begin(), s.stamps.end(), 0);
-    s.generation = 1;
-  }
-  const uint32_t gen = s.generation;
-  const int w = image.width;
-  uint8_t* pixels = image.pixels.data();
-  uint32_t* stamps = s.stamps.data();
-  auto open = [&](int x, int y) {
-    const std::size_t at = static_cast<std::size_t>(y) * w + x;
-    return pixels[at] != b && stamps[at] != gen;
+  s.prepare(image.width, image.height);
+  int touched_left = px, touched_right = px, touched_top = py, touched_bottom = py;
+  // Seeds every run of row `ny` that meets [from, to] and is not painted yet.
+  auto seed_runs = [&](int ny, int from, int to, int left, int right, int direction) {
+    if (ny < g.clip_top || ny > g.clip_bottom) return;
+    const uint8_t* next = image.row(ny);
+    for (int i = from; i <= to;) {
+      const int start = find_other_colour(next, i, to, b);
+      if (start > to) break;
+      if (!s.test(start, ny)) s.seeds.push_back({start, ny, left, right, direction});
+      i = find_colour(next, start, to, b) + 1;
+    }
   };
   s.seeds.clear();
-  s.seeds.emplace_back(px, py);
+  s.seeds.push_back({px, py, 1, 0, 0});
   while (!s.seeds.empty()) {
-    auto [x, y] = s.seeds.back();
+    const FillSeed seed = s.seeds.back();
     s.seeds.pop_back();
-    if (!open(x, y)) continue;
-    int left = x, right = x;
-    while (left > g.clip_left && open(left - 1, y)) --left;
-    while (right < g.clip_right && open(right + 1, y)) ++right;
-    const std::size_t base = static_cast<std::size_t>(y) * w;
-    for (int i = left; i <= right; ++i) {
-      pixels[base + i] = f;
-      stamps[base + i] = gen;
+    const int y = seed.y;
+    if (s.test(seed.x, y)) continue;
+    uint8_t* row = image.row(y);
+    const int left = find_colour_leftwards(row, g.clip_left, seed.x, b) + 1;
+    const int right = find_colour(row, seed.x, g.clip_right, b) - 1;
+    std::memset(row + left, f, static_cast<std::size_t>(right - left + 1));
+    s.mark(left, right, y);
+    touched_left = std::min(touched_left, left);
+    touched_right = std::max(touched_right, right);
+    touched_top = std::min(touched_top, y);
+    touched_bottom = std::max(touched_bottom, y);
+    // On along the way the fill came, and back only beside the run it came from: that run is
+    // painted already.
+    if (seed.from == 0) {
+      seed_runs(y - 1, left, right, left, right, -1);
+      seed_runs(y + 1, left, right, left, right, 1);
+      continue;
     }
-    for (int ny : {y - 1, y + 1}) {
-      if (ny < g.clip_top || ny > g.clip_bottom) continue;
-      bool in_run = false;
-      for (int i = left; i <= right; ++i) {
-        const bool o = open(i, ny);
-        if (o && !in_run) s.seeds.emplace_back(i, ny);
-        in_run = o;
-      }
-    }
+    seed_runs(y + seed.from, left, right, left, right, seed.from);
+    const int back = y - seed.from;
+    seed_runs(back, left, std::min(right, seed.parent_left - 1), left, right, -seed.from);
+    seed_runs(back, std::max(left, seed.parent_right + 1), right, left, right, -seed.from);
   }
+  s.clear(touched_left, touched_top, touched_right, touched_bottom);
   note_picture_change();
 }
 

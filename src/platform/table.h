@@ -59,13 +59,11 @@ class Table {
   static constexpr std::size_t kSize = ((Upper + 1) * ...);
 
   // The subscripts convert where they are written, so an error names the caller's line.
-  T& operator()(Subscript a) requires(kRank == 1) { return at({a}); }
-  T& operator()(Subscript a, Subscript b) requires(kRank == 2) { return at({a, b}); }
-  T& operator()(Subscript a, Subscript b, Subscript c) requires(kRank == 3) {
-    return at({a, b, c});
-  }
+  T& operator()(Subscript a) requires(kRank == 1) { return at(a); }
+  T& operator()(Subscript a, Subscript b) requires(kRank == 2) { return at(a, b); }
+  T& operator()(Subscript a, Subscript b, Subscript c) requires(kRank == 3) { return at(a, b, c); }
   T& operator()(Subscript a, Subscript b, Subscript c, Subscript d) requires(kRank == 4) {
-    return at({a, b, c, d});
+    return at(a, b, c, d);
   }
 
   // Unchecked access for the platform and tight loops that have checked their own bounds.
@@ -78,18 +76,24 @@ class Table {
   }
 
  private:
-  T& at(const std::array<Subscript, kRank>& subs) {
-    std::size_t offset = 0;
-    for (std::size_t d = 0; d < kRank; ++d) {
-      const int64_t i = subs[d].index;
-      if (static_cast<uint64_t>(i) >= kExtent[d]) [[unlikely]]
-        return out_of_range(subs[d].where);
-      offset = offset * kExtent[d] + static_cast<std::size_t>(i);
-    }
+  // A read in range costs its rounding, one compare and branch per dimension and the load: the
+  // game reads these tables millions of times a turn. The offset is worked out before the tests,
+  // so that a loop keeps the part its outer subscripts make; only the place of the first
+  // subscript out of range, in order of dimension, goes to the error path.
+  template <class... S>
+  T& at(const S&... subs) {
+    std::size_t offset = 0, d = 0;
+    ((offset = offset * kExtent[d++] + static_cast<std::size_t>(subs.index)), ...);
+    std::source_location where;
+    d = 0;
+    const bool inside =
+        ((static_cast<uint64_t>(subs.index) < kExtent[d++] || (where = subs.where, false)) && ...);
+    if (!inside) [[unlikely]]
+      return out_of_range(where);
     return cells_[offset];
   }
 
-  static T& out_of_range(const std::source_location& where) {
+  [[gnu::noinline, gnu::cold]] static T& out_of_range(std::source_location where) noexcept {
     raise_error(9, where);
     static T sink;
     sink = T{};

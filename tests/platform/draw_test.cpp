@@ -183,6 +183,76 @@ TEST_F(DrawTest, FillDoesNothingOnTheBorderColourOrOutsideTheViewport) {
   EXPECT_EQ(count_of(1) + count_of(2), 638 * 350);
 }
 
+// The region a fill must paint, found the slow and plain way: every pixel not in the border
+// colour that a chain of up, down, left and right steps inside the viewport reaches.
+std::vector<uint8_t> filled_the_plain_way(const Image& image, int px, int py, int fill,
+                                          int border) {
+  std::vector<uint8_t> pixels = image.pixels;
+  const GraphicsState& g = image.g;
+  const auto at = [&](int x, int y) -> uint8_t& { return pixels[y * image.width + x]; };
+  if (at(px, py) == border) return pixels;
+  std::vector<bool> reached(pixels.size());
+  std::vector<std::pair<int, int>> todo{{px, py}};
+  reached[py * image.width + px] = true;
+  while (!todo.empty()) {
+    auto [x, y] = todo.back();
+    todo.pop_back();
+    at(x, y) = static_cast<uint8_t>(fill);
+    for (auto [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
+      if (nx < g.clip_left || nx > g.clip_right || ny < g.clip_top || ny > g.clip_bottom) continue;
+      if (reached[ny * image.width + nx] || at(nx, ny) == border) continue;
+      reached[ny * image.width + nx] = true;
+      todo.emplace_back(nx, ny);
+    }
+  }
+  return pixels;
+}
+
+TEST_F(DrawTest, FillPaintsExactlyTheRegionAPlainSearchFinds) {
+  // Scattered walls, lines and rings in four colours make mazes with pockets, runs that meet at
+  // both ends and stretches already in the fill colour; the fills run on the screen and on an
+  // off-screen image whose rows are not a multiple of the fill's word of 64 pixels.
+  struct Case {
+    int width, height, fill, border, density;
+    bool viewport;
+  };
+  const Case cases[] = {
+      {640, 480, 1, 2, 35, false}, {640, 480, 2, 2, 30, true}, {640, 480, 3, 2, 55, true},
+      {201, 77, 1, 2, 40, false},  {201, 77, 0, 0, 45, true},  {65, 300, 9, 2, 25, false},
+  };
+  uint32_t seed = 12345;
+  const auto next = [&seed](uint32_t range) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % range;
+  };
+  for (const Case& c : cases) {
+    for (int round = 0; round < 4; ++round) {
+      const int32_t handle = create_image(c.width, c.height, 256);
+      set_draw_target(handle);
+      Image& image = *find_image(handle);
+      for (uint8_t& p : image.pixels)
+        p = next(100) < static_cast<uint32_t>(c.density) ? 2 : next(4);
+      for (int i = 0; i < 12; ++i) {
+        draw_line(next(c.width), next(c.height), next(c.width), next(c.height), 2);
+        draw_circle(next(c.width), next(c.height), 3 + next(40), 2);
+      }
+      if (c.viewport) set_viewport(3, 2, c.width - 5, c.height - 4, true);
+      const int x = c.viewport ? 3 + next(c.width - 8) : next(c.width);
+      const int y = c.viewport ? 2 + next(c.height - 6) : next(c.height);
+      const std::vector<uint8_t> want = filled_the_plain_way(image, x, y, c.fill, c.border);
+      fill_area(x, y, c.fill, c.border);
+      EXPECT_TRUE(image.pixels == want) << c.width << "x" << c.height << " fill " << c.fill
+                                        << " round " << round << " at " << x << "," << y;
+      // A second fill straight after uses none of the first one's marks.
+      const std::vector<uint8_t> again = filled_the_plain_way(image, x, y, c.fill + 4, c.border);
+      fill_area(x, y, c.fill + 4, c.border);
+      EXPECT_TRUE(image.pixels == again) << c.width << "x" << c.height << " round " << round;
+      set_draw_target(0);
+      free_image(handle);
+    }
+  }
+}
+
 TEST_F(DrawTest, ClearViewPaintsTheViewportAndResetsCursors) {
   std::fill(screen_page(0).pixels.begin(), screen_page(0).pixels.end(), 9);
   set_viewport(1, 1, 638, 350, true, std::nullopt, 2);
