@@ -1,4 +1,6 @@
 // The command-bar buttons pressed in the order loop, and the mouse settled after them.
+#include <cstdint>
+
 #include "display/instructions.h"
 #include "display/sounds.h"
 #include "logistics/guard.h"
@@ -7,7 +9,6 @@
 #include "movement/fuel.h"
 #include "platform/device.h"
 #include "platform/events.h"
-#include "platform/keyboard.h"
 #include "platform/timing.h"
 #include "state/game_delay.h"
 #include "state/game_state.h"
@@ -18,20 +19,17 @@ namespace game {
 
 namespace {
 
-// The longest nap of the release wait between two looks at the mouse; a key, a close or a
-// frame to present ends it sooner.
-constexpr double kReleaseNap = 0.02;
-
 // The bar takes a press while the button is still down, and the purchase-order and guard modes
 // end on a right press: the next pass must not see that press again, nor take it for speed
 // mode.
 void wait_until_buttons_up() {
   for (;;) {
     platform::handle_pending_events();
+    const uint64_t seen = platform::player_input_count();
     read_mouse();
     if (!(mouse_left > 0 || mouse_right > 0)) return;
     platform::device().waiting("the mouse buttons' release");
-    platform::nap_serving_frames(kReleaseNap, platform::key_presses());
+    platform::nap_serving_frames(platform::kPlayerNap, seen);
   }
 }
 
