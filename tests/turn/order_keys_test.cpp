@@ -17,6 +17,7 @@
 #include "platform/events.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "platform/pages.h"
 #include "platform/palette.h"
 #include "platform/png.h"
 #include "platform/timing.h"
@@ -197,6 +198,7 @@ TEST_F(OrderKeysTest, ABrokenEndPictureLeavesTheScreenAndReportsNothing) {
   const EndPicture picture(false);
   device.key_at(device.now() + 5, plain_key('x'));
   platform::push_key(plain_key(27));
+  const std::vector<uint8_t> map = rows_of(0, 0, 351);
   try {
     run_order_loop();
     ADD_FAILURE() << "the game went on";
@@ -204,7 +206,7 @@ TEST_F(OrderKeysTest, ABrokenEndPictureLeavesTheScreenAndReportsNothing) {
     EXPECT_EQ(e.code, 0);
   }
   EXPECT_EQ(end_screen_image, -1);
-  EXPECT_TRUE(drawn(0).empty());
+  EXPECT_EQ(rows_of(0, 0, 351), map);
   EXPECT_EQ(platform::pending_error_code(), 0);
   EXPECT_EQ(platform::get_error_code(), 0);
 }

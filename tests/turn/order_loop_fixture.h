@@ -1,5 +1,5 @@
-// A human empire's unit on the land block of the map fixture, readied for its orders as the
-// unit phase leaves it, with ways to steer the pointer and read back the panel.
+// A human empire's unit on the small world's land block, readied for its orders as the unit
+// phase leaves it, with ways to steer the pointer and read what was recorded.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,28 +7,24 @@
 #include <string>
 #include <vector>
 
-#include "display/map_fixture.h"
-#include "display/messages.h"
-#include "display/symbols.h"
 #include "platform/mouse.h"
-#include "platform/text.h"
-#include "state/built_in_tables.h"
 #include "state/game_state.h"
 #include "state/unit_loaders.h"
+#include "support/game_screen.h"
+#include "support/placers.h"
 #include "turn/turn_loop.h"
 #include "turn/unit_take_up.h"
 
 namespace turn_test {
 
-class OrderLoopTest : public testing_support::MapTest {
+class OrderLoopTest : public testing_support::GameScreenTest {
  protected:
   void SetUp() override {
-    MapTest::SetUp();
-    game::set_message_tables();
-    game::define_symbols();
-    game::define_unit_types();
-    game::define_names();
-    game::pi = 3.1415927410125732421875f;
+    GameScreenTest::SetUp();
+    load_built_in_tables();
+    make_small_world();
+    game::max_unit_number = 10;
+    game::empire_color(0) = 2;
     game::empire_count = 2;
     game::empire_name(1) = "HUNK ";
     game::empire_name(2) = "Red.";
@@ -49,10 +45,7 @@ class OrderLoopTest : public testing_support::MapTest {
     acting_empire = 1;
     acting_kind = static_cast<float>(kind);
     acting_number = static_cast<float>(number);
-    units(1, kind, number, unit_field::x) = x;
-    units(1, kind, number, unit_field::y) = y;
-    units(1, kind, number, unit_field::start_x) = x;
-    units(1, kind, number, unit_field::start_y) = y;
+    testing_support::place_unit(1, kind, number, x, y);
     units(1, kind, number, unit_field::guard) = 0;
     load_acting_unit();
     blocking_color = is_sea_kind(acting_kind) ? 8 : 1;
@@ -77,12 +70,6 @@ class OrderLoopTest : public testing_support::MapTest {
   void held_click_at(double seconds, int mouse_button) {
     device.mouse_button_at(seconds, mouse_button, true);
     device.mouse_button_at(seconds + 1, mouse_button, false);
-  }
-
-  // `length` characters of text row `row` of page `page` from column `column`.
-  static std::string text_at(int page, int row, int column, int length) {
-    return platform::read_page_text_row(page, row).substr(static_cast<std::size_t>(column - 1),
-                                                          static_cast<std::size_t>(length));
   }
 
   std::vector<std::string> details(const char* kind) const {

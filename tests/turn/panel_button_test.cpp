@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "display/sounds.h"
 #include "order_loop_fixture.h"
 #include "platform/keyboard.h"
 #include "turn/order_loop.h"
@@ -17,11 +16,6 @@ using platform::kMouseRight;
 
 class PanelButtonTest : public turn_test::OrderLoopTest {
  protected:
-  void SetUp() override {
-    OrderLoopTest::SetUp();
-    load_sounds();
-  }
-
   void expect_settled() {
     EXPECT_EQ(bar_choice, -1);
     EXPECT_EQ(bar_button, -1);
