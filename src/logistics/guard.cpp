@@ -1,6 +1,7 @@
 // Guard orders: a unit that holds its place, and the activation that releases guarded units.
 #include "logistics/guard.h"
 
+#include "combat/distance.h"
 #include "display/ground_probes.h"
 #include "display/map_redraw.h"
 #include "display/messages.h"
@@ -18,8 +19,6 @@
 namespace game {
 
 namespace {
-
-using platform::Real;
 
 // A unit within this many pixels of the pointer (strictly less) can be picked.
 constexpr float kPickReach = 16;
@@ -55,8 +54,7 @@ void find_guarded_near_pointer() {
       if (sel_dx == 0 || scan_guard == 0) continue;
       dir_x = sel_dx - mouse_x;
       dir_y = sel_dy - mouse_y;
-      const Real sum = platform::compute_power(dir_x, 2) + platform::compute_power(dir_y, 2);
-      dir_length = static_cast<float>(platform::compute_square_root(sum));
+      dir_length = straight_distance(dir_x, dir_y);
       if (dir_length < sel_dist) {
         sel_dist = dir_length;
         sel_kind = sel_kind_loop;

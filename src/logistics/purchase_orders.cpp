@@ -2,6 +2,7 @@
 // city to order for.
 #include "logistics/purchase_orders.h"
 
+#include "combat/distance.h"
 #include "display/city_layer.h"
 #include "display/messages.h"
 #include "display/pages.h"
@@ -95,8 +96,7 @@ void find_own_city_near_pointer() {
     own_city_seen = sel_loop;
     sel_dx = cities(sel_loop, city_field::x) - mouse_x;
     sel_dy = cities(sel_loop, city_field::y) - mouse_y;
-    const Real sum = platform::compute_power(sel_dx, 2) + platform::compute_power(sel_dy, 2);
-    arc_length = static_cast<float>(platform::compute_square_root(sum));
+    arc_length = straight_distance(sel_dx, sel_dy);
     if (arc_length < sel_dist) {
       sel_dist = arc_length;
       sel_index = sel_loop;

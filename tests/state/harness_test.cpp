@@ -39,6 +39,13 @@ TEST_F(HarnessTest, AnActionOnAWaitRunsOnceWhenTheGameFirstWaitsThere) {
   EXPECT_LT(device.now() - asked, 0.01);
 }
 
+// An action for a wait the game never reaches does not hold it in another one for ever.
+TEST_F(HarnessTest, AnActionForAnotherWaitLeavesAWaitWithNoInputToFail) {
+  device.on_wait("the attack prompt", [] {});
+  EXPECT_THROW(game::wait_key(), platform::ScriptExhausted);
+  EXPECT_FALSE(device.script_done());
+}
+
 // The turn loop calls the hook at the start and the end of every empire's turn; here the test
 // plays that part.
 TEST_F(HarnessTest, TheHookCountsEachEmpireTurnOnceAndStopsTheGameAfterTheTurnsAskedFor) {

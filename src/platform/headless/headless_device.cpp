@@ -59,7 +59,8 @@ void HeadlessDevice::waiting(const char* what) {
     action();
     return;
   }
-  if (script_done() && clock_ - last_event_ > kIdleLimit)
+  // Actions waiting for other waits do not keep the game waiting here alive.
+  if (next_ == script_.size() && clock_ - last_event_ > kIdleLimit)
     throw ScriptExhausted(std::string("the input script ran out while the game waited in ") + what);
 }
 
