@@ -59,12 +59,16 @@ void choose_order_kind() {
   for (;;) {
     platform::handle_pending_events();
     platform::device().waiting("the purchase order");
+    const uint64_t seen = platform::player_input_count();
     run_command_bar();
     message_code = 3.401f;
     show_message();
     blink_order_symbol();
     if (!(bar_choice < 0 || bar_choice > kLastKindButton || bar_left == 0)) return;
     bar_left = 0;
+    // The pointer is off the bar: the passes' pauses alone pace them, and at a game speed of 0
+    // they have none, so wait for the player before the prompt comes round again.
+    platform::nap_serving_frames(platform::kPlayerNap, seen);
   }
 }
 
@@ -165,7 +169,7 @@ void select_po_city() {
       if (own_city_seen == -1) return;
       if (!(sel_dist == kPickReach || sel_index == -1)) break;
       // Nothing within reach: wait for the player before the prompts come round again.
-      platform::nap_serving_frames(0.01, seen);
+      platform::nap_serving_frames(platform::kPlayerNap, seen);
     }
     mark_picked_city();
     if (mouse_left != 0) {

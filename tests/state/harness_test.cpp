@@ -12,10 +12,13 @@
 #include "platform/keyboard.h"
 #include "state/game_state.h"
 #include "state/turn_hook.h"
+#include "support/game_screen.h"
 #include "support/game_test.h"
 #include "support/invariants.h"
 #include "support/placers.h"
+#include "turn/command_bar.h"
 #include "turn/keys.h"
+#include "turn/pointer.h"
 
 namespace {
 
@@ -44,6 +47,44 @@ TEST_F(HarnessTest, AnActionForAnotherWaitLeavesAWaitWithNoInputToFail) {
   device.on_wait("the attack prompt", [] {});
   EXPECT_THROW(game::wait_key(), platform::ScriptExhausted);
   EXPECT_FALSE(device.script_done());
+}
+
+using HarnessScreenTest = testing_support::GameScreenTest;
+
+TEST_F(HarnessScreenTest, ClicksLandOnTheCityTheUnitAndTheBarButtonAimedAt) {
+  testing_support::place_city(5, 1, 250, 140);
+  place_unit(2, game::kind::ship, 3, 420, 60);
+  testing_support::click_city(device, 0.1, 5);
+  testing_support::click_unit(device, 0.5, 2, game::kind::ship, 3, testing_support::Mouse::Right);
+  struct Press {
+    float x, y, left, right;
+  };
+  std::vector<Press> presses;
+  while (presses.size() < 2) {
+    game::read_mouse();
+    if (game::mouse_left == 1 || game::mouse_right == 1)
+      presses.push_back({game::mouse_x, game::mouse_y, game::mouse_left, game::mouse_right});
+    while (game::mouse_left == 1 || game::mouse_right == 1) game::read_mouse();
+  }
+  EXPECT_EQ(presses[0].x, 250);
+  EXPECT_EQ(presses[0].y, 140);
+  EXPECT_EQ(presses[0].left, 1);
+  EXPECT_EQ(presses[1].x, 420);
+  EXPECT_EQ(presses[1].y, 60);
+  EXPECT_EQ(presses[1].right, 1);
+
+  // Every button of the bar, with either mouse button.
+  for (int n = 0; n <= 14; ++n) {
+    SCOPED_TRACE(n);
+    const auto button = n % 2 ? testing_support::Mouse::Right : testing_support::Mouse::Left;
+    testing_support::click_bar_button(device, device.now(), n, button);
+    game::in_bar = 1;
+    game::delay_unit = 0;
+    game::run_command_bar();
+    EXPECT_EQ(game::bar_choice, n);
+    EXPECT_EQ(n % 2 ? game::bar_right : game::bar_left, 1);
+    while (game::mouse_left == 1 || game::mouse_right == 1) game::read_mouse();
+  }
 }
 
 // The turn loop calls the hook at the start and the end of every empire's turn; here the test

@@ -41,6 +41,23 @@ void wake_presentation() {
   SDL_PushEvent(&ev);
 }
 
+// Whether the renderer draws through an OpenGL that runs on the processor, as the GL of a
+// virtual display does; the renderer's context is current on this thread.
+bool gl_drawn_by_processor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strncmp(info.name, "opengl", 6) != 0)
+    return false;
+  using GetString = const unsigned char*(SDLCALL*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (get_string == nullptr) return false;
+  const auto* name = reinterpret_cast<const char*>(get_string(kGlRenderer));
+  if (name == nullptr) return false;
+  for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer"})
+    if (SDL_strstr(name, software) != nullptr) return true;
+  return false;
+}
+
 // A pass of 15 ms and 1 ms, slept in one piece: every wake-up costs an idle game CPU time.
 constexpr int kPassMs = 16;
 // Frame passes in a row that found the picture unchanged before the presentation waits.
@@ -116,6 +133,14 @@ bool SdlDevice::open() {
     return false;
   }
   impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
+  // GL emulated on the processor (a virtual display, a machine without a graphics driver)
+  // spends several milliseconds of many threads on every frame; SDL's own drawing into the
+  // window's memory shows the same picture for a fraction of that.
+  if (impl_->renderer && gl_drawn_by_processor(impl_->renderer)) {
+    SDL_DestroyRenderer(impl_->renderer);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!impl_->renderer) {
     std::fprintf(stderr, "cannot draw in the window: %s\n", SDL_GetError());
     return false;
