@@ -21,10 +21,6 @@ namespace game {
 
 namespace {
 
-// The longest nap between two looks at the buttons; a key, a close or a picture to show ends
-// it sooner.
-constexpr double kReleaseNap = 0.05;
-
 constexpr float kSea = 1;
 
 }  // namespace
@@ -41,7 +37,7 @@ void wait_for_buttons_up() {
     poll_pointer();
     if (mouse_left == 0 && mouse_right == 0) return;
     platform::device().waiting("the mouse buttons' release");
-    platform::nap_serving_frames(kReleaseNap, seen);
+    platform::nap_serving_frames(platform::kPlayerNap, seen);
   }
 }
 

@@ -16,7 +16,8 @@ using platform::kMouseRight;
 class OrderLoopPassTest : public turn_test::OrderLoopTest {};
 
 // The army on the land block, taken up by its unit phase, is steered to the right and clicked:
-// one step of its normal speed (19 of 20 pixels at a full deflection) goes to the move check.
+// one step of its normal speed (19 of 20 pixels at a full deflection) goes to the move check,
+// which stores it.
 TEST_F(OrderLoopPassTest, AnArmySteeredAndClickedHandsItsStepToTheMoveCheck) {
   device.mouse_move_at(0.5, 420, 160);
   held_click_at(1.0, 1);
@@ -25,7 +26,8 @@ TEST_F(OrderLoopPassTest, AnArmySteeredAndClickedHandsItsStepToTheMoveCheck) {
   EXPECT_EQ(acting_number, 11);
   EXPECT_EQ(aim_x, 269);
   EXPECT_EQ(aim_y, 140);
-  EXPECT_EQ(mouse_left, 1);
+  EXPECT_EQ(units(1, kind::army, 0, unit_field::x), 269);
+  EXPECT_EQ(units(1, kind::army, 0, unit_field::y), 140);
   EXPECT_EQ(speed_mode, 0);
 }
 

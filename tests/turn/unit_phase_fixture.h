@@ -1,15 +1,13 @@
 // A game ready for the turn loop: the built-in tables, a human empire 1 ("HUNK ") and a computer
-// empire 2 ("Red."), and a map of sea west of x 320 and land east of it.
+// empire 2 ("Red."), on the small world of sea around one land block.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "platform/draw.h"
-#include "platform/pages.h"
-#include "setup/init_tables.h"
 #include "state/game_state.h"
 #include "state/turn_hook.h"
+#include "support/placers.h"
 #include "turn/turn_loop.h"
 #include "turn_fixture.h"
 
@@ -18,35 +16,22 @@ namespace turn_test {
 class UnitPhaseTest : public TurnTest {
  protected:
   static constexpr int kHuman = 1, kComputer = 2;
-  // A point of each terrain.
-  static constexpr int kSeaX = 150, kLandX = 450, kY = 100;
+  // Points at sea west of the land block and on it, at a height that crosses both.
+  static constexpr int kSeaX = 120, kLandX = 250, kY = 140;
 
   void SetUp() override {
     TurnTest::SetUp();
-    game::init_tables();
+    load_built_in_tables();
+    make_small_world();
     game::empire_count = 2;
     game::empire_color(0) = 2;
     game::empire_color(kHuman) = 4;
     game::empire_color(kComputer) = 9;
-    for (int page : {2, 3}) {
-      platform::select_pages(game::screen_image, page, 0);
-      platform::draw_line(1, 1, 319, 350, 1, platform::LineKind::FilledBox);
-      platform::draw_line(320, 1, 638, 350, 8, platform::LineKind::FilledBox);
-    }
-    platform::select_pages(game::screen_image, 0, 0);
-  }
-  void TearDown() override {
-    game::empire_turn_hook = nullptr;
-    TurnTest::TearDown();
   }
 
   // A unit on the map whose last move started where it stands.
   static void place(int empire, int kind, int number, float x, float y) {
-    using namespace game;
-    units(empire, kind, number, unit_field::x) = x;
-    units(empire, kind, number, unit_field::y) = y;
-    units(empire, kind, number, unit_field::start_x) = x;
-    units(empire, kind, number, unit_field::start_y) = y;
+    testing_support::place_unit(empire, kind, number, x, y);
   }
   static void guard(int empire, int kind, int number) {
     game::units(empire, kind, number, game::unit_field::guard) = 1;
@@ -77,6 +62,12 @@ class UnitPhaseTest : public TurnTest {
       if (r.kind == "sound" && r.detail == "sound\\Vproduction.wav") out.push_back(take_ups);
     }
     return out;
+  }
+  // How often the clip loaded by the name `clip` has been started.
+  int heard(const std::string& clip) const {
+    int n = 0;
+    for (const auto& r : device.records_of("sound")) n += r.detail == clip;
+    return n;
   }
   int take_ups() const { return static_cast<int>(device.records_of("warp").size()); }
 };
