@@ -3,6 +3,7 @@
 #include "logistics/purchase_orders.h"
 
 #include "combat/distance.h"
+#include "computer_player/computer_player.h"
 #include "display/city_layer.h"
 #include "display/messages.h"
 #include "display/pages.h"
@@ -58,7 +59,8 @@ void blink_order_symbol() {
 void choose_order_kind() {
   for (;;) {
     platform::handle_pending_events();
-    platform::device().waiting("the purchase order");
+    // A computer empire's army order comes at once: only a human's pass waits for the player.
+    if (!is_computer_empire(acting_empire)) platform::device().waiting("the purchase order");
     const uint64_t seen = platform::player_input_count();
     run_command_bar();
     message_code = 3.401f;

@@ -42,7 +42,8 @@ void run_command_bar() {
     // In speed mode the unit keeps stepping: the bar takes no part, and in_bar stays as it is.
     if (speed_mode == 1) return;
     show_pointer();
-    platform::device().waiting("the command bar");
+    // A computer empire's answer comes at once: only a human's pass waits for the player.
+    if (!is_computer_empire(acting_empire)) platform::device().waiting("the command bar");
     const uint64_t seen = platform::player_input_count();
     read_mouse();
     bar_choice = -1;

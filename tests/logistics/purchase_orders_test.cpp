@@ -128,6 +128,17 @@ TEST_F(PurchaseOrderTest, AComputerEmpireTakesAnArmyInOnePassWhateverThePointerD
   EXPECT_LT(device.now(), 1.0);
 }
 
+TEST_F(PurchaseOrderTest, AComputerEmpiresOrderNeverWaitsForThePlayer) {
+  // Long after the last scripted input, as in a game the computer plays alone: a wait for the
+  // player would end the run; a computer empire's order must not make one.
+  platform::delay_seconds(120);
+  acting_empire = 2;
+  give_city(3, 2, 200, 150, kind::ship, 1);
+  po_city = 3;
+  EXPECT_NO_THROW(order_city_production());
+  EXPECT_EQ(cities(3, city_field::order_kind), kind::army);
+}
+
 TEST_F(PurchaseOrderTest, ARemovedCityIsGivenNoOrder) {
   give_city(5, 1, 0, 0, kind::army, 1);
   po_city = 5;
