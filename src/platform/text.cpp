@@ -33,16 +33,34 @@ void line_end(Image& image) {
   }
 }
 
+// For each row pattern of a glyph, the eight pixels as a mask of bytes (0xFF where the glyph
+// sets its pixel), so that a cell row is one blend of two 64-bit words: the panel prints
+// thousands of cells a turn.
+const std::array<uint64_t, 256>& row_masks() {
+  static const std::array<uint64_t, 256> masks = [] {
+    std::array<uint64_t, 256> m{};
+    for (int bits = 0; bits < 256; ++bits) {
+      uint8_t bytes[kCellWidth];
+      for (int i = 0; i < kCellWidth; ++i) bytes[i] = (bits & (0x80 >> i)) ? 0xFF : 0;
+      std::memcpy(&m[bits], bytes, sizeof bytes);
+    }
+    return m;
+  }();
+  return masks;
+}
+
 void draw_cell(Image& image, uint8_t code) {
+  static_assert(kCellWidth == 8);
   const int x0 = (image.text_column - 1) * kCellWidth;
   const int y0 = (image.text_row - 1) * kCellHeight;
   if (x0 + kCellWidth > image.width || y0 + kCellHeight > image.height) return;
-  const uint8_t fg = static_cast<uint8_t>(image.foreground);
-  const uint8_t bg = static_cast<uint8_t>(image.background);
+  const uint64_t fg = 0x0101010101010101ull * static_cast<uint8_t>(image.foreground);
+  const uint64_t bg = 0x0101010101010101ull * static_cast<uint8_t>(image.background);
+  const std::array<uint64_t, 256>& masks = row_masks();
   for (int r = 0; r < kCellHeight; ++r) {
-    const uint8_t bits = kFont[code][r];
-    uint8_t* out = image.row(y0 + r) + x0;
-    for (int i = 0; i < kCellWidth; ++i) out[i] = (bits & (0x80 >> i)) ? fg : bg;
+    const uint64_t mask = masks[kFont[code][r]];
+    const uint64_t row = (fg & mask) | (bg & ~mask);
+    std::memcpy(image.row(y0 + r) + x0, &row, sizeof row);
   }
 }
 

@@ -1,0 +1,71 @@
+// The test game in a window on SDL's dummy driver, with the real game and presentation threads:
+// the keys come as the window's events, the game plays by itself and a close ends it after a
+// while. Nothing reads the game's state until the window has closed: that would be a race.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "platform/events.h"
+#include "platform/window_run.h"
+#include "setup/start_program.h"
+#include "state/game_state.h"
+
+namespace {
+
+// Long enough for about twenty turns of the two computer empires: their theme tune alone takes
+// 1.25 s an empire turn.
+constexpr auto kPlayTime = std::chrono::seconds(50);
+
+void push_key(SDL_Scancode code, const char* text = nullptr) {
+  SDL_Event ev{};
+  ev.type = SDL_KEYDOWN;
+  ev.key.state = SDL_PRESSED;
+  ev.key.keysym.scancode = code;
+  ev.key.keysym.sym = SDL_GetKeyFromScancode(code);
+  SDL_PushEvent(&ev);
+  if (text) {
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    SDL_strlcpy(typed.text.text, text, sizeof typed.text.text);
+    SDL_PushEvent(&typed);
+  }
+  ev.type = SDL_KEYUP;
+  ev.key.state = SDL_RELEASED;
+  SDL_PushEvent(&ev);
+}
+
+TEST(SoakInAWindow, TheTestGamePlaysUntilTheWindowCloses) {
+  std::mutex mutex;
+  std::condition_variable ended;
+  bool game_over = false;
+  // The close comes from outside the game, as the window's close button would send it.
+  std::thread closer([&] {
+    std::unique_lock lock(mutex);
+    if (!ended.wait_for(lock, kPlayTime, [&] { return game_over; })) platform::request_close();
+  });
+  const int status = run_in_window([](platform::SdlDevice&) {
+    // Esc leaves the instructions; Enter takes the world map and the 30 cities; 0 the test game.
+    push_key(SDL_SCANCODE_ESCAPE);
+    push_key(SDL_SCANCODE_RETURN);
+    push_key(SDL_SCANCODE_RETURN);
+    push_key(SDL_SCANCODE_0, "0");
+    push_key(SDL_SCANCODE_RETURN);
+    game::start_program();
+  });
+  {
+    std::lock_guard lock(mutex);
+    game_over = true;
+  }
+  ended.notify_one();
+  closer.join();
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(game::empire_count, 2);
+  EXPECT_GE(game::turn_number, 10);
+  RecordProperty("turns", static_cast<int>(game::turn_number));
+}
+
+}  // namespace
