@@ -3,7 +3,7 @@
 #   bash build.sh play   install what is missing, build, start the game
 #   bash build.sh test   install what is missing, build and run every test plainly and sanitized
 #                        (AddressSanitizer with UndefinedBehaviorSanitizer; the window device's
-#                        threaded tests also under ThreadSanitizer)
+#                        threaded tests and the whole game's also under ThreadSanitizer)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -55,17 +55,29 @@ case "$mode" in
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_TESTS=ON \
       -DGAME_BENCH=ON >/dev/null
     cmake --build build -j "$jobs"
-    (cd build && ctest --output-on-failure -j "$jobs")
-    # The threaded tests once more under ThreadSanitizer.
+    # The plain tests run while the other trees build and test: the thousand-turn soak among them
+    # takes minutes on one core. Their report follows at the end.
+    (cd build && ctest --output-on-failure -j "$jobs") >build/plain-tests.log 2>&1 &
+    plain=$!
+    # The threaded tests once more under ThreadSanitizer: the window device's, and the whole game
+    # with its real game thread (the six-empire soak, which has no threads of its own, aside).
     cmake -S . -B build-thread -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_TSAN=ON \
       -DGAME_TESTS=ON -DGAME_BENCH=OFF >/dev/null
-    cmake --build build-thread -j "$jobs" --target test_platform
+    cmake --build build-thread -j "$jobs" --target test_platform test_e2e
     (cd build-thread && TSAN_OPTIONS=halt_on_error=1 ./tests/test_platform --gtest_filter='Sdl*')
+    (cd build-thread && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j "$jobs" -L e2e \
+      -E '^Soak\.TheDefaultDeal')
     cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON \
       -DGAME_TESTS=ON -DGAME_BENCH=OFF >/dev/null
     cmake --build build-sanitize -j "$jobs"
     (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --output-on-failure -j "$jobs")
+    echo "plain build's tests:"
+    if ! wait "$plain"; then
+      cat build/plain-tests.log
+      exit 1
+    fi
+    tail -n 3 build/plain-tests.log
     ;;
   *)
     echo "usage: bash build.sh play|test" >&2

@@ -48,6 +48,11 @@ TEST(SoakInAWindow, TheTestGamePlaysUntilTheWindowCloses) {
     if (!ended.wait_for(lock, kPlayTime, [&] { return game_over; })) platform::request_close();
   });
   const int status = run_in_window([](platform::SdlDevice&) {
+    // SDL keeps per-thread data for a thread that is not its own, such as this game thread, until
+    // it is told to let go of it.
+    struct SdlThreadData {
+      ~SdlThreadData() { SDL_TLSCleanup(); }
+    } thread_data;
     // Esc leaves the instructions; Enter takes the world map and the 30 cities; 0 the test game.
     push_key(SDL_SCANCODE_ESCAPE);
     push_key(SDL_SCANCODE_RETURN);
