@@ -1,19 +1,16 @@
 #!/usr/bin/env bash
-# The game idle at a prompt must not spin a core: its CPU time over 10 seconds, under a virtual
-# display, stays below 2 percent of one core.
-#   bash bench/idle_cpu.sh [executable] [xdotool key names to reach the prompt...]
-# With no key names given, Escape is sent to leave the instructions for the map prompt; pass
-# "none" to measure wherever the game waits first.
+# The game idle at a wait for the player must not spin a core: its CPU time (every thread, the
+# audio thread included) over 10 seconds under a virtual display stays below 1 percent of one
+# core, at the map prompt and with the pointer resting on the command bar during the hand-out.
+#   bash bench/idle_cpu.sh [executable]
+# With IDLE_THREADS=1 it also lists each thread's share and its wake-ups.
 set -euo pipefail
 exe=${1:-build/empires}
-shift || true
-keys=("$@")
-[ ${#keys[@]} -eq 0 ] && keys=(Escape)
-[ "${keys[0]}" = none ] && keys=()
 seconds=10
-limit_percent=2
+limit_percent=1
 
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >&2; exit 2; }
+command -v xdotool >/dev/null || { echo "xdotool is not installed" >&2; exit 2; }
 exe=$(readlink -f "$exe")
 work=$(mktemp -d)
 cleanup() {
@@ -30,29 +27,72 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "no virtual display could be started" >&2; exit 2; }
 export DISPLAY=":$(head -1 "$work/display")" SDL_AUDIODRIVER=dummy
 
-(cd "$(dirname "$exe")" && exec "$exe") >"$work/game.log" 2>&1 &
-game=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name '^Untitled$' 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no game window appeared" >&2; cat "$work/game.log" >&2; exit 1; }
-sleep 1
-for key in "${keys[@]}"; do
-  xdotool key --window "$window" "$key"
-  sleep 0.5
-done
-sleep 2  # let start-up work settle
+start_game() {
+  (cd "$(dirname "$exe")" && exec "$exe") >"$work/game.log" 2>&1 &
+  game=$!
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --name '^Untitled$' 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "no game window appeared" >&2; cat "$work/game.log" >&2; exit 1; }
+  sleep 1
+}
 
-ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
-kill -0 "$game" 2>/dev/null || { echo "the game ended before the measure" >&2; exit 1; }
-hz=$(getconf CLK_TCK)
-before=$(ticks)
-sleep "$seconds"
-kill -0 "$game" 2>/dev/null || { echo "the game ended during the measure" >&2; exit 1; }
-after=$(ticks)
-percent=$(awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }')
-echo "idle CPU: ${percent}% of one core over ${seconds} s (limit ${limit_percent}%)"
-awk -v p="$percent" -v l="$limit_percent" 'BEGIN { exit !(p < l) }'
+key() { xdotool key --window "$window" "$@"; sleep 0.5; }
+answer() { xdotool type --window "$window" --delay 50 "$1"; key Return; }
+
+# CPU time of the whole process in seconds, from the scheduler's nanoseconds per thread.
+cpu_seconds() {
+  cat /proc/"$game"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%.6f", ns / 1e9 }'
+}
+
+# Per thread: name, CPU nanoseconds and voluntary switches (its wake-ups).
+thread_times() {
+  for t in /proc/"$game"/task/*; do
+    echo "$(basename "$t") $(tr ' ' '_' <"$t/comm") $(cut -d' ' -f1 "$t/schedstat")" \
+      "$(awk '/^voluntary_ctxt_switches/ { print $2 }' "$t/status")"
+  done 2>/dev/null
+}
+
+failed=0
+measure() {
+  local place=$1
+  sleep 2  # let the work of getting there settle
+  kill -0 "$game" 2>/dev/null || { echo "the game ended before the measure" >&2; exit 1; }
+  local before after percent
+  thread_times >"$work/threads.before"
+  before=$(cpu_seconds)
+  sleep "$seconds"
+  kill -0 "$game" 2>/dev/null || { echo "the game ended during the measure" >&2; exit 1; }
+  after=$(cpu_seconds)
+  if [ "${IDLE_THREADS:-0}" = 1 ]; then
+    thread_times | join - "$work/threads.before" |
+      awk '{ ms = ($3 - $6) / 1e6; if (ms >= 0.5) printf "  %-16s %7.1f ms %5d wake-ups\n", $2, ms, $4 - $7 }'
+  fi
+  percent=$(awk -v a="$after" -v b="$before" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * (a - b) / s }')
+  echo "idle CPU at $place: ${percent}% of one core over ${seconds} s (limit ${limit_percent}%)"
+  awk -v p="$percent" -v l="$limit_percent" 'BEGIN { exit !(p < l) }' || failed=1
+}
+
+start_game
+key Escape  # out of the instructions
+measure "the map prompt"
+
+# The built-in world, 30 cities, two empires with names and colours, the default speed: then the
+# hand-out, with the pointer on the command bar. The screen is 1024 by 768 in full screen, so a
+# page pixel is 1.6 window pixels.
+key Return
+key Return
+answer 2
+key Return
+answer Red
+answer 4
+answer Blue
+answer 9
+key Return
+sleep 1
+xdotool mousemove --window "$window" 512 736
+measure "the hand-out with the pointer on the command bar"
+exit $failed

@@ -2,6 +2,7 @@
 #include "combat/targets.h"
 
 #include <cmath>
+#include <vector>
 
 #include "platform/numeric.h"
 #include "state/game_state.h"
@@ -53,11 +54,12 @@ void add_target(float empire, float kind_of_target, float number) {
 
 }  // namespace
 
-void build_target_list() {
-  targets.fill(-1);
-  tgt = 1;
-  const float radius = kind_radius(acting_kind);
+namespace {
 
+// Every unit and city the acting kind may attack, wherever the aim point lies, in the list's
+// order: `at` is called with probe_empire, probe_x and probe_y naming it and its kind and number.
+template <class At>
+void for_each_possible_target(At&& at) {
   const float last_empire = empire_count;
   const float last_number = max_unit_number;
   for (probe_empire = 1; probe_empire <= last_empire; probe_empire = probe_empire + 1) {
@@ -73,26 +75,53 @@ void build_target_list() {
         probe_carrier_kind = record[unit_field::carrier_kind];
         if (probe_carrier_kind > 0) continue;
         probe_y = record[unit_field::y];
-        if (in_reach(probe_x, probe_y, radius)) add_target(probe_empire, target_kind, probe_number);
+        at(target_kind, probe_number);
       }
     }
   }
-
-  if (strikes_cities()) {
-    const float last_city = city_count;
-    for (probe_number = 1; probe_number <= last_city; probe_number = probe_number + 1) {
-      probe_empire = cities(probe_number, city_field::owner);
-      if (probe_empire == acting_empire) continue;
-      if (probe_empire == 0 && acting_kind > kind::army) continue;
-      probe_x = cities(probe_number, city_field::x);
-      // A city taken out of the game keeps its row at (0, 0).
-      if (probe_x == 0) continue;
-      probe_y = cities(probe_number, city_field::y);
-      if (in_reach(probe_x, probe_y, radius)) add_target(probe_empire, kind::city, probe_number);
-    }
+  if (!strikes_cities()) return;
+  const float last_city = city_count;
+  for (probe_number = 1; probe_number <= last_city; probe_number = probe_number + 1) {
+    probe_empire = cities(probe_number, city_field::owner);
+    if (probe_empire == acting_empire) continue;
+    if (probe_empire == 0 && acting_kind > kind::army) continue;
+    probe_x = cities(probe_number, city_field::x);
+    // A city taken out of the game keeps its row at (0, 0).
+    if (probe_x == 0) continue;
+    probe_y = cities(probe_number, city_field::y);
+    at(static_cast<float>(kind::city), probe_number);
   }
+}
 
+// Where the targets of the last prepare_target_count stand.
+struct PreparedTarget {
+  float x, y;
+};
+std::vector<PreparedTarget> g_prepared;
+
+}  // namespace
+
+void build_target_list() {
+  targets.fill(-1);
+  tgt = 1;
+  const float radius = kind_radius(acting_kind);
+  for_each_possible_target([radius](float kind_of_target, float number) {
+    if (in_reach(probe_x, probe_y, radius)) add_target(probe_empire, kind_of_target, number);
+  });
   spot_gain = tgt - 1;
+}
+
+void prepare_target_count() {
+  g_prepared.clear();
+  for_each_possible_target([](float, float) { g_prepared.push_back({probe_x, probe_y}); });
+}
+
+void count_prepared_targets() {
+  const float radius = kind_radius(acting_kind);
+  float found = 0;
+  for (const PreparedTarget& t : g_prepared)
+    found = found + (in_reach(t.x, t.y, radius) ? 1.0f : 0.0f);
+  spot_gain = found;
 }
 
 }  // namespace game

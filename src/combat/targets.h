@@ -11,4 +11,11 @@ namespace game {
 // target found, and tgt is one past the last one counted.
 void build_target_list();
 
+// The same count at many aim points while nothing moves (the computer player's position
+// search): the first notes every possible target, the second sets spot_gain for the aim point
+// as build_target_list would count it, writing no row. Only valid until a unit, a city or the
+// acting unit changes.
+void prepare_target_count();
+void count_prepared_targets();
+
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "display/pages.h"
 #include "platform/draw.h"
@@ -53,9 +54,9 @@ float distance_to_aim(float x, float y) {
   return static_cast<float>(std::sqrt(dx * dx + dy * dy));
 }
 
-// Measures the kind's reach from (probe_x, probe_y): true when that covers the aim point.
-bool covers_aim(float kind) {
-  threat_reach = kind_speed(kind) + kind_radius(kind);
+// Measures a reach from (probe_x, probe_y): true when that covers the aim point.
+bool covered_within(float reach) {
+  threat_reach = reach;
   // Farther off than the cover along either axis is out whatever the root rounds to; most units
   // of a scan are, and the computer player scans a thousand spots a move.
   const Real cover = Real{threat_reach} + kCoverSlack + 1;
@@ -63,6 +64,10 @@ bool covers_aim(float kind) {
     return false;
   probe_dist = distance_to_aim(probe_x, probe_y);
   return !(probe_dist > threat_reach + kCoverSlack);
+}
+
+bool covers_aim(float kind) {
+  return covered_within(kind_speed(kind) + kind_radius(kind));
 }
 
 void ring_unit() {
@@ -90,44 +95,56 @@ void draw_arcs(float length, float gap) {
   } while (Real{slot_index} + Real{arc_length} * degree_radians < full_turn);
 }
 
-void count_units() {
-  // How often each kind's target list names the acting kind: the same for every unit of the
-  // scan, so it is counted once (the computer player counts the threats at a thousand spots).
-  std::array<int, kind::boomer + 1> listings{};
-  for (int k = kind::army; k <= kind::boomer; ++k)
-    for (int slot = 0; slot <= kLastSlot; ++slot)
-      listings[k] += kind_targets(k, slot) == acting_kind;
+// How often each kind's target list names the acting kind: the same for every unit and city of
+// a scan, so it is counted once per scan. A city's order that names no kind is counted as the
+// table has it.
+class Listings {
+ public:
+  Listings() {
+    for (int k = kind::city; k <= kind::last_slot; ++k)
+      for (int slot = 0; slot <= kLastSlot; ++slot)
+        counts_[k] += kind_targets(k, slot) == acting_kind;
+  }
+  int of(float k) const {
+    const int whole = static_cast<int>(k);
+    if (whole == k && whole >= kind::city && whole <= kind::last_slot) return counts_[whole];
+    int n = 0;
+    for (int slot = 0; slot <= kLastSlot; ++slot) n += kind_targets(k, slot) == acting_kind;
+    return n;
+  }
+
+ private:
+  std::array<int, kind::last_slot + 1> counts_{};
+};
+
+// Every unit and city that may strike the acting kind, wherever the aim point lies: `at` is
+// called with probe_empire, probe_kind, probe_x and probe_y naming it (ring_city too for a
+// city) and how often the acting kind stands in its kind's list.
+template <class At>
+void for_each_possible_threat(At&& at) {
+  const Listings listings;
   work_on_page0();
   const float last_empire = empire_count;
   for (probe_empire = 1; probe_empire <= last_empire; probe_empire = probe_empire + 1) {
     if (probe_empire == acting_empire) continue;
     for (probe_kind = kind::army; probe_kind <= kind::boomer; probe_kind = probe_kind + 1) {
-      const int listed = listings[static_cast<int>(probe_kind)];
+      const int listed = listings.of(probe_kind);
       if (listed == 0 || is_kind(probe_kind, kind::icbm)) continue;
       const float last = max_unit_number;
       for (probe_number = 0; probe_number <= last; probe_number = probe_number + 1) {
-        // The scan reads three fields of every slot: straight from the record, not through the
-        // probe loader.
+        // Three fields of every slot, straight from the record rather than through the loader.
         const float* record = unit_record(probe_empire, probe_kind, probe_number);
         if (record == nullptr || record[unit_field::x] == 0) continue;
         probe_x = record[unit_field::x];
         probe_y = record[unit_field::y];
         probe_load = record[unit_field::load];
         if (turned_away(armament_of(probe_kind, probe_load), acting_kind)) continue;
-        if (!covers_aim(probe_kind)) continue;
-        for (int i = 0; i < listed; ++i) {
-          threat_count = threat_count + 1;
-          if (ai_turn > 0) continue;
-          ring_unit();
-        }
+        at(listed, false);
       }
     }
   }
-}
-
-// A foreign city threatens as the kind it has on order, a neutral one as an army; a city about
-// to launch a missile does not count. A city taken off the map by the new game is passed by.
-void count_cities() {
+  // A foreign city threatens as the kind it has on order, a neutral one as an army; a city about
+  // to launch a missile does not count. A city taken off the map by the new game is passed by.
   for (ring_city = 1; ring_city <= kCitySlots; ring_city = ring_city + 1) {
     if (cities(ring_city, city_field::x) == 0) continue;
     probe_empire = cities(ring_city, city_field::owner);
@@ -135,31 +152,67 @@ void count_cities() {
     probe_kind = cities(ring_city, city_field::order_kind);
     if (is_kind(probe_kind, kind::icbm)) continue;
     if (probe_empire == 0) probe_kind = kind::army;
-    for (int slot = 0; slot <= kLastSlot; ++slot) {
-      if (kind_targets(probe_kind, slot) != acting_kind) continue;
-      probe_x = cities(ring_city, city_field::x);
-      probe_y = cities(ring_city, city_field::y);
-      if (!covers_aim(probe_kind)) continue;
-      threat_count = threat_count + 1;
-      if (ai_turn > 0) continue;
-      work_on_page1();
-      platform::draw_circle(probe_x, probe_y, Real{threat_reach} + 1,
-                            platform::to_integer(empire_color(probe_empire)));
-      work_on_page0();
-      // Dots for a city whose production has not started, dashes over them once it has.
-      draw_arcs(1, 8);
-      if (cities(ring_city, city_field::progress) < 1) break;
-      draw_arcs(4, 5);
-    }
+    const int listed = listings.of(probe_kind);
+    if (listed == 0) continue;
+    probe_x = cities(ring_city, city_field::x);
+    probe_y = cities(ring_city, city_field::y);
+    at(listed, true);
   }
 }
+
+// One ring (a unit) or rings of arcs (a city) for each time the acting kind stands in the
+// threat's list; a city whose production has started shows dashes over its dots.
+void draw_threat(int listed, bool city) {
+  const int64_t colour = platform::to_integer(empire_color(probe_empire));
+  for (int i = 0; i < listed; ++i) {
+    if (!city) {
+      ring_unit();
+      continue;
+    }
+    work_on_page1();
+    platform::draw_circle(probe_x, probe_y, Real{threat_reach} + 1, colour);
+    work_on_page0();
+    draw_arcs(1, 8);
+    if (cities(ring_city, city_field::progress) < 1) break;
+    draw_arcs(4, 5);
+  }
+}
+
+// The threats of the last prepare_threat_count: where they stand, their reach and how often each
+// counts.
+struct PreparedThreat {
+  float x, y, reach;
+  int listed;
+};
+std::vector<PreparedThreat> g_prepared;
 
 }  // namespace
 
 void draw_threat_rings() {
   threat_count = 0;
-  count_units();
-  count_cities();
+  for_each_possible_threat([](int listed, bool city) {
+    if (!covers_aim(probe_kind)) return;
+    threat_count = threat_count + static_cast<float>(listed);
+    if (ai_turn > 0) return;
+    draw_threat(listed, city);
+  });
+}
+
+void prepare_threat_count() {
+  g_prepared.clear();
+  for_each_possible_threat([](int listed, bool) {
+    g_prepared.push_back(
+        {probe_x, probe_y, kind_speed(probe_kind) + kind_radius(probe_kind), listed});
+  });
+}
+
+void count_prepared_threats() {
+  threat_count = 0;
+  for (const PreparedThreat& t : g_prepared) {
+    probe_x = t.x;
+    probe_y = t.y;
+    if (covered_within(t.reach)) threat_count = threat_count + static_cast<float>(t.listed);
+  }
 }
 
 }  // namespace game

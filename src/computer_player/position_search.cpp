@@ -56,11 +56,11 @@ bool trial_spot_passes() {
 }
 
 // The spot's worth: its targets (none in speed mode) weighed by the empire's aggression,
-// less the enemies that threaten it.
+// less the enemies that threaten it, counted as the threat rings and the target list count them.
 void score_trial_spot() {
-  draw_threat_rings();
+  count_prepared_threats();
   platform::handle_pending_events();
-  build_target_list();
+  count_prepared_targets();
   platform::handle_pending_events();
   if (speed_mode == 1) spot_gain = 0;
   trial_score = static_cast<float>(static_cast<Real>(aggression) * spot_gain -
@@ -86,6 +86,10 @@ void ai_search_position() {
     show_message();
   }
 
+  // Nothing moves while the spots are tried: who could threaten the unit, and what it could
+  // attack, are noted once and counted at each spot.
+  prepare_threat_count();
+  prepare_target_count();
   bool recorded = false;
   int draws = 0;
   for (last_army_number = 1; last_army_number <= kTrials && draws < kMostDraws;) {

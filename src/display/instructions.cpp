@@ -14,6 +14,7 @@
 #include "platform/pages.h"
 #include "platform/presentation.h"
 #include "platform/text.h"
+#include "platform/timing.h"
 #include "platform/tones.h"
 #include "state/game_state.h"
 
@@ -79,6 +80,7 @@ void run_viewing_loop() {
   for (bool redraw = true;;) {
     platform::handle_pending_events();
     platform::device().waiting("instructions");
+    const uint64_t seen = platform::player_input_count();
     if (redraw) {
       platform::clear_view();
       platform::blit_image(
@@ -100,9 +102,10 @@ void run_viewing_loop() {
       platform::paste_grabbed(236, 1, banner_block(), 1);
       platform::present_now();
     }
-    // The picture changes only after a key: until one comes, the keyboard is looked at (which
-    // gives way to the machine) without drawing the same frame again.
+    // The picture changes only after a key: until one comes, the game sleeps without drawing
+    // the same frame again.
     redraw = viewer_key != 0;
+    if (!redraw) platform::nap_serving_frames(platform::kPlayerNap, seen);
   }
 }
 

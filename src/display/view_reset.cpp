@@ -13,6 +13,7 @@ void reset_view() {
   wheel_count = 1;
   zoom_level = 1;
   msr_on = 1;
+  msr_toggled = 0;
   platform::set_world_coordinates();
   platform::copy_page(2, 3);
   view_left = 0;

@@ -1,6 +1,7 @@
 // Guard orders: a unit that holds its place, and the activation that releases guarded units.
 #include "logistics/guard.h"
 
+#include "combat/distance.h"
 #include "display/ground_probes.h"
 #include "display/map_redraw.h"
 #include "display/messages.h"
@@ -11,6 +12,7 @@
 #include "platform/events.h"
 #include "platform/graphics_macro.h"
 #include "platform/numeric.h"
+#include "platform/timing.h"
 #include "state/game_delay.h"
 #include "state/game_state.h"
 #include "turn/pointer.h"
@@ -18,8 +20,6 @@
 namespace game {
 
 namespace {
-
-using platform::Real;
 
 // A unit within this many pixels of the pointer (strictly less) can be picked.
 constexpr float kPickReach = 16;
@@ -55,8 +55,7 @@ void find_guarded_near_pointer() {
       if (sel_dx == 0 || scan_guard == 0) continue;
       dir_x = sel_dx - mouse_x;
       dir_y = sel_dy - mouse_y;
-      const Real sum = platform::compute_power(dir_x, 2) + platform::compute_power(dir_y, 2);
-      dir_length = static_cast<float>(platform::compute_square_root(sum));
+      dir_length = straight_distance(dir_x, dir_y);
       if (dir_length < sel_dist) {
         sel_dist = dir_length;
         sel_kind = sel_kind_loop;
@@ -104,6 +103,7 @@ void activate_guarded() {
   for (;;) {
     platform::handle_pending_events();
     platform::device().waiting("the guard activation");
+    const uint64_t seen = platform::player_input_count();
     message_code = 2.37f;
     show_message();
     message_code = 3.381f;
@@ -113,10 +113,18 @@ void activate_guarded() {
     show_pointer();
     find_guarded_near_pointer();
     if (mouse_right == 1) return;
-    if (sel_dist == kPickReach) continue;
+    // Nothing picked or nothing clicked: the passes' pauses alone pace them, and at a game
+    // speed of 0 they have none, so wait for the player before the next pass.
+    if (sel_dist == kPickReach) {
+      platform::nap_serving_frames(platform::kPlayerNap, seen);
+      continue;
+    }
     blink_picked_unit();
     poll_pointer();
-    if (mouse_left == 0) continue;
+    if (mouse_left == 0) {
+      platform::nap_serving_frames(platform::kPlayerNap, seen);
+      continue;
+    }
     units(acting_empire, sel_kind, sel_index, unit_field::guard) = 0;
     say_activated();
     if (is_kind(sel_kind, kind::icbm)) {

@@ -2,6 +2,7 @@
 // city to order for.
 #include "logistics/purchase_orders.h"
 
+#include "combat/distance.h"
 #include "display/city_layer.h"
 #include "display/messages.h"
 #include "display/pages.h"
@@ -58,12 +59,16 @@ void choose_order_kind() {
   for (;;) {
     platform::handle_pending_events();
     platform::device().waiting("the purchase order");
+    const uint64_t seen = platform::player_input_count();
     run_command_bar();
     message_code = 3.401f;
     show_message();
     blink_order_symbol();
     if (!(bar_choice < 0 || bar_choice > kLastKindButton || bar_left == 0)) return;
     bar_left = 0;
+    // The pointer is off the bar: the passes' pauses alone pace them, and at a game speed of 0
+    // they have none, so wait for the player before the prompt comes round again.
+    platform::nap_serving_frames(platform::kPlayerNap, seen);
   }
 }
 
@@ -95,8 +100,7 @@ void find_own_city_near_pointer() {
     own_city_seen = sel_loop;
     sel_dx = cities(sel_loop, city_field::x) - mouse_x;
     sel_dy = cities(sel_loop, city_field::y) - mouse_y;
-    const Real sum = platform::compute_power(sel_dx, 2) + platform::compute_power(sel_dy, 2);
-    arc_length = static_cast<float>(platform::compute_square_root(sum));
+    arc_length = straight_distance(sel_dx, sel_dy);
     if (arc_length < sel_dist) {
       sel_dist = arc_length;
       sel_index = sel_loop;
@@ -151,6 +155,7 @@ void select_po_city() {
     for (;;) {
       platform::handle_pending_events();
       platform::device().waiting("the purchase-ordering mode");
+      const uint64_t seen = platform::player_input_count();
       if (sel_index == -1) {
         message_code = 2.33f;
         show_message();
@@ -164,7 +169,7 @@ void select_po_city() {
       if (own_city_seen == -1) return;
       if (!(sel_dist == kPickReach || sel_index == -1)) break;
       // Nothing within reach: wait for the player before the prompts come round again.
-      platform::nap_serving_frames(0.01, platform::key_presses());
+      platform::nap_serving_frames(platform::kPlayerNap, seen);
     }
     mark_picked_city();
     if (mouse_left != 0) {

@@ -35,10 +35,11 @@ bool tank_full() {
 template <class Answered>
 void poll_until(Answered answered) {
   for (;;) {
+    const uint64_t seen = platform::player_input_count();
     poll_pointer();
     if (answered()) return;
     platform::device().waiting("the fuel transfer's answer");
-    platform::nap_serving_frames(kAnswerNap, platform::key_presses());
+    platform::nap_serving_frames(kAnswerNap, seen);
   }
 }
 

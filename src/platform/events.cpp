@@ -3,6 +3,7 @@
 
 #include "platform/device.h"
 #include "platform/presentation.h"
+#include "platform/timing.h"
 
 namespace platform {
 
@@ -12,6 +13,19 @@ namespace {
 std::atomic<bool> g_closing{false};
 std::atomic<bool> g_paused{false};
 std::atomic<GameWaker> g_waker{nullptr};
+
+// The pause holds the game until a key ends it or the program closes.
+bool pause_over() {
+  return !g_paused.load() || g_closing.load();
+}
+
+// The pause's nap also ends for a frame the presentation wants, which the loop then serves.
+bool pause_nap_over() {
+  return pause_over() || changed_frame_wanted();
+}
+
+// Each nap of the pause looks again after this long at the latest.
+constexpr double kPauseNap = 1.0;
 }  // namespace
 
 void set_game_waker(GameWaker wake) {
@@ -66,12 +80,16 @@ void handle_pending_events_slow() {
   serve_frame_request();
   if (bits & kPendingPause) {
     g_pending.fetch_and(~uint32_t{kPendingPause});
-    while (g_paused.load() && !g_closing.load()) {
+    set_game_waiting_for_player(true);
+    while (!pause_over()) {
       device().poll();
       device().waiting("pause");
-      device().sleep(0.010);
+      // The picture as the pause found it, for a presentation that waits for window events.
+      offer_changed_picture();
+      if (!pause_nap_over()) device().nap(kPauseNap, &pause_nap_over);
       serve_frame_request();
     }
+    set_game_waiting_for_player(false);
   }
   if (g_closing.load()) throw ProgramExit{0};
   if (bits & kPendingError) {

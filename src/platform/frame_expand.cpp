@@ -16,11 +16,11 @@ void expand_row(const uint8_t* __restrict indices, const uint32_t* __restrict co
 
 }  // namespace
 
-void expand_frame(const Frame& frame, uint32_t* out, std::size_t pitch) {
+void expand_frame(const Frame& frame, uint32_t* out, std::size_t pitch, int first_row, int rows) {
   std::array<uint32_t, 256> lookup;
   for (int i = 0; i < 256; ++i) lookup[i] = 0xFF000000u | frame.palette[i];
-  const uint8_t* src = frame.pixels.data();
-  for (int y = 0; y < kScreenHeight; ++y, src += kScreenWidth, out += pitch)
+  const uint8_t* src = frame.pixels.data() + static_cast<std::size_t>(first_row) * kScreenWidth;
+  for (int y = 0; y < rows; ++y, src += kScreenWidth, out += pitch)
     expand_row(src, lookup.data(), out);
 }
 

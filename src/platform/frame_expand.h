@@ -8,7 +8,9 @@
 
 namespace platform {
 
-// Writes the frame as 0xAARRGGBB (opaque) rows, `pitch` pixels apart.
-void expand_frame(const Frame& frame, uint32_t* out, std::size_t pitch);
+// Writes the frame as 0xAARRGGBB (opaque) rows, `pitch` pixels apart: `rows` rows from
+// `first_row`, the first of them at `out`.
+void expand_frame(const Frame& frame, uint32_t* out, std::size_t pitch, int first_row = 0,
+                  int rows = kScreenHeight);
 
 }  // namespace platform

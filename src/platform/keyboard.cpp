@@ -26,9 +26,6 @@ Ring g_ring;
 // Every key press that reached the game (ring full or not): what a key wait watches.
 std::atomic<uint64_t> g_presses{0};
 
-// A key wait takes a boundary (a pause, an error) at least this often.
-constexpr double kLongestNap = 1.0;
-
 }  // namespace
 
 std::string key_string(uint16_t key) {
@@ -37,7 +34,11 @@ std::string key_string(uint16_t key) {
 }
 
 void push_key(uint16_t key) {
-  if (!offer_key_to_pause()) return;
+  // The key that ends a pause wakes the game the pause holds.
+  if (!offer_key_to_pause()) {
+    wake_game();
+    return;
+  }
   const unsigned tail = g_ring.tail.load(std::memory_order_relaxed);
   const unsigned next = (tail + 1) % g_ring.slots.size();
   if (next != g_ring.head.load(std::memory_order_acquire)) {
@@ -132,12 +133,13 @@ void wait_for_press(bool timed, double seconds) {
   const uint64_t start = g_presses.load(std::memory_order_acquire);
   const double end = dev.now() + seconds;
   for (;;) {
+    const uint64_t seen = player_input_count();
     dev.poll();
     if (g_presses.load(std::memory_order_acquire) != start) return;
     if (timed && dev.now() >= end) return;
     if (!timed) dev.waiting("a key");
-    nap_serving_frames(std::min(kLongestNap, timed ? std::max(0.0, end - dev.now()) : kLongestNap),
-                       start);
+    nap_serving_frames(std::min(kPlayerNap, timed ? std::max(0.0, end - dev.now()) : kPlayerNap),
+                       seen);
     handle_pending_events();
   }
 }

@@ -58,6 +58,8 @@ class KeyRepeat {
   void release_all(double at_ms);
   // Pushes the repeats that are due by `now_ms`.
   void tick(double now_ms, bool focus);
+  // A key is held and repeats: its owner must tick on time.
+  bool held() const { return held_; }
 
  private:
   // The repeats due before `until_ms` (or at it, with `inclusive`).

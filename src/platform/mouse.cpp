@@ -117,49 +117,66 @@ void take_restart() {
 
 }  // namespace
 
+// Each record wakes a game that waits for the player, once the record can be read.
 void queue_mouse_motion(int x, int y, int dx, int dy) {
-  Adding guard;
-  MouseEvent e = g_queue.newest;
-  e.x = cut(x, kScreenWidth);
-  e.y = cut(y, kScreenHeight);
-  e.dx = cut_delta(dx);
-  e.dy = cut_delta(dy);
-  add_record(e);
+  {
+    Adding guard;
+    MouseEvent e = g_queue.newest;
+    e.x = cut(x, kScreenWidth);
+    e.y = cut(y, kScreenHeight);
+    e.dx = cut_delta(dx);
+    e.dy = cut_delta(dy);
+    add_record(e);
+  }
+  wake_game();
 }
 
 void queue_mouse_button(uint32_t bit, bool down, int x, int y) {
-  Adding guard;
-  MouseEvent e = g_queue.newest;
-  e.x = cut(x, kScreenWidth);
-  e.y = cut(y, kScreenHeight);
-  e.dx = e.dy = 0;
-  e.buttons = down ? (e.buttons | bit) : (e.buttons & ~bit);
-  add_record(e);
+  {
+    Adding guard;
+    MouseEvent e = g_queue.newest;
+    e.x = cut(x, kScreenWidth);
+    e.y = cut(y, kScreenHeight);
+    e.dx = e.dy = 0;
+    e.buttons = down ? (e.buttons | bit) : (e.buttons & ~bit);
+    add_record(e);
+  }
+  wake_game();
 }
 
 void queue_mouse_wheel(bool up) {
-  Adding guard;
-  const uint32_t bit = up ? kMouseWheelUp : kMouseWheelDown;
-  MouseEvent pair[2] = {g_queue.newest, g_queue.newest};
-  pair[0].dx = pair[0].dy = pair[1].dx = pair[1].dy = 0;
-  pair[0].buttons |= bit;
-  pair[1].buttons &= ~bit;
-  add_records(pair, 2);
+  {
+    Adding guard;
+    const uint32_t bit = up ? kMouseWheelUp : kMouseWheelDown;
+    MouseEvent pair[2] = {g_queue.newest, g_queue.newest};
+    pair[0].dx = pair[0].dy = pair[1].dx = pair[1].dy = 0;
+    pair[0].buttons |= bit;
+    pair[1].buttons &= ~bit;
+    add_records(pair, 2);
+  }
+  wake_game();
 }
 
 void restart_mouse_queue(int x, int y) {
-  Adding guard;
-  MouseEvent e = g_queue.newest;
-  e.x = cut(x, kScreenWidth);
-  e.y = cut(y, kScreenHeight);
-  e.dx = e.dy = 0;
-  const uint64_t w = g_queue.written.load(std::memory_order_relaxed);
-  add_record(e);
-  uint64_t r = g_queue.next_unread.load(std::memory_order_acquire);
-  while (r < w + 1 &&
-         !g_queue.next_unread.compare_exchange_weak(r, w + 1, std::memory_order_acq_rel)) {
+  {
+    Adding guard;
+    MouseEvent e = g_queue.newest;
+    e.x = cut(x, kScreenWidth);
+    e.y = cut(y, kScreenHeight);
+    e.dx = e.dy = 0;
+    const uint64_t w = g_queue.written.load(std::memory_order_relaxed);
+    add_record(e);
+    uint64_t r = g_queue.next_unread.load(std::memory_order_acquire);
+    while (r < w + 1 &&
+           !g_queue.next_unread.compare_exchange_weak(r, w + 1, std::memory_order_acq_rel)) {
+    }
+    g_queue.restarts.fetch_add(1, std::memory_order_release);
   }
-  g_queue.restarts.fetch_add(1, std::memory_order_release);
+  wake_game();
+}
+
+uint64_t mouse_records() {
+  return g_queue.written.load(std::memory_order_acquire);
 }
 
 MouseEvent newest_mouse_event() {

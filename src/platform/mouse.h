@@ -37,6 +37,8 @@ void queue_mouse_wheel(bool up);
 void restart_mouse_queue(int x, int y);
 // The newest record queued (for the device, which builds on its buttons).
 MouseEvent newest_mouse_event();
+// Records queued so far (any thread): a wait for the player watches it move on.
+uint64_t mouse_records();
 
 // --- Game thread.
 

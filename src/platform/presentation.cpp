@@ -14,6 +14,9 @@ namespace {
 
 FrameSource g_source = nullptr;
 std::atomic<bool> g_auto_present{true};
+std::atomic<bool> g_presenter_waiting{false};
+std::atomic<bool> g_game_waiting{false};
+std::atomic<PresenterWaker> g_presenter_waker{nullptr};
 
 struct Mailbox {
   std::mutex lock;
@@ -44,6 +47,12 @@ Published& published() {
   return last;
 }
 
+void wake_waiting_presenter() {
+  if (g_presenter_waiting.exchange(false)) {
+    if (PresenterWaker wake = g_presenter_waker.load()) wake();
+  }
+}
+
 }  // namespace
 
 void set_frame_source(FrameSource source) {
@@ -51,21 +60,47 @@ void set_frame_source(FrameSource source) {
   published().any = false;
 }
 
-void publish_frame() {
-  if (g_source == nullptr) return;
+bool publish_frame() {
+  if (g_source == nullptr) return false;
   Frame& next = staging();
-  if (!g_source(next)) return;
+  if (!g_source(next)) return false;
   Published& last = published();
-  if (last.any && next.pixels == last.frame.pixels && next.palette == last.frame.palette) return;
+  if (last.any && next.pixels == last.frame.pixels && next.palette == last.frame.palette)
+    return false;
   last.frame.pixels = next.pixels;
   last.frame.palette = next.palette;
   last.any = true;
-  Mailbox& box = mailbox();
-  std::lock_guard guard(box.lock);
-  next.serial = box.frame.serial + 1;
-  box.frame.pixels = next.pixels;
-  box.frame.palette = next.palette;
-  box.frame.serial = next.serial;
+  {
+    Mailbox& box = mailbox();
+    std::lock_guard guard(box.lock);
+    next.serial = box.frame.serial + 1;
+    box.frame.pixels = next.pixels;
+    box.frame.palette = next.palette;
+    box.frame.serial = next.serial;
+  }
+  // After the frame is in: the presentation, woken, finds it there.
+  wake_waiting_presenter();
+  return true;
+}
+
+void set_presenter_waker(PresenterWaker wake) {
+  g_presenter_waker.store(wake);
+}
+
+void set_presenter_waiting(bool waiting) {
+  g_presenter_waiting.store(waiting);
+}
+
+void offer_changed_picture() {
+  if (g_presenter_waiting.load(std::memory_order_acquire)) publish_frame();
+}
+
+void set_game_waiting_for_player(bool waiting) {
+  g_game_waiting.store(waiting);
+}
+
+bool game_waiting_for_player() {
+  return g_game_waiting.load();
 }
 
 void serve_frame_request() {

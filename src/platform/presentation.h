@@ -20,11 +20,26 @@ struct Frame {
 using FrameSource = bool (*)(Frame& into);
 void set_frame_source(FrameSource source);
 
-// Game thread: copies the visible page into the mailbox (only the game thread touches pages).
-void publish_frame();
+// Game thread: copies the visible page into the mailbox (only the game thread touches pages);
+// true when a frame unlike the last went in. It wakes a presentation that waits for it.
+bool publish_frame();
 
 // Game thread: publishes a frame if the presentation asked for one since the last.
 void serve_frame_request();
+
+// While the game waits for the player and the picture stands still, the presentation stops
+// asking for frames and waits for window events instead: it says so here, with the way to end
+// that wait from the game thread.
+using PresenterWaker = void (*)();
+void set_presenter_waker(PresenterWaker wake);
+void set_presenter_waiting(bool waiting);
+// Game thread, before it sleeps: a picture changed since the last frame goes out now to a
+// presentation that waits, which nobody would ask for it otherwise.
+void offer_changed_picture();
+// Game thread: it is inside a wait for the player (or a pause), where every changed picture goes
+// out by itself, or it has left it (any thread may ask).
+void set_game_waiting_for_player(bool waiting);
+bool game_waiting_for_player();
 
 // Presentation thread: copies the newest frame when its serial is past `seen`.
 bool take_frame(Frame& out, uint64_t& seen);

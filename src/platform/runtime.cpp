@@ -19,6 +19,8 @@ void reset_runtime() {
   reset_mouse();
   set_random_state(kRandomStartState);
   set_auto_present(true);
+  set_presenter_waiting(false);
+  set_game_waiting_for_player(false);
   reset_pages();
   reset_sound();
 }

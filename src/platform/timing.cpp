@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/keyboard.h"
+#include "platform/mouse.h"
 #include "platform/pages.h"
 #include "platform/presentation.h"
 
@@ -19,28 +20,43 @@ void sleep_serving_frames(double seconds) {
   for (;;) {
     const double left = end - dev.now();
     if (left <= 0) break;
+    offer_changed_picture();
     dev.sleep(std::min(left, dev.sleep_slice()));
     serve_frame_request();
   }
 }
 
+uint64_t player_input_count() {
+  return key_presses() + mouse_records();
+}
+
+bool changed_frame_wanted() {
+  if (!(g_pending.load(std::memory_order_acquire) & kPendingFrame)) return false;
+  g_pending.fetch_and(~uint32_t{kPendingFrame});
+  // Drawn on since the last frame is not yet changed: a pass that drew the same picture again
+  // must not wake the game for every frame asked for.
+  return visible_picture_changed() && publish_frame();
+}
+
 namespace {
 
-uint64_t g_presses_seen = 0;
+uint64_t g_input_seen = 0;
 
 // A pause or an error waits for the caller's next boundary; only these end a nap early.
 bool game_needed() {
-  const uint32_t bits = g_pending.load(std::memory_order_acquire);
-  if (bits & kPendingClose) return true;
-  if ((bits & kPendingFrame) && visible_picture_changed()) return true;
-  return key_presses() != g_presses_seen;
+  if (g_pending.load(std::memory_order_acquire) & kPendingClose) return true;
+  if (changed_frame_wanted()) return true;
+  return player_input_count() != g_input_seen;
 }
 
 }  // namespace
 
-void nap_serving_frames(double seconds, uint64_t presses_seen) {
-  g_presses_seen = presses_seen;
+void nap_serving_frames(double seconds, uint64_t input_seen) {
+  g_input_seen = input_seen;
+  set_game_waiting_for_player(true);
+  offer_changed_picture();
   if (!game_needed()) device().nap(seconds, &game_needed);
+  set_game_waiting_for_player(false);
   serve_frame_request();
 }
 

@@ -24,10 +24,23 @@ double milliseconds_now();
 // Sleeps `seconds` in short slices, keeping frames flowing; no boundary is taken.
 void sleep_serving_frames(double seconds);
 
-// A wait for the player's next key: naps up to `seconds`, or less when key_presses() is past
-// `presses_seen` (the count the caller last looked at), the program closes, or a frame of a
-// changed picture is wanted; then serves that frame. The caller loops, looking at what woke
-// it; no boundary is taken, so a pause or an error waits for the caller's next one.
-void nap_serving_frames(double seconds, uint64_t presses_seen);
+// Game thread, inside a nap: answers a frame request of the presentation there and then, and
+// tells whether that handed over a changed picture. A request answered with the picture as it
+// was tells the presentation that it may wait for window events.
+bool changed_frame_wanted();
+
+// Every key press and every mouse record the player has given so far.
+uint64_t player_input_count();
+
+// A wait for the player takes a boundary (a pause, an error) at least this often.
+inline constexpr double kPlayerNap = 1.0;
+
+// The one wait for the player. A wait notes player_input_count() before it looks for input,
+// then naps here up to `seconds`, or less when the count has moved past `input_seen`, the
+// program closes, or a frame of a changed picture is wanted; then serves that frame. A picture
+// changed before the nap goes out first, so the presentation need not ask for it. The caller
+// loops, looking at what woke it; no boundary is taken, so a pause or an error waits for the
+// caller's next one.
+void nap_serving_frames(double seconds, uint64_t input_seen);
 
 }  // namespace platform

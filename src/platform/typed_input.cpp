@@ -81,7 +81,7 @@ class Answer {
         return false;
       }
       dev.poll();
-      const uint64_t presses = key_presses();
+      const uint64_t seen = player_input_count();
       uint16_t key = 0;
       if (take_key(key)) {
         show_bar(false);
@@ -94,7 +94,7 @@ class Answer {
       dev.waiting("typed input");
       // Until the bar's next change, or the next key, close or pause.
       const double to_change_ms = kBlinkPeriodMs / 2 - std::fmod(phase, kBlinkPeriodMs / 2);
-      nap_serving_frames(std::max(kPoll, to_change_ms / 1000), presses);
+      nap_serving_frames(std::max(kPoll, to_change_ms / 1000), seen);
     }
   }
 

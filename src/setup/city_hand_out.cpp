@@ -25,7 +25,6 @@ namespace {
 constexpr float kReach = 12;
 constexpr float kSpace = 32;
 constexpr float kEnter = 13;
-constexpr double kRest = 0.010;
 
 enum class PassEnd { NextPass, NextEmpire, Finish };
 
@@ -73,12 +72,12 @@ bool serve_empire() {
   for (;;) {
     platform::handle_pending_events();
     platform::device().waiting("city hand-out");
+    const uint64_t seen = platform::player_input_count();
     switch (run_pass()) {
       case PassEnd::NextPass:
-        // The game speed is 0 throughout the dialog, so without a rest of its own the wait for
-        // the player would keep a core busy; 10 ms still moves the ring more often than the
-        // screen shows it.
-        platform::sleep_serving_frames(kRest);
+        // The ring follows the pointer and the name the city under it: a pass draws what the
+        // last did until the player moves, so the game sleeps until then.
+        platform::nap_serving_frames(platform::kPlayerNap, seen);
         break;
       case PassEnd::NextEmpire:
         return false;

@@ -28,6 +28,9 @@ inline float wheel_delta = 0;
 inline float wheel_count = 0;
 inline float zoom_level = 0;
 inline float msr_on = 0;
+// 1 after an odd number of "/" presses since the view was last reset: it turns the wheel's
+// choice of the threat-ring overlay the other way.
+inline float msr_toggled = 0;
 inline float applied_zoom = 0;
 inline float view_left = 0;
 inline float view_right = 0;

@@ -28,9 +28,10 @@ using platform::Real;
 constexpr float kBarLeftAbove = 356;
 constexpr float kBarTop = 432;
 
-// A pass that neither pauses nor returns: give the other threads the processor meanwhile.
-void between_passes() {
-  platform::sleep_serving_frames(0.001);
+// A pass that neither pauses nor returns leaves the picture as the next would draw it: the game
+// sleeps until the player moves the pointer, clicks or presses a key.
+void between_passes(uint64_t input_seen) {
+  platform::nap_serving_frames(platform::kPlayerNap, input_seen);
 }
 
 }  // namespace
@@ -42,6 +43,7 @@ void run_command_bar() {
     if (speed_mode == 1) return;
     show_pointer();
     platform::device().waiting("the command bar");
+    const uint64_t seen = platform::player_input_count();
     read_mouse();
     bar_choice = -1;
     bar_button = -1;
@@ -83,7 +85,7 @@ void run_command_bar() {
       bar_button = -1;
     }
     if (bar_button < 0 || bar_button > 14) {
-      between_passes();
+      between_passes(seen);
       continue;
     }
     // The hovered button's own field flashes a bar of blocks (colour 2, field 12 + button,
@@ -93,9 +95,9 @@ void run_command_bar() {
     show_unit_panel_all_pages();
     wait_delay_units(0.1);
     // A game speed that leaves no whole millisecond of pause (0 throughout the new-game
-    // dialog) would keep a core busy while the pointer rests on a button.
+    // dialog) shows no flash, and would keep a core busy while the pointer rests on a button.
     if (!(static_cast<Real>(delay_unit) * static_cast<Real>(0.1) >= static_cast<Real>(0.001)))
-      between_passes();
+      between_passes(seen);
   }
 }
 

@@ -27,11 +27,12 @@ void poll_key() {
 void wait_key() {
   for (;;) {
     platform::handle_pending_events();
+    const uint64_t seen = platform::player_input_count();
     key_code = 0;
     key_text = platform::read_key();
     if (!key_text.empty()) break;
     platform::device().waiting("a key");
-    platform::sleep_serving_frames(0.001);
+    platform::nap_serving_frames(platform::kPlayerNap, seen);
   }
   take_key_code();
 }

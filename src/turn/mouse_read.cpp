@@ -23,7 +23,10 @@ void read_mouse() {
   }
   if (wheel_count < 0) wheel_count = 0;
   limit_wheel_count();
+  // The wheel's parity chooses the overlay; "/" keeps it turned the other way until the view is
+  // reset.
   msr_on = static_cast<float>(platform::int_modulo(wheel_count, 2));
+  if (msr_toggled == 1) msr_on = 1 - msr_on;
   zoom_level = static_cast<float>(platform::int_divide(wheel_count, 2) + 1);
 }
 

@@ -3,11 +3,6 @@
 
 namespace game {
 
-// Until the order loop exists, every unit ends its move where it stands.
-Next run_order_loop() {
-  return Next::EndMove;
-}
-
 // Until the move check exists, a step ends the move.
 Next check_and_commit_move() {
   return Next::EndMove;

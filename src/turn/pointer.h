@@ -7,7 +7,7 @@ namespace game {
 // Takes up to 100 queued mouse records (always 100 steps; with none left the newest record is
 // read again) into mouse_x, mouse_y, mouse_left and mouse_right (1 while held in the last
 // record), counts the wheel into wheel_count (never below 0), and sets msr_on to the count
-// mod 2 and zoom_level to the count \ 2 + 1.
+// mod 2 (the other way round while msr_toggled is 1) and zoom_level to the count \ 2 + 1.
 void read_mouse();
 
 // The pointer poll of every order and selection loop: reads the mouse, hands a pointer below

@@ -63,6 +63,7 @@ void steer_from_pointer() {
 void poll_pointer() {
   for (;;) {
     platform::handle_pending_events();
+    const uint64_t seen = platform::player_input_count();
     read_mouse();
     if (mouse_y > 432 || in_bar == 1) {
       in_bar = 1;
@@ -77,7 +78,7 @@ void poll_pointer() {
     if (mouse_left != 1) break;
     button_held = 1;
     platform::device().waiting("the left button's release");
-    platform::sleep_serving_frames(0.001);
+    platform::nap_serving_frames(platform::kPlayerNap, seen);
   }
   steer_from_pointer();
 }

@@ -37,10 +37,11 @@ void wait_for_buttons_up() {
   }
   // A click seen here gives no order: the unit's orders begin with no button down.
   for (;;) {
+    const uint64_t seen = platform::player_input_count();
     poll_pointer();
     if (mouse_left == 0 && mouse_right == 0) return;
     platform::device().waiting("the mouse buttons' release");
-    platform::nap_serving_frames(kReleaseNap, platform::key_presses());
+    platform::nap_serving_frames(kReleaseNap, seen);
   }
 }
 

@@ -90,6 +90,7 @@ TEST_F(EntryTest, TheCommandBarIsAnsweredWithALeftClickOnButtonOne) {
 }
 
 TEST_F(EntryTest, TheRequestIsRoundedToEvenAndANegativeOneIsAnError) {
+  expect_error(5);
   const struct {
     float request;
     const char* answer;  // "click", "bar" or "plan"
@@ -118,6 +119,7 @@ TEST_F(EntryTest, TheRequestIsRoundedToEvenAndANegativeOneIsAnError) {
 }
 
 TEST_F(EntryTest, AnEmpireOutsideTheNamesIsAnErrorAndCountsAsHuman) {
+  expect_error(9);
   acting_empire = 11;
   ai_request = 2;
   run_computer_player();

@@ -57,6 +57,7 @@ TEST_F(VectorAndCityTest, ACityIsFetchedByItsIndexRoundedToEven) {
 }
 
 TEST_F(VectorAndCityTest, AnIndexPastTheCitiesIsAnErrorAndReadsNothing) {
+  expect_error(9);
   cities(1, city_field::x) = 50;
   for (float index : {31.0f, -1.0f}) {
     platform::reset_error_state();

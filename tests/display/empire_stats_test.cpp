@@ -14,17 +14,11 @@ using namespace game;
 using display_test::blanks;
 using display_test::PanelTest;
 
-int trapped_errors = 0;
-void count_error() {
-  ++trapped_errors;
-}
-
 class EmpireStatsTest : public PanelTest {
  protected:
   void SetUp() override {
     PanelTest::SetUp();
-    trapped_errors = 0;
-    platform::install_error_trap(count_error);
+    install_counting_trap();
     for (int e = 1; e <= 10; ++e) empire_color(e) = static_cast<float>(e + 2);
   }
 
@@ -109,7 +103,7 @@ TEST_F(EmpireStatsTest, AnEighthEmpiresRightHandFiguresMoveToTheNextRow) {
   expect_text(28, 1, " 13 ");                    // the luck figure on the first row of the bar
   expect_text(26, 40, "Rip$");                   // over the eighth empire's equipment
   EXPECT_EQ(text_at(0, 29, 1, 80), blanks(80));  // nothing scrolled
-  EXPECT_EQ(trapped_errors, 0);
+  EXPECT_TRUE(trapped_errors().empty());
 }
 
 TEST_F(EmpireStatsTest, NineOrTenEmpiresSkipTheFiguresPastColumnEighty) {
@@ -122,7 +116,7 @@ TEST_F(EmpireStatsTest, NineOrTenEmpiresSkipTheFiguresPastColumnEighty) {
   clear_message_rows();
   draw_empire_stats();
   platform::handle_pending_events();
-  EXPECT_EQ(trapped_errors, 0);
+  EXPECT_TRUE(trapped_errors().empty());
   expect_text(26, 46, "7.3");  // the ninth empire's left half over the first's right half
   // Only the eighth empire's luck figure reaches the bar, as with eight empires.
   EXPECT_EQ(text_at(0, 28, 1, 80), " 0 " + blanks(77));

@@ -131,18 +131,15 @@ TEST_F(InstructionsTest, EachPageFillsItsBandTheLaterPageTakingTheSharedRow) {
   for (int x : {638, 639}) EXPECT_EQ(shown[100 * kWidth + x], PagePictures::colour(1));
 }
 
-int g_reports = 0;
-
 TEST_F(InstructionsTest, APageThatFailsToLoadLeavesItsBandBlankWithoutAnErrorReport) {
   PagePictures pages(3);
-  g_reports = 0;
-  platform::install_error_trap([] { ++g_reports; });
+  install_counting_trap();
   std::vector<uint8_t> shown;
   check_at(0.01, [&] { shown = picture(); });
   device.key_at(0.02, plain_key(27));
   show_instructions();
   platform::remove_error_trap();
-  EXPECT_EQ(g_reports, 0);
+  EXPECT_TRUE(trapped_errors().empty());
   EXPECT_EQ(page3_image, -1);
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(row_colour(shown, 741), PagePictures::colour(2));  // page 2 reaches into it
@@ -200,10 +197,11 @@ TEST_F(InstructionsTest, CapitalHAndPScrollLikeTheArrowsAndOtherKeysDoNothing) {
 TEST_F(InstructionsTest, EveryFrameShowsTheWindowWithTheBannerAtTheTop) {
   PagePictures pages;
   double t = 0.005;
-  // Frames at the top, over the band boundaries on the way down, and at the last window.
+  // Frames at the top, over the band boundaries on the way down, and at the last window, each
+  // looked at while the viewer waits for the next key.
   for (int step = 1; step <= 160; ++step) {
     device.key_at(t, scan_key(platform::kScanDown));
-    if (step % 40 == 1 || step == 160) check_at(t + 0.001, expect_frame_shows_window_and_banner);
+    if (step % 40 == 1 || step == 160) check_at(t + 0.0015, expect_frame_shows_window_and_banner);
     t += 0.002;
   }
   check_at(0.002, expect_frame_shows_window_and_banner);
@@ -244,19 +242,17 @@ TEST_F(InstructionsTest, EscLeavesWithTheAlertToneAndPresentationOnAgain) {
   EXPECT_EQ(platform::read_key(), "x");
 }
 
-int g_viewer_reports = 0;
-
 // An error raised while the viewer rests between keys is reported at once; the viewer then goes
 // on and still leaves on Esc.
 TEST_F(InstructionsTest, AnErrorWhileItWaitsIsReportedAndItGoesOn) {
   PagePictures pages;
-  g_viewer_reports = 0;
-  platform::install_error_trap([] { ++g_viewer_reports; });
+  install_counting_trap();
+  expect_error(9);
   device.at(0.05, [] { platform::raise_error(9); });
   device.key_at(1.0, plain_key(27));
   show_instructions();
   platform::remove_error_trap();
-  EXPECT_EQ(g_viewer_reports, 1);
+  EXPECT_EQ(trapped_errors(), std::vector<int>{9});
   EXPECT_GE(device.now(), 1.0);
 }
 

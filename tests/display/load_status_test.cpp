@@ -15,21 +15,13 @@ using namespace game;
 using display_test::blanks;
 using display_test::PanelTest;
 
-int trapped_errors = 0;
-int last_trapped_code = 0;
-void count_error() {
-  ++trapped_errors;
-  last_trapped_code = platform::get_error_code();
-}
-
 const std::string kOldLine = "old line" + std::string(32, '-');
 
 class LoadStatusTest : public PanelTest {
  protected:
   void SetUp() override {
     PanelTest::SetUp();
-    trapped_errors = last_trapped_code = 0;
-    platform::install_error_trap(count_error);
+    install_counting_trap();
     empire_count = 2;
     max_unit_number = 10;
     empire_color(1) = 13;
@@ -231,13 +223,14 @@ TEST_F(LoadStatusTest, KindsWithoutALineChangeNothing) {
     EXPECT_EQ(drawing_page(), 2);
     EXPECT_EQ(fuel_warned, 1);
     platform::handle_pending_events();
-    EXPECT_EQ(trapped_errors, 0);
+    EXPECT_TRUE(trapped_errors().empty());
   }
 }
 
 TEST_F(LoadStatusTest, KindIsRoundedAndANegativeKindIsAnError) {
   acting_fuel = 4;
   acting_load = 2;
+  expect_error(5);
   acting_kind = 3.5f;  // the fighter-bomber's line
   show_unit_load_status();
   EXPECT_EQ(field4(0).substr(9, 9), "A-bombs 2");
@@ -246,8 +239,7 @@ TEST_F(LoadStatusTest, KindIsRoundedAndANegativeKindIsAnError) {
   acting_kind = -1;
   show_unit_load_status();
   platform::handle_pending_events();
-  EXPECT_EQ(trapped_errors, 1);
-  EXPECT_EQ(last_trapped_code, 5);
+  EXPECT_EQ(trapped_errors(), std::vector<int>{5});
   EXPECT_EQ(field4(0), kOldLine);
 }
 

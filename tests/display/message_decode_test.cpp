@@ -20,18 +20,12 @@ struct DecodeCase {
   int colour, field, message, duration;
 };
 
-int g_reports = 0;
-void count_report() {
-  ++g_reports;
-}
-
 class MessageDecodeTest : public display_test::PanelTest {
  protected:
   void SetUp() override {
     PanelTest::SetUp();
     // Codes that name no laid-out field make the cursor placements fail; count, don't stop.
-    g_reports = 0;
-    platform::install_error_trap(count_report);
+    install_counting_trap();
     delay_unit = 0;
   }
 
@@ -59,7 +53,7 @@ TEST_F(MessageDecodeTest, SplitsCodesAsTheyRead) {
       {226.011f, 2, 26, 1, 1}, {1402.101f, 14, 2, 10, 1},
   };
   for (const DecodeCase& c : cases) expect_decodes(c);
-  EXPECT_EQ(g_reports, 0);
+  EXPECT_TRUE(trapped_errors().empty());
 }
 
 TEST_F(MessageDecodeTest, CommandBarFlashCodesNameTheButtonsField) {
@@ -71,6 +65,8 @@ TEST_F(MessageDecodeTest, CommandBarFlashCodesNameTheButtonsField) {
 }
 
 TEST_F(MessageDecodeTest, CodesBeyondSinglePrecisionLoseTheirLastDigit) {
+  // Some of these name no laid-out field.
+  expect_error(5);
   const DecodeCase cases[] = {
       {16.001f, 0, 16, 0, 0}, {2.011f, 0, 2, 1, 0},        {1.004f, 0, 1, 0, 3},
       {4.002f, 0, 4, 0, 1},   {16384.001f, 163, 84, 0, 2},
@@ -79,6 +75,8 @@ TEST_F(MessageDecodeTest, CodesBeyondSinglePrecisionLoseTheirLastDigit) {
 }
 
 TEST_F(MessageDecodeTest, NegativeCodesGiveANegativeColourAndAPositiveRest) {
+  // Some of these name no laid-out field.
+  expect_error(5);
   const DecodeCase cases[] = {
       {-3.271f, -1, 96, 72, 9},
       {-1, -1, 99, 0, 0},

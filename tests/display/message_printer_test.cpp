@@ -234,18 +234,14 @@ TEST_F(MessagePrinterTest, TheHeldTextIsOnTheVisiblePageDuringTheHold) {
   EXPECT_EQ(text_at(0, 23, 52, 28), blanks(28));
 }
 
-int g_reports = 0;
-void count_report() {
-  ++g_reports;
-}
-
 TEST_F(MessagePrinterTest, AFieldWithoutLayoutIsReportedAndThePrinterGoesOn) {
-  platform::install_error_trap(count_report);
+  expect_error(5);
+  install_counting_trap();
   work_on_page2();
   message_code = 0;
   message_text = "lost";
   show_message();
-  EXPECT_GE(g_reports, 1);
+  EXPECT_FALSE(trapped_errors().empty());
   EXPECT_EQ(message_code, 0);
   EXPECT_EQ(message_text, "");
   EXPECT_EQ(drawing_page(), 0);

@@ -9,9 +9,9 @@ namespace {
 using namespace game;
 using display_test::PanelTest;
 
-class PagesTest : public PanelTest {};
+class PageRolesTest : public PanelTest {};
 
-TEST_F(PagesTest, EachRoutineSelectsItsPair) {
+TEST_F(PageRolesTest, EachRoutineSelectsItsPair) {
   struct Case {
     void (*routine)();
     int drawing, visible;
@@ -32,7 +32,7 @@ TEST_F(PagesTest, EachRoutineSelectsItsPair) {
 
 // The map prompt is typed into the text window the set-up gives page 0; the map choice's first
 // selection must not take it away.
-TEST_F(PagesTest, SelectingThePagesInForceChangesNothing) {
+TEST_F(PageRolesTest, SelectingThePagesInForceChangesNothing) {
   platform::set_text_window(23, 30);
   work_on_page0();
   EXPECT_EQ(platform::screen_page(0).window_top, 23);
@@ -41,7 +41,7 @@ TEST_F(PagesTest, SelectingThePagesInForceChangesNothing) {
 
 // The instructions viewer shows a screen image of its own; the next page routine brings the
 // game's back with every page as it was.
-TEST_F(PagesTest, TheGamesScreenComesBackAfterAnotherImageWasShown) {
+TEST_F(PageRolesTest, TheGamesScreenComesBackAfterAnotherImageWasShown) {
   for (int p = 0; p <= 3; ++p) paint_pattern(p);
   const auto page_2 = rows_of(2, 0, 479);
   const int32_t viewer = platform::create_image(640, 480, 256);

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <string>
 
 #include "platform/errors.h"
@@ -18,22 +17,6 @@
 #include "state/turn_hook.h"
 
 namespace computer_game {
-
-// Runs `at_hand_out` once the hand-out's first line is on the panel, looking every quarter of a
-// second from `from` on: the answers before it take their time.
-inline void when_hand_out_shows(platform::HeadlessDevice& device, double from,
-                                std::function<void()> at_hand_out) {
-  auto check = std::make_shared<std::function<void(double)>>();
-  // The scheduled looks own the check; it holds only a weak reference to itself.
-  *check = [&device, weak = std::weak_ptr(check), at_hand_out](double t) {
-    if (platform::read_page_text_row(0, 24).rfind("[space] defers", 0) == 0) {
-      at_hand_out();
-      return;
-    }
-    device.at(t + 0.25, [self = weak.lock(), t] { (*self)(t + 0.25); });
-  };
-  device.at(from, [check, from] { (*check)(from); });
-}
 
 // Esc leaves the instructions if they are on the screen; then the answers, a second apart.
 inline double answer_dialog(platform::HeadlessDevice& device,
@@ -58,8 +41,8 @@ inline void script_test_game(platform::HeadlessDevice& device) {
 // The default deal of six, with its two human empires renamed into computer empires that rate
 // spots and search positions ("." not first), and the hand-out ended at once.
 inline void script_default_deal(platform::HeadlessDevice& device) {
-  const double t = answer_dialog(device, {"", "", "-6", "", ""});
-  when_hand_out_shows(device, t, [] {
+  answer_dialog(device, {"", "", "-6", "", ""});
+  device.on_wait("city hand-out", [] {
     game::empire_name(5) = "HUNK. ";
     game::empire_name(6) = "KONG. ";
     platform::push_key(platform::plain_key(13));

@@ -9,10 +9,10 @@
 #include "platform/events.h"
 #include "platform/headless/headless_device.h"
 #include "platform/keyboard.h"
-#include "setup/error_trap.h"
 #include "setup/start_program.h"
 #include "state/input_state.h"
 #include "state/turn_hook.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -54,24 +54,15 @@ void script_storm(platform::HeadlessDevice& device, unsigned seed) {
   device.close_at(t + 5);
 }
 
-int g_reports = 0;
-
-// The game's own report, counted.
-void counting_trap() {
-  ++g_reports;
-  game::report_error_and_resume();
-}
-
 TEST(InputStorm, TheStartAndTheDialogSurviveAnyInput) {
   for (unsigned seed = 1; seed <= 8; ++seed) {
     SCOPED_TRACE(seed);
     platform::HeadlessDevice device;
     device.set_time_of_day(seed * 977.0);
     script_storm(device, seed);
-    // The start installs the game's report first thing; count each report from then on.
-    g_reports = 0;
+    // The start installs the game's report first thing; count each error from then on.
     device.at(0.02, [] {
-      if (platform::error_trap_installed()) platform::install_error_trap(counting_trap);
+      if (platform::error_trap_installed()) testing_support::install_counting_trap();
     });
     // Five turns are enough to play through whatever the storm set up.
     game::empire_turn_hook = [](game::TurnMoment) {
@@ -87,7 +78,7 @@ TEST(InputStorm, TheStartAndTheDialogSurviveAnyInput) {
       EXPECT_EQ(exit.code, 0);  // Esc once the game was set up, or the close
     }
     game::empire_turn_hook = nullptr;
-    EXPECT_EQ(g_reports, 0);
+    EXPECT_TRUE(testing_support::trapped_errors().empty());
     EXPECT_TRUE(device.records_of("box").empty());
   }
 }

@@ -14,6 +14,7 @@
 #include "platform/headless/headless_device.h"
 #include "state/game_state.h"
 #include "state/turn_hook.h"
+#include "support/invariants.h"
 
 namespace {
 
@@ -58,9 +59,12 @@ bool has_nan(const Table& table) {
   return false;
 }
 
-// The tables' invariants, at `moment` of acting_empire's turn.
+// The tables' invariants, at `moment` of acting_empire's turn: the shared ones, and what a long
+// game of many empires must keep besides.
 void check_tables(Findings& findings, const char* moment) {
   const std::string at = std::string(" at the ") + moment;
+  for (const std::string& broken : testing_support::table_invariant_violations())
+    findings.add(broken + at);
   if (has_nan(units)) findings.add("NaN in units" + at);
   if (has_nan(cities)) findings.add("NaN in cities" + at);
   struct Named {

@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/keyboard.h"
+#include "platform/mouse.h"
 #include "platform/pages.h"
 #include "platform/presentation.h"
 #include "platform/runtime.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using testing_support::PlatformTest;
+using EventsTest = PlatformTest;
 
 std::vector<int> g_trapped;
 
@@ -75,7 +77,7 @@ TEST_F(BoundaryTest, WithoutTrapAnsweringNoEndsTheProgram) {
   EXPECT_NE(box.find("\nSubscript out of range\nContinue?"), std::string::npos) << box;
 }
 
-TEST_F(PlatformTest, DelayTruncatesToWholeMillisecondsAndChecksItsRange) {
+TEST_F(EventsTest, DelayTruncatesToWholeMillisecondsAndChecksItsRange) {
   struct Case {
     platform::Real seconds;
     double waited;
@@ -92,21 +94,21 @@ TEST_F(PlatformTest, DelayTruncatesToWholeMillisecondsAndChecksItsRange) {
   }
 }
 
-TEST_F(PlatformTest, DelayDoesNothingWhileAnErrorIsPending) {
+TEST_F(EventsTest, DelayDoesNothingWhileAnErrorIsPending) {
   platform::raise_error(9);
   const double start = device.now();
   platform::delay_seconds(2);
   EXPECT_EQ(device.now(), start);
 }
 
-TEST_F(PlatformTest, ClockCountsTicksOf18Point2) {
+TEST_F(EventsTest, ClockCountsTicksOf18Point2) {
   device.set_time_of_day(100.0);
   const float t = platform::read_clock();
   EXPECT_NEAR(t, std::floor(100.0 * 18.2) / 18.2, 1e-3);
   EXPECT_LE(t, 100.0f);
 }
 
-TEST_F(PlatformTest, PauseHaltsUntilAnotherKeyWhichIsSwallowed) {
+TEST_F(EventsTest, PauseHaltsUntilAnotherKeyWhichIsSwallowed) {
   device.pause_at(0.1);
   device.pause_at(0.5);  // a second Pause keeps the game halted
   device.key_at(2.0, platform::plain_key('x'));
@@ -121,7 +123,7 @@ TEST_F(PlatformTest, PauseHaltsUntilAnotherKeyWhichIsSwallowed) {
   EXPECT_EQ(platform::read_key(), "y");
 }
 
-TEST_F(PlatformTest, KeyBeforeTheBoundaryEndsThePauseWithoutHalting) {
+TEST_F(EventsTest, KeyBeforeTheBoundaryEndsThePauseWithoutHalting) {
   platform::request_pause();
   platform::push_key(platform::plain_key('x'));
   const double start = device.now();
@@ -130,7 +132,7 @@ TEST_F(PlatformTest, KeyBeforeTheBoundaryEndsThePauseWithoutHalting) {
   EXPECT_EQ(platform::read_key(), "");
 }
 
-TEST_F(PlatformTest, CloseEndsTheGameAtTheNextBoundary) {
+TEST_F(EventsTest, CloseEndsTheGameAtTheNextBoundary) {
   device.close_at(1.0);
   platform::delay_seconds(3);  // the wait is not cut short
   EXPECT_NEAR(device.now(), 3.0, 1e-6);
@@ -143,7 +145,7 @@ TEST_F(PlatformTest, CloseEndsTheGameAtTheNextBoundary) {
   }
 }
 
-TEST_F(PlatformTest, KeyRingHoldsFifteenAndDropsTheRest) {
+TEST_F(EventsTest, KeyRingHoldsFifteenAndDropsTheRest) {
   for (int i = 0; i < 20; ++i) platform::push_key(platform::plain_key('a' + i));
   std::string got;
   for (std::string k; !(k = platform::read_key()).empty();) got += k;
@@ -152,7 +154,7 @@ TEST_F(PlatformTest, KeyRingHoldsFifteenAndDropsTheRest) {
   EXPECT_EQ(platform::read_key(), std::string("\0H", 2));
 }
 
-TEST_F(PlatformTest, ExhaustedScriptNamesTheWait) {
+TEST_F(EventsTest, ExhaustedScriptNamesTheWait) {
   try {
     for (;;) {
       device.waiting("wait_key");
@@ -190,6 +192,9 @@ TEST(NapTest, AWaitForThePlayerSleepsUnlessAKeyACloseOrAChangedFrameIsWaiting) {
       {"a close", [] { platform::request_close(); }, false},
       {"a key pressed since the caller looked", [] { platform::push_key('a'); }, false},
       {"a modifier pressed", [] { platform::push_modifier_press(); }, false},
+      {"a mouse motion", [] { platform::queue_mouse_motion(5, 6, 5, 6); }, false},
+      {"a mouse button", [] { platform::queue_mouse_button(platform::kMouseLeft, true, 0, 0); },
+       false},
       {"a frame of a changed picture",
        [] {
          platform::plot_pixel(1, 1, 4);
@@ -203,7 +208,7 @@ TEST(NapTest, AWaitForThePlayerSleepsUnlessAKeyACloseOrAChangedFrameIsWaiting) {
     NapCounter counter;
     platform::set_device(&counter);
     platform::publish_frame();  // the window has the picture as it stands
-    const uint64_t seen = platform::key_presses();
+    const uint64_t seen = platform::player_input_count();
     c.before();
     platform::nap_serving_frames(1.0, seen);
     EXPECT_EQ(counter.naps, c.sleeps ? 1 : 0);
@@ -211,6 +216,39 @@ TEST(NapTest, AWaitForThePlayerSleepsUnlessAKeyACloseOrAChangedFrameIsWaiting) {
     platform::set_device(nullptr);
   }
   platform::reset_runtime();
+}
+
+// On the test device a nap runs the script on to the step that gives the game something to do,
+// and ends at that step's own time; a pause or an error leaves it to run its length.
+TEST(NapTest, OnTheTestDeviceAWakerEndsTheNapAtItsOwnTimeAndAPauseOrAnErrorDoesNot) {
+  struct Case {
+    const char* what;
+    std::function<void()> at_one_second;
+    double woken_at;
+  };
+  const Case cases[] = {
+      {"a key", [] { platform::push_key('a'); }, 1.0},
+      {"a mouse motion", [] { platform::queue_mouse_motion(5, 6, 5, 6); }, 1.0},
+      {"a mouse button", [] { platform::queue_mouse_button(platform::kMouseRight, true, 0, 0); },
+       1.0},
+      {"a close", [] { platform::request_close(); }, 1.0},
+      {"a frame of a changed picture",
+       [] {
+         platform::plot_pixel(1, 1, 4);
+         platform::request_frame();
+       },
+       1.0},
+      {"a pause", [] { platform::request_pause(); }, 5.0},
+      {"an error", [] { platform::raise_error(5); }, 5.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::HeadlessDevice device;
+    platform::publish_frame();
+    device.at(1.0, c.at_one_second);
+    platform::nap_serving_frames(5.0, platform::player_input_count());
+    EXPECT_DOUBLE_EQ(device.now(), c.woken_at);
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ namespace {
 using platform::plain_key;
 using platform::scan_key;
 using testing_support::PlatformTest;
+using KeyboardRingTest = PlatformTest;
 
 // Reads every key waiting, with the virtual time at which each was read.
 std::vector<std::pair<double, std::string>> drain_until(platform::HeadlessDevice& device,
@@ -27,7 +28,7 @@ std::vector<std::pair<double, std::string>> drain_until(platform::HeadlessDevice
   return got;
 }
 
-TEST_F(PlatformTest, HeldKeyRepeatsAfterHalfASecondThenEvery30Ms) {
+TEST_F(KeyboardRingTest, HeldKeyRepeatsAfterHalfASecondThenEvery30Ms) {
   device.hold_key_at(1.0, plain_key('a'), 0.6);
   const auto got = drain_until(device, 2.0);
   // The press at 1.0, repeats at 1.5, 1.53, 1.56, 1.59; the release at 1.6 ends them.
@@ -41,7 +42,7 @@ TEST_F(PlatformTest, HeldKeyRepeatsAfterHalfASecondThenEvery30Ms) {
 
 // A release taken late (the clock jumps past it) must neither lose the repeats made while the key
 // was down nor let the key repeat after it was let go.
-TEST_F(PlatformTest, KeyTakenLateRepeatsUpToItsReleaseAndNoFurther) {
+TEST_F(KeyboardRingTest, KeyTakenLateRepeatsUpToItsReleaseAndNoFurther) {
   device.hold_key_at(1.0, plain_key('a'), 0.6);
   device.hold_key_at(3.0, plain_key('b'), 0.51);
   platform::delay_seconds(4.0);  // press and release are both delivered at 4.0
@@ -51,7 +52,7 @@ TEST_F(PlatformTest, KeyTakenLateRepeatsUpToItsReleaseAndNoFurther) {
 }
 
 // A newer key ends the repeat of the one held before; the repeats made until then come first.
-TEST_F(PlatformTest, ANewerKeyEndsTheRepeatOfTheOneHeldBeforeInTheOrderTheyCame) {
+TEST_F(KeyboardRingTest, ANewerKeyEndsTheRepeatOfTheOneHeldBeforeInTheOrderTheyCame) {
   device.hold_key_at(1.0, plain_key('a'), 1.0);
   device.hold_key_at(1.55, plain_key('b'), 0.1);  // after the repeats at 1.5 and 1.53
   platform::delay_seconds(3.0);
@@ -60,7 +61,7 @@ TEST_F(PlatformTest, ANewerKeyEndsTheRepeatOfTheOneHeldBeforeInTheOrderTheyCame)
   EXPECT_EQ(keys, (std::vector<std::string>{"a", "a", "a", "b"}));
 }
 
-TEST_F(PlatformTest, RepeatStopsWithTheFocusAndForAKeyReleasedEarly) {
+TEST_F(KeyboardRingTest, RepeatStopsWithTheFocusAndForAKeyReleasedEarly) {
   device.hold_key_at(1.0, scan_key(platform::kScanUp), 5.0);
   device.focus_at(1.55, false);
   device.hold_key_at(3.0, plain_key('b'), 0.3);  // released before its first repeat
@@ -71,7 +72,7 @@ TEST_F(PlatformTest, RepeatStopsWithTheFocusAndForAKeyReleasedEarly) {
   EXPECT_EQ(keys, (std::vector<std::string>{up, up, up, "b"}));
 }
 
-TEST_F(PlatformTest, KeyWaitEndsAtANewPressAndLeavesTheKeyInTheRing) {
+TEST_F(KeyboardRingTest, KeyWaitEndsAtANewPressAndLeavesTheKeyInTheRing) {
   platform::push_key(plain_key('x'));  // before the wait: does not end it
   device.key_at(2.0, plain_key('y'));
   platform::wait_key_or_seconds();
@@ -80,7 +81,7 @@ TEST_F(PlatformTest, KeyWaitEndsAtANewPressAndLeavesTheKeyInTheRing) {
   EXPECT_EQ(platform::read_key(), "y");
 }
 
-TEST_F(PlatformTest, KeyWaitEndsOnAModifierAloneAndOnAPressTheFullRingDrops) {
+TEST_F(KeyboardRingTest, KeyWaitEndsOnAModifierAloneAndOnAPressTheFullRingDrops) {
   device.modifier_at(1.0);
   platform::wait_key_or_seconds();
   EXPECT_NEAR(device.now(), 1.0, 0.011);
@@ -92,7 +93,7 @@ TEST_F(PlatformTest, KeyWaitEndsOnAModifierAloneAndOnAPressTheFullRingDrops) {
   EXPECT_NEAR(device.now(), 3.0, 0.011);
 }
 
-TEST_F(PlatformTest, TimedKeyWaitGivesUpAfterItsSeconds) {
+TEST_F(KeyboardRingTest, TimedKeyWaitGivesUpAfterItsSeconds) {
   platform::wait_key_or_seconds(1.5);
   EXPECT_NEAR(device.now(), 1.5, 0.011);
   device.key_at(2.0, plain_key('k'));
@@ -100,7 +101,7 @@ TEST_F(PlatformTest, TimedKeyWaitGivesUpAfterItsSeconds) {
   EXPECT_NEAR(device.now(), 2.0, 0.011);
 }
 
-TEST_F(PlatformTest, KeyWaitAndReadTouchNothingWhileAnErrorIsPending) {
+TEST_F(KeyboardRingTest, KeyWaitAndReadTouchNothingWhileAnErrorIsPending) {
   platform::push_key(plain_key('q'));
   platform::raise_error(9);
   const double start = device.now();
@@ -111,13 +112,13 @@ TEST_F(PlatformTest, KeyWaitAndReadTouchNothingWhileAnErrorIsPending) {
   EXPECT_EQ(platform::read_key(), "q");
 }
 
-TEST_F(PlatformTest, ClosingEndsAKeyWait) {
+TEST_F(KeyboardRingTest, ClosingEndsAKeyWait) {
   device.close_at(1.0);
   EXPECT_THROW(platform::wait_key_or_seconds(), platform::ProgramExit);
   EXPECT_LT(device.now(), 1.02);
 }
 
-TEST_F(PlatformTest, ExhaustedScriptDuringAKeyWaitNamesIt) {
+TEST_F(KeyboardRingTest, ExhaustedScriptDuringAKeyWaitNamesIt) {
   try {
     platform::wait_key_or_seconds();
     FAIL() << "the wait returned";
@@ -126,7 +127,7 @@ TEST_F(PlatformTest, ExhaustedScriptDuringAKeyWaitNamesIt) {
   }
 }
 
-TEST_F(PlatformTest, ModifierLeavesAPauseInForce) {
+TEST_F(KeyboardRingTest, ModifierLeavesAPauseInForce) {
   platform::request_pause();
   platform::push_modifier_press();
   EXPECT_TRUE(platform::paused());

@@ -8,6 +8,7 @@
 namespace {
 
 using testing_support::PlatformTest;
+using MouseQueueTest = PlatformTest;
 
 struct Reading {
   int x, y, left, right, wheel;
@@ -24,7 +25,7 @@ Reading read_current() {
           platform::read_mouse_button(2), platform::read_mouse_wheel()};
 }
 
-TEST_F(PlatformTest, CurrentRecordStaysWhenNothingIsUnread) {
+TEST_F(MouseQueueTest, CurrentRecordStaysWhenNothingIsUnread) {
   EXPECT_EQ(read_current(), (Reading{0, 0, 0, 0, 0}));  // before the first record
   EXPECT_EQ(platform::advance_mouse_event(), 0);
   platform::queue_mouse_motion(700, -5, 3, 4);  // cut to the page
@@ -36,7 +37,7 @@ TEST_F(PlatformTest, CurrentRecordStaysWhenNothingIsUnread) {
   EXPECT_EQ(read_current(), (Reading{100, 200, 0, 0, 0}));
 }
 
-TEST_F(PlatformTest, PressAndReleaseAreRecordsOfTheirOwnCarryingTheButtonsHeld) {
+TEST_F(MouseQueueTest, PressAndReleaseAreRecordsOfTheirOwnCarryingTheButtonsHeld) {
   device.mouse_move_at(0.1, 50, 60);
   device.mouse_button_at(0.2, 1, true);
   device.mouse_button_at(0.3, 2, true);
@@ -52,7 +53,7 @@ TEST_F(PlatformTest, PressAndReleaseAreRecordsOfTheirOwnCarryingTheButtonsHeld) 
                                         {51, 61, 0, -1, 0}}));
 }
 
-TEST_F(PlatformTest, WheelNotchIsAPairPublishedTogether) {
+TEST_F(MouseQueueTest, WheelNotchIsAPairPublishedTogether) {
   device.wheel_at(0.1, true);
   device.wheel_at(0.2, false);
   device.sleep(1);
@@ -62,7 +63,7 @@ TEST_F(PlatformTest, WheelNotchIsAPairPublishedTogether) {
   EXPECT_EQ(platform::read_mouse_wheel(), 0);  // the newest record reads no wheel
 }
 
-TEST_F(PlatformTest, FullQueuePassesOverTheOldestUnreadRecords) {
+TEST_F(MouseQueueTest, FullQueuePassesOverTheOldestUnreadRecords) {
   const int extra = 10;
   for (int i = 0; i < platform::kMouseQueueSize + extra; ++i)
     platform::queue_mouse_motion(i % 640, i / 640 % 480, 0, 0);
@@ -84,7 +85,7 @@ TEST_F(PlatformTest, FullQueuePassesOverTheOldestUnreadRecords) {
   EXPECT_EQ(platform::read_mouse_wheel(), 0);
 }
 
-TEST_F(PlatformTest, DisplayChangeDropsUnreadRecordsAndMakesItsOwnCurrent) {
+TEST_F(MouseQueueTest, DisplayChangeDropsUnreadRecordsAndMakesItsOwnCurrent) {
   platform::queue_mouse_motion(1, 1, 0, 0);
   platform::queue_mouse_motion(2, 2, 0, 0);
   platform::restart_mouse_queue(300, 200);
@@ -93,7 +94,7 @@ TEST_F(PlatformTest, DisplayChangeDropsUnreadRecordsAndMakesItsOwnCurrent) {
   EXPECT_EQ(platform::read_mouse_y(), 200);
 }
 
-TEST_F(PlatformTest, ButtonNumbersBelowOneAreAnErrorAndAboveThreeReadUp) {
+TEST_F(MouseQueueTest, ButtonNumbersBelowOneAreAnErrorAndAboveThreeReadUp) {
   platform::queue_mouse_button(
       platform::kMouseLeft | platform::kMouseRight | platform::kMouseMiddle, true, 5, 5);
   platform::advance_mouse_event();
@@ -104,7 +105,7 @@ TEST_F(PlatformTest, ButtonNumbersBelowOneAreAnErrorAndAboveThreeReadUp) {
   EXPECT_EQ(platform::pending_error_code(), 5);
 }
 
-TEST_F(PlatformTest, PointerMoveIsReadAtOnceAndReachesTheDevice) {
+TEST_F(MouseQueueTest, PointerMoveIsReadAtOnceAndReachesTheDevice) {
   platform::queue_mouse_button(platform::kMouseLeft, true, 10, 10);
   platform::move_mouse_pointer(320, 160);
   EXPECT_EQ(platform::advance_mouse_event(), -1);

@@ -15,6 +15,7 @@ namespace {
 
 using platform::Real;
 using testing_support::PlatformTest;
+using NumbersTest = PlatformTest;
 
 TEST(FormatSingle, Table) {
   struct Case {
@@ -48,7 +49,7 @@ TEST(FormatSingle, Table) {
   EXPECT_EQ(platform::format_integer(42), " 42");
 }
 
-TEST_F(PlatformTest, RoundingIsHalfToEven) {
+TEST_F(NumbersTest, RoundingIsHalfToEven) {
   struct Case {
     Real x;
     int64_t want;
@@ -76,13 +77,13 @@ TEST_F(PlatformTest, RoundingIsHalfToEven) {
   EXPECT_EQ(platform::pending_error_code(), 6);
 }
 
-TEST_F(PlatformTest, FloorGoesTowardMinusInfinity) {
+TEST_F(NumbersTest, FloorGoesTowardMinusInfinity) {
   EXPECT_EQ(platform::floor(-0.5L), -1.0L);
   EXPECT_EQ(platform::floor(2.9L), 2.0L);
   EXPECT_EQ(platform::floor(-3.0L), -3.0L);
 }
 
-TEST_F(PlatformTest, IntegerDivisionRoundsOperandsThenTruncates) {
+TEST_F(NumbersTest, IntegerDivisionRoundsOperandsThenTruncates) {
   struct Case {
     Real a, b;
     int64_t want;
@@ -92,7 +93,7 @@ TEST_F(PlatformTest, IntegerDivisionRoundsOperandsThenTruncates) {
     EXPECT_EQ(platform::int_divide(c.a, c.b), c.want) << double(c.a) << " \\ " << double(c.b);
 }
 
-TEST_F(PlatformTest, DivisionByZeroEndsTheProgramWithItsBox) {
+TEST_F(NumbersTest, DivisionByZeroEndsTheProgramWithItsBox) {
   try {
     platform::int_divide(3, 0.4L);  // 0.4 rounds to 0
     FAIL() << "no exit";
@@ -104,7 +105,7 @@ TEST_F(PlatformTest, DivisionByZeroEndsTheProgramWithItsBox) {
   EXPECT_EQ(boxes[0].detail, "Critical Error|Division by zero");
 }
 
-TEST_F(PlatformTest, RootAndPowerDomainErrors) {
+TEST_F(NumbersTest, RootAndPowerDomainErrors) {
   EXPECT_EQ(platform::compute_square_root(16), 4);
   EXPECT_EQ(platform::compute_power(-2, 3), -8);
   EXPECT_EQ(platform::pending_error_code(), 0);
@@ -115,7 +116,7 @@ TEST_F(PlatformTest, RootAndPowerDomainErrors) {
   EXPECT_EQ(platform::pending_error_code(), 5);
 }
 
-TEST_F(PlatformTest, RandomFromStartState) {
+TEST_F(NumbersTest, RandomFromStartState) {
   // state' = (state * 16598013 + 12820163) mod 2^24, worked out by hand from 327680.
   uint32_t s = platform::kRandomStartState;
   for (int i = 0; i < 5; ++i) {
@@ -127,7 +128,7 @@ TEST_F(PlatformTest, RandomFromStartState) {
   EXPECT_FLOAT_EQ(platform::generate_random(), 0.7055475f);
 }
 
-TEST_F(PlatformTest, SeedMixesHighWordIntoState) {
+TEST_F(NumbersTest, SeedMixesHighWordIntoState) {
   platform::set_random_state(0x123456);
   // 43200.5 = 0x40E5181000000000: h = 0x40E51810, h ^ (h >> 16) = 0x40E558F5.
   platform::seed_random(43200.5);

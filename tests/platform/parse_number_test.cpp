@@ -12,8 +12,9 @@
 namespace {
 
 using testing_support::PlatformTest;
+using ParseNumberTest = PlatformTest;
 
-TEST_F(PlatformTest, ParseNumberReadsTheLeadingNumber) {
+TEST_F(ParseNumberTest, ParseNumberReadsTheLeadingNumber) {
   const long double inf = std::numeric_limits<long double>::infinity();
   struct Case {
     const char* text;
@@ -65,7 +66,7 @@ TEST_F(PlatformTest, ParseNumberReadsTheLeadingNumber) {
   EXPECT_GT(platform::parse_number("1e-4950"), 0.0L);  // a subnormal, not zero
 }
 
-TEST_F(PlatformTest, ParseNumberOverflowsBasedNumbersPast64Bits) {
+TEST_F(ParseNumberTest, ParseNumberOverflowsBasedNumbersPast64Bits) {
   for (const char* text : {"&H10000000000000000", "&O2000000000000000000000"}) {
     platform::reset_error_state();
     EXPECT_EQ(platform::parse_number(text), 0) << text;

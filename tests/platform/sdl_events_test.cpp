@@ -49,16 +49,25 @@ void push_button_event(uint8_t button, bool down, int x, int y) {
 }
 
 // Waits (a boundary each pass) until `count` keys have come, or about two seconds.
-std::vector<std::string> read_keys(std::size_t count) {
+// The keys the game reads until `expected` have come (2 s at most), and any more that come in a
+// short grace after: a key too many shows without waiting out the time-out.
+std::vector<std::string> read_keys(std::size_t expected) {
   std::vector<std::string> keys;
-  for (int i = 0; i < 200 && keys.size() < count; ++i) {
+  const auto take = [&] {
     for (std::string k; !(k = platform::read_key()).empty();) keys.push_back(k);
-    if (keys.size() < count) platform::delay_seconds(0.01);
+  };
+  const double give_up = platform::steady_seconds() + 2;
+  for (take(); keys.size() < expected && platform::steady_seconds() < give_up; take())
+    platform::delay_seconds(0.01);
+  const double grace_end = platform::steady_seconds() + 0.15;
+  while (platform::steady_seconds() < grace_end) {
+    platform::delay_seconds(0.01);
+    take();
   }
   return keys;
 }
 
-TEST(SdlDevice, KeysTextMouseAndBreakReachTheGame) {
+TEST(SdlEvents, KeysTextMouseAndBreakReachTheGame) {
   std::vector<std::string> keys;
   int left = 0, x = -1, y = -1;
   const int status = run_in_window([&](platform::SdlDevice&) {
@@ -93,7 +102,7 @@ TEST(SdlDevice, KeysTextMouseAndBreakReachTheGame) {
 
 // Alt+Enter switches the window and full screen (twice here, back to the window) and never
 // reaches the game as a key.
-TEST(SdlDevice, AltEnterSwitchesTheScreenModeAndIsNoKey) {
+TEST(SdlEvents, AltEnterSwitchesTheScreenModeAndIsNoKey) {
   std::vector<std::string> keys;
   const int status = run_in_window([&](platform::SdlDevice&) {
     for (int i = 0; i < 2; ++i) {
@@ -132,7 +141,7 @@ void add_text_event(const char* text, uint32_t at_ms) {
 }
 
 // The repeat follows the moments the key went down and up, not when the window took them.
-TEST(SdlDevice, AKeyRepeatsForAsLongAsItWasHeldEvenWhenItsEventsAreTakenTogether) {
+TEST(SdlEvents, AKeyRepeatsForAsLongAsItWasHeldEvenWhenItsEventsAreTakenTogether) {
   std::vector<std::string> held_515, held_490, newer;
   const int status = run_in_window([&](platform::SdlDevice&) {
     while (SDL_GetTicks() < 1000) platform::delay_seconds(0.05);
@@ -140,12 +149,12 @@ TEST(SdlDevice, AKeyRepeatsForAsLongAsItWasHeldEvenWhenItsEventsAreTakenTogether
     add_key_event(SDL_SCANCODE_A, true, now - 600);
     add_text_event("a", now - 600);
     add_key_event(SDL_SCANCODE_A, false, now - 85);  // held 515 ms: one repeat
-    held_515 = read_keys(3);
+    held_515 = read_keys(2);
     now = SDL_GetTicks();
     add_key_event(SDL_SCANCODE_B, true, now - 600);
     add_text_event("b", now - 600);
     add_key_event(SDL_SCANCODE_B, false, now - 110);  // let go before its first repeat
-    held_490 = read_keys(2);
+    held_490 = read_keys(1);
     now = SDL_GetTicks();
     add_key_event(SDL_SCANCODE_C, true, now - 600);
     add_text_event("c", now - 600);
@@ -153,7 +162,7 @@ TEST(SdlDevice, AKeyRepeatsForAsLongAsItWasHeldEvenWhenItsEventsAreTakenTogether
     add_text_event("d", now - 85);
     add_key_event(SDL_SCANCODE_D, false, now - 80);
     add_key_event(SDL_SCANCODE_C, false, now - 80);
-    newer = read_keys(4);
+    newer = read_keys(3);
     platform::end_program();
   });
   EXPECT_EQ(status, 0);
@@ -164,7 +173,7 @@ TEST(SdlDevice, AKeyRepeatsForAsLongAsItWasHeldEvenWhenItsEventsAreTakenTogether
 
 // Pause is the key pressed last: the key held before it stops repeating, so its repeats cannot
 // end the pause at once.
-TEST(SdlDevice, PausePressedWhileAKeyIsHeldHaltsUntilAnotherKey) {
+TEST(SdlEvents, PausePressedWhileAKeyIsHeldHaltsUntilAnotherKey) {
   double halted = 0;
   std::vector<std::string> keys;
   const int status = run_in_window([&](platform::SdlDevice&) {
@@ -224,7 +233,7 @@ TEST(SdlWindow, AnUncoveredWindowShowsThePictureAgainWhileTheGamePresentsByItsel
 
 // A wait for a key sleeps through (it is not a poll), yet ends at once for the key or the close
 // and still shows what the game drew before it.
-TEST(SdlDevice, AKeyWaitSleepsUntilTheKeyOrTheCloseAndKeepsTheWindowUpToDate) {
+TEST(SdlEvents, AKeyWaitSleepsUntilTheKeyOrTheCloseAndKeepsTheWindowUpToDate) {
   using Clock = std::chrono::steady_clock;
   const auto seconds_since = [](Clock::time_point t) {
     return std::chrono::duration<double>(Clock::now() - t).count();

@@ -11,11 +11,12 @@
 namespace {
 
 using testing_support::PlatformTest;
+using TableTest = PlatformTest;
 
 platform::Table<float, 30, 5> cities;
 platform::Table<std::string, 10> names;
 
-TEST_F(PlatformTest, SubscriptsOutsideTheirDimensionRecordError9) {
+TEST_F(TableTest, SubscriptsOutsideTheirDimensionRecordError9) {
   struct Case {
     float i, j;
     bool ok;
@@ -29,7 +30,7 @@ TEST_F(PlatformTest, SubscriptsOutsideTheirDimensionRecordError9) {
   }
 }
 
-TEST_F(PlatformTest, FailedReadGivesZeroAndFailedStoreIsDropped) {
+TEST_F(TableTest, FailedReadGivesZeroAndFailedStoreIsDropped) {
   cities.fill(0);
   cities(31, 0) = 5;  // would land on (0..1) rows if the table were one dimension
   EXPECT_EQ(platform::pending_error_code(), 9);
@@ -41,7 +42,7 @@ TEST_F(PlatformTest, FailedReadGivesZeroAndFailedStoreIsDropped) {
   EXPECT_EQ(names(10), "last");
 }
 
-TEST_F(PlatformTest, ErrorLineIsTheFailingSubscriptsLine) {
+TEST_F(TableTest, ErrorLineIsTheFailingSubscriptsLine) {
   platform::reset_error_state();
   const int line = __LINE__ + 1;
   float v = cities(0, 99);

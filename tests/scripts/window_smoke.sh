@@ -5,10 +5,11 @@
 set -uo pipefail
 exe=$(readlink -f "$1")
 
+# Without a virtual display there is nothing to run: CTest reports status 77 as skipped.
 for tool in Xvfb xdotool xwininfo import xdpyinfo; do
   if ! command -v "$tool" >/dev/null; then
     echo "skipped: $tool is not installed"
-    exit 0
+    exit 77
   fi
 done
 

@@ -9,7 +9,7 @@ namespace {
 
 using namespace game;
 
-class CityHandOutTest : public state_test::DialogTest {
+class CityHandOutTest : public setup_test::DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();

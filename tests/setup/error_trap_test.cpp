@@ -10,15 +10,15 @@
 #include "platform/pages.h"
 #include "platform/text.h"
 #include "setup/error_trap.h"
-#include "state/game_screen.h"
 #include "state/game_state.h"
+#include "support/game_screen.h"
 
 namespace {
 
-class ErrorTrapTest : public state_test::ScreenTest {
+class ErrorTrapTest : public testing_support::GameScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    GameScreenTest::SetUp();
     platform::install_error_trap(game::report_error_and_resume);
     game::acting_empire = 1, game::acting_kind = 6, game::acting_number = 3;
     game::victim_empire = 2, game::victim_kind = 0, game::victim_number = 17;

@@ -45,7 +45,7 @@ std::vector<Empire> ten_named() {
 const Empire kRed{"Red.", 4, 0}, kOgre{"Ogre.", 6, 0}, kAqua{"Aqua.", 3, 0}, kBluto{"Bluto.", 9, 0},
     kHunk{"HUNK ", 13, 0}, kKong{"KONG ", 15, 0};
 
-class NewGameAnswersTest : public state_test::DialogTest {};
+class NewGameAnswersTest : public setup_test::DialogTest {};
 
 TEST_F(NewGameAnswersTest, AnswersSetUpTheGameWithinTheRangesItCanHold) {
   const Case cases[] = {

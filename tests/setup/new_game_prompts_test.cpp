@@ -18,7 +18,7 @@ struct Shown {
   int color;  // of the text's first glyph
 };
 
-class NewGamePromptsTest : public state_test::DialogTest {};
+class NewGamePromptsTest : public setup_test::DialogTest {};
 
 TEST_F(NewGamePromptsTest, EachQuestionStandsAtItsRowInItsColour) {
   // Cities, empires, logistics, name, colour, delay; then the pointer on city 3 and Enter.

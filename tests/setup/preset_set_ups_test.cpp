@@ -9,7 +9,7 @@ namespace {
 
 using namespace game;
 
-class PresetSetUpsTest : public state_test::DialogTest {
+class PresetSetUpsTest : public setup_test::DialogTest {
  protected:
   // Keeps cities 1 to `kept` in play and takes the rest out, as the city count does.
   static void keep_cities(int kept) {

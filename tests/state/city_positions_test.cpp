@@ -38,6 +38,7 @@ TEST_F(CityPositionsTest, PlacesEveryStoredPairOnTheMap) {
 }
 
 TEST_F(CityPositionsTest, AReadPastTheListGivesErrorFourAndZero) {
+  expect_error(4);
   game::load_city_positions();
   const float value = game::read_data_value(game::kCityPositionList, game::data_read_position);
 

@@ -12,8 +12,9 @@
 namespace {
 
 using testing_support::GameTest;
+using GameDelayTest = GameTest;
 
-TEST_F(GameTest, DelayUnitsWaitTheScaledTimeAndNeverRaiseAnError) {
+TEST_F(GameDelayTest, DelayUnitsWaitTheScaledTimeAndNeverRaiseAnError) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   struct Case {

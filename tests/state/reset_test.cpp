@@ -15,6 +15,7 @@
 namespace {
 
 using testing_support::GameTest;
+using ResetTest = GameTest;
 
 template <class Table>
 bool all_cleared(const Table& table) {
@@ -29,7 +30,8 @@ bool all_cleared(const Table& table) {
   return true;
 }
 
-TEST_F(GameTest, TablesAcceptTheirLastElementsAndRefuseOnePast) {
+TEST_F(ResetTest, TablesAcceptTheirLastElementsAndRefuseOnePast) {
+  expect_error(9);
   struct Case {
     const char* what;
     std::function<void()> touch;
@@ -110,7 +112,7 @@ void expect_start_state() {
   EXPECT_FALSE(platform::handling_error());
 }
 
-TEST_F(GameTest, ResetClearsEveryKindOfVariableToTheLastElement) {
+TEST_F(ResetTest, ResetClearsEveryKindOfVariableToTheLastElement) {
   dirty_the_state();
   const auto capacity = game::message_text.capacity();
   game::reset_all_variables();
@@ -121,14 +123,15 @@ TEST_F(GameTest, ResetClearsEveryKindOfVariableToTheLastElement) {
   EXPECT_EQ(game::message_text, "again");
 }
 
-TEST_F(GameTest, ASecondResetChangesNothing) {
+TEST_F(ResetTest, ASecondResetChangesNothing) {
   dirty_the_state();
   game::reset_all_variables();
   game::reset_all_variables();
   expect_start_state();
 }
 
-TEST_F(GameTest, BoundsSurviveTheReset) {
+TEST_F(ResetTest, BoundsSurviveTheReset) {
+  expect_error(9);
   dirty_the_state();
   game::reset_all_variables();
   game::cities(30, 5) = 1;
@@ -137,7 +140,8 @@ TEST_F(GameTest, BoundsSurviveTheReset) {
   EXPECT_EQ(platform::pending_error_code(), 9);
 }
 
-TEST_F(GameTest, ResetReleasesImagesAndSoundsButOpensNoAudio) {
+TEST_F(ResetTest, ResetReleasesImagesAndSoundsButOpensNoAudio) {
+  expect_error(5);
   game::reset_all_variables();
   EXPECT_EQ(platform::audio_mode(), platform::AudioMode::Closed);
 

@@ -7,15 +7,16 @@
 #include "platform/errors.h"
 #include "platform/pages.h"
 #include "platform/text.h"
-#include "state/game_screen.h"
 #include "state/game_state.h"
 #include "state/unit_loaders.h"
+#include "support/game_screen.h"
 #include "support/game_test.h"
 
 namespace {
 
-using state_test::ScreenTest;
 using testing_support::GameTest;
+using UnitLoaderTest = GameTest;
+using ProbeLoaderTest = testing_support::GameScreenTest;
 
 constexpr std::array<int, 11> kCopied = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12};
 
@@ -50,7 +51,7 @@ void fill_slot(int e, int k, int n, int tag) {
   for (int f = 0; f <= 12; ++f) game::units(e, k, n, f) = static_cast<float>(100 * tag + f);
 }
 
-TEST_F(GameTest, LoadersCopyElevenFieldsOfTheNamedSlotInFieldOrder) {
+TEST_F(UnitLoaderTest, LoadersCopyElevenFieldsOfTheNamedSlotInFieldOrder) {
   for (const auto& l : acting_and_victim()) {
     game::reset_all_variables();
     fill_slot(3, 6, 10, 1);
@@ -69,7 +70,7 @@ TEST_F(GameTest, LoadersCopyElevenFieldsOfTheNamedSlotInFieldOrder) {
   }
 }
 
-TEST_F(GameTest, LoadersTakeTheMissileSlotAndRoundTheTripleToEven) {
+TEST_F(UnitLoaderTest, LoadersTakeTheMissileSlotAndRoundTheTripleToEven) {
   for (const auto& l : acting_and_victim()) {
     game::reset_all_variables();
     fill_slot(2, 8, 11, 1);
@@ -84,7 +85,8 @@ TEST_F(GameTest, LoadersTakeTheMissileSlotAndRoundTheTripleToEven) {
   }
 }
 
-TEST_F(GameTest, ATripleOutsideTheTableRecordsOneErrorAndLoadsZeros) {
+TEST_F(UnitLoaderTest, ATripleOutsideTheTableRecordsOneErrorAndLoadsZeros) {
+  expect_error(9);
   struct Case {
     float e, k, n;
   } cases[] = {{1, 12, 0}, {12, 1, 0}, {1, 1, -1}, {1, 1, 12}};
@@ -104,7 +106,8 @@ TEST_F(GameTest, ATripleOutsideTheTableRecordsOneErrorAndLoadsZeros) {
 
 // The scans' direct record access names the same slot as the checked table, fractions rounded
 // to even, and nothing outside it.
-TEST_F(GameTest, AUnitRecordIsTheSlotTheTableNamesOrNothingOutsideIt) {
+TEST_F(UnitLoaderTest, AUnitRecordIsTheSlotTheTableNamesOrNothingOutsideIt) {
+  expect_error(9);
   struct Case {
     float e, k, n;
     int want_e, want_k, want_n;  // -1: outside
@@ -136,7 +139,7 @@ std::array<float*, 11> probe_copies() {
           &probe_start_x,      &probe_start_y};
 }
 
-TEST_F(ScreenTest, ProbeLoaderCopiesTheSameFieldsAndLeavesPageZeroSelected) {
+TEST_F(ProbeLoaderTest, ProbeLoaderCopiesTheSameFieldsAndLeavesPageZeroSelected) {
   game::empire_count = 3;
   fill_slot(3, 6, 10, 1);
   fill_slot(3, 6, 9, 2);
@@ -152,7 +155,7 @@ TEST_F(ScreenTest, ProbeLoaderCopiesTheSameFieldsAndLeavesPageZeroSelected) {
 }
 
 // The guard compares the probe as it stands, before any rounding, with the empires in play.
-TEST_F(ScreenTest, ProbeGuardRefusesEmpiresAbovePlayAndNegativeKinds) {
+TEST_F(ProbeLoaderTest, ProbeGuardRefusesEmpiresAbovePlayAndNegativeKinds) {
   struct Case {
     float empire, kind, number;
     bool refused;
@@ -189,7 +192,7 @@ TEST_F(ScreenTest, ProbeGuardRefusesEmpiresAbovePlayAndNegativeKinds) {
   }
 }
 
-TEST_F(ScreenTest, ProbeGuardReportNamesTheProbeAndItsScanAtRow27Column20) {
+TEST_F(ProbeLoaderTest, ProbeGuardReportNamesTheProbeAndItsScanAtRow27Column20) {
   game::empire_count = 6;
   game::probe_caller = 4;
   set_probe(7, -1, 3);

@@ -14,8 +14,9 @@ using namespace game;
 using platform::kMouseLeft;
 using platform::kMouseRight;
 using turn_test::TurnTest;
+using CommandBarTest = TurnTest;
 
-TEST_F(TurnTest, APressHandsBackTheButtonUnderThePointerEvenAboveTheBar) {
+TEST_F(CommandBarTest, APressHandsBackTheButtonUnderThePointerEvenAboveTheBar) {
   struct Case {
     int x, y;
     float button;
@@ -41,7 +42,7 @@ TEST_F(TurnTest, APressHandsBackTheButtonUnderThePointerEvenAboveTheBar) {
   EXPECT_EQ(anim_y, 401 - 432);
 }
 
-TEST_F(TurnTest, EitherButtonOrBothMakeOneChoiceWithTheirLatches) {
+TEST_F(CommandBarTest, EitherButtonOrBothMakeOneChoiceWithTheirLatches) {
   move_to(300, 470);
   button(kMouseRight, true);
   run_command_bar();
@@ -58,7 +59,7 @@ TEST_F(TurnTest, EitherButtonOrBothMakeOneChoiceWithTheirLatches) {
   EXPECT_EQ(details("pointer"), std::vector<std::string>{"show"});  // still shown
 }
 
-TEST_F(TurnTest, ThePointerLeavesTheBarOnlyAboveRow356) {
+TEST_F(CommandBarTest, ThePointerLeavesTheBarOnlyAboveRow356) {
   in_bar = 1;
   bar_choice = 5;
   move_to(300, 356);
@@ -73,7 +74,7 @@ TEST_F(TurnTest, ThePointerLeavesTheBarOnlyAboveRow356) {
   EXPECT_EQ(details("tone"), (std::vector<std::string>{"200 Hz 1 ticks", "100 Hz 1 ticks"}));
 }
 
-TEST_F(TurnTest, APressInThePassThatLeavesTheBarSelectsNothing) {
+TEST_F(CommandBarTest, APressInThePassThatLeavesTheBarSelectsNothing) {
   move_to(300, 300);
   button(kMouseLeft, true);
   run_command_bar();
@@ -84,7 +85,7 @@ TEST_F(TurnTest, APressInThePassThatLeavesTheBarSelectsNothing) {
   EXPECT_EQ(in_bar, 0);
 }
 
-TEST_F(TurnTest, InSpeedModeTheBarReturnsAtOnceAndTakesNothing) {
+TEST_F(CommandBarTest, InSpeedModeTheBarReturnsAtOnceAndTakesNothing) {
   speed_mode = 1;
   in_bar = 1;
   bar_choice = 3, bar_button = 4, bar_left = 1, bar_right = 0, mouse_left = 1, mouse_right = 1;
@@ -103,7 +104,7 @@ TEST_F(TurnTest, InSpeedModeTheBarReturnsAtOnceAndTakesNothing) {
   EXPECT_EQ(platform::advance_mouse_event(), -1);  // the motion is still unread
 }
 
-TEST_F(TurnTest, AShownPointerIsNotShownAgainOnEntry) {
+TEST_F(CommandBarTest, AShownPointerIsNotShownAgainOnEntry) {
   pointer_visible = 1;
   move_to(100, 440);
   button(kMouseLeft, true);
@@ -114,7 +115,7 @@ TEST_F(TurnTest, AShownPointerIsNotShownAgainOnEntry) {
 
 // While the pointer rests on a button, each pass lights that button's own cell with a bar of
 // blocks in colour 2. Sampled every millisecond of virtual time, no other cell ever lights.
-TEST_F(TurnTest, TheHoveredButtonFlashesItsOwnCell) {
+TEST_F(CommandBarTest, TheHoveredButtonFlashesItsOwnCell) {
   delay_unit = 1;
   for (int n : {0, 3, 4, 5, 9, 11, 14}) {
     SCOPED_TRACE(testing::Message() << "button " << n);
@@ -143,18 +144,20 @@ TEST_F(TurnTest, TheHoveredButtonFlashesItsOwnCell) {
 
 // At a game speed too fast for any pause (as throughout the new-game dialog) a pointer resting
 // on a button still leaves the processor to others: every pass rests at least a millisecond.
-TEST_F(TurnTest, RestingOnAButtonAtNoGameSpeedStillRestsEachPass) {
+TEST_F(CommandBarTest, RestingOnAButtonAtNoGameSpeedSleepsUntilThePointerMoves) {
   delay_unit = 0;
   in_bar = 1;
-  // 200 passes' worth of records over button 3, then the pointer leaves the bar.
-  for (int i = 0; i < 200 * 100; ++i) move_to(444 + i % 2, 440);
-  move_to(300, 100);
+  // Over button 3 for 30 seconds, then the pointer leaves the bar.
+  move_to(444, 440);
+  device.mouse_move_at(30, 300, 100);
   run_command_bar();
   EXPECT_EQ(in_bar, 0);
-  EXPECT_GE(device.now(), 0.2);
+  EXPECT_GE(device.now(), 30);
+  // A pass for each nap of the player wait, not one every millisecond.
+  EXPECT_LE(device.waits_in("the command bar"), 40);
 }
 
-TEST_F(TurnTest, RestingOnThePurchaseOrderButtonShowsTheCitiesAndFlashesNothing) {
+TEST_F(CommandBarTest, RestingOnThePurchaseOrderButtonShowsTheCitiesAndFlashesNothing) {
   delay_unit = 1;
   platform::Image& background = platform::screen_page(3);
   for (auto& p : background.pixels) p = 5;
@@ -165,7 +168,7 @@ TEST_F(TurnTest, RestingOnThePurchaseOrderButtonShowsTheCitiesAndFlashesNothing)
   EXPECT_EQ(details("tone"), (std::vector<std::string>{"200 Hz 1 ticks", "100 Hz 1 ticks"}));
 }
 
-TEST_F(TurnTest, AComputerEmpirePressesTheArmyButtonWhereverThePointerIs) {
+TEST_F(CommandBarTest, AComputerEmpirePressesTheArmyButtonWhereverThePointerIs) {
   acting_empire = 2;
   for (int y : {470, 400, 300}) {
     SCOPED_TRACE(testing::Message() << "y " << y);
@@ -185,7 +188,7 @@ TEST_F(TurnTest, AComputerEmpirePressesTheArmyButtonWhereverThePointerIs) {
   EXPECT_EQ(in_bar, 0);  // the pointer on the map still ends bar mode
 }
 
-TEST_F(TurnTest, AHumanEmpiresPassAsksTheComputerPlayerAndGetsNoAnswer) {
+TEST_F(CommandBarTest, AHumanEmpiresPassAsksTheComputerPlayerAndGetsNoAnswer) {
   move_to(100, 470);
   button(kMouseLeft, true);
   run_command_bar();

@@ -8,8 +8,9 @@ namespace {
 
 using namespace game;
 using turn_test::TurnTest;
+using HeadingTest = TurnTest;
 
-TEST_F(TurnTest, HeadingsOfTheEightDirectionsAndBothSidesOfEveryBoundary) {
+TEST_F(HeadingTest, HeadingsOfTheEightDirectionsAndBothSidesOfEveryBoundary) {
   struct Case {
     float dx, dy, heading, flipped;
   };
@@ -59,7 +60,7 @@ TEST_F(TurnTest, HeadingsOfTheEightDirectionsAndBothSidesOfEveryBoundary) {
   }
 }
 
-TEST_F(TurnTest, OnTheCentresRowNothingChanges) {
+TEST_F(HeadingTest, OnTheCentresRowNothingChanges) {
   for (float dx : {-100.0f, 0.0f, 37.0f}) {
     acting_heading = 135;
     heading_flipped = 45;

@@ -10,8 +10,9 @@ namespace {
 
 using namespace game;
 using turn_test::TurnTest;
+using KeyReadingTest = TurnTest;
 
-TEST_F(TurnTest, PollingTakesKeysInOrderAndReportsNoneOnceTheRingIsEmpty) {
+TEST_F(KeyReadingTest, PollingTakesKeysInOrderAndReportsNoneOnceTheRingIsEmpty) {
   platform::push_key(platform::plain_key('f'));
   platform::push_key(platform::scan_key(platform::kScanUp));
   poll_key();
@@ -25,7 +26,7 @@ TEST_F(TurnTest, PollingTakesKeysInOrderAndReportsNoneOnceTheRingIsEmpty) {
   EXPECT_EQ(key_code, 0);
 }
 
-TEST_F(TurnTest, WaitingEndsWithTheFirstKeyThatComes) {
+TEST_F(KeyReadingTest, WaitingEndsWithTheFirstKeyThatComes) {
   device.key_at(2.0, platform::plain_key(27));
   wait_key();
   EXPECT_GE(device.now(), 2.0);
@@ -33,21 +34,19 @@ TEST_F(TurnTest, WaitingEndsWithTheFirstKeyThatComes) {
   EXPECT_EQ(key_code, 27);
 }
 
-TEST_F(TurnTest, WaitingWithNoKeyToComeFailsTheScriptRun) {
+TEST_F(KeyReadingTest, WaitingWithNoKeyToComeFailsTheScriptRun) {
   EXPECT_THROW(wait_key(), platform::ScriptExhausted);
 }
 
-int g_reports = 0;
-
 // An error left by the statement before the wait is reported, and then the wait goes on: every
 // key reading stands aside while an error is pending, so the wait itself must take the report.
-TEST_F(TurnTest, AnErrorPendingWhenTheWaitBeginsIsReportedAndTheWaitGoesOn) {
-  g_reports = 0;
-  platform::install_error_trap([] { ++g_reports; });
+TEST_F(KeyReadingTest, AnErrorPendingWhenTheWaitBeginsIsReportedAndTheWaitGoesOn) {
+  install_counting_trap();
+  expect_error(9);
   platform::raise_error(9);
   device.key_at(0.5, platform::plain_key('a'));
   wait_key();
-  EXPECT_EQ(g_reports, 1);
+  EXPECT_EQ(trapped_errors(), std::vector<int>{9});
   EXPECT_EQ(key_text, "a");
 }
 

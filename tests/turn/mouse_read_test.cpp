@@ -18,8 +18,9 @@ using game::zoom_level;
 using platform::kMouseLeft;
 using platform::kMouseRight;
 using turn_test::TurnTest;
+using MouseReadTest = TurnTest;
 
-TEST_F(TurnTest, AReadWithNothingQueuedReportsTheLastRecordAgain) {
+TEST_F(MouseReadTest, AReadWithNothingQueuedReportsTheLastRecordAgain) {
   move_to(200, 300);
   button(kMouseLeft, true);
   wheel_count = 3;
@@ -34,7 +35,7 @@ TEST_F(TurnTest, AReadWithNothingQueuedReportsTheLastRecordAgain) {
   EXPECT_EQ(zoom_level, 2);
 }
 
-TEST_F(TurnTest, AReadTakesAtMostOneHundredRecords) {
+TEST_F(MouseReadTest, AReadTakesAtMostOneHundredRecords) {
   for (int i = 1; i <= 150; ++i) move_to(i, 10);
   read_mouse();
   EXPECT_EQ(mouse_x, 100);
@@ -42,7 +43,7 @@ TEST_F(TurnTest, AReadTakesAtMostOneHundredRecords) {
   EXPECT_EQ(mouse_x, 150);
 }
 
-TEST_F(TurnTest, APressAndItsReleaseWithinOneReadLeaveNoTrace) {
+TEST_F(MouseReadTest, APressAndItsReleaseWithinOneReadLeaveNoTrace) {
   move_to(50, 50);
   button(kMouseLeft, true);
   button(kMouseLeft, false);
@@ -53,7 +54,7 @@ TEST_F(TurnTest, APressAndItsReleaseWithinOneReadLeaveNoTrace) {
   EXPECT_EQ(mouse_right, 0);
 }
 
-TEST_F(TurnTest, ButtonsReadAsHeldInTheLastRecord) {
+TEST_F(MouseReadTest, ButtonsReadAsHeldInTheLastRecord) {
   button(kMouseRight, true);
   read_mouse();
   EXPECT_EQ(mouse_right, 1);
@@ -63,7 +64,7 @@ TEST_F(TurnTest, ButtonsReadAsHeldInTheLastRecord) {
   EXPECT_EQ(mouse_right, 0);
 }
 
-TEST_F(TurnTest, WheelNotchesCountOnceEachAndChooseZoomAndOverlay) {
+TEST_F(MouseReadTest, WheelNotchesCountOnceEachAndChooseZoomAndOverlay) {
   struct Case {
     float count_before;
     int ups, downs;
@@ -91,7 +92,7 @@ TEST_F(TurnTest, WheelNotchesCountOnceEachAndChooseZoomAndOverlay) {
   }
 }
 
-TEST_F(TurnTest, ANotchSplitAcrossTwoReadsCountsOnce) {
+TEST_F(MouseReadTest, ANotchSplitAcrossTwoReadsCountsOnce) {
   for (int i = 0; i < 99; ++i) move_to(i, 0);
   platform::queue_mouse_wheel(true);  // its first record is the hundredth taken
   wheel_count = 1;

@@ -11,8 +11,9 @@ using namespace game;
 using platform::kMouseLeft;
 using platform::kMouseRight;
 using turn_test::TurnTest;
+using PointerPollTest = TurnTest;
 
-TEST_F(TurnTest, AHeldLeftButtonIsOneClickReportedOnItsRelease) {
+TEST_F(PointerPollTest, AHeldLeftButtonIsOneClickReportedOnItsRelease) {
   move_to(320, 100);
   button(kMouseLeft, true);
   device.mouse_button_at(1.0, 1, false);
@@ -24,7 +25,7 @@ TEST_F(TurnTest, AHeldLeftButtonIsOneClickReportedOnItsRelease) {
   EXPECT_EQ(mouse_left, 0);
 }
 
-TEST_F(TurnTest, APressAndReleaseWithinOneReadIsNoClick) {
+TEST_F(PointerPollTest, APressAndReleaseWithinOneReadIsNoClick) {
   button(kMouseLeft, true);
   button(kMouseLeft, false);
   poll_pointer();
@@ -32,7 +33,7 @@ TEST_F(TurnTest, APressAndReleaseWithinOneReadIsNoClick) {
   EXPECT_EQ(button_held, 0);
 }
 
-TEST_F(TurnTest, TheRightButtonIsReportedWhileHeldWithoutWaiting) {
+TEST_F(PointerPollTest, TheRightButtonIsReportedWhileHeldWithoutWaiting) {
   move_to(320, 100);
   button(kMouseRight, true);
   poll_pointer();
@@ -43,7 +44,7 @@ TEST_F(TurnTest, TheRightButtonIsReportedWhileHeldWithoutWaiting) {
   EXPECT_EQ(mouse_right, 0);
 }
 
-TEST_F(TurnTest, TheBarIsEnteredOnlyBelowRow432) {
+TEST_F(PointerPollTest, TheBarIsEnteredOnlyBelowRow432) {
   move_to(100, 432);
   poll_pointer();
   EXPECT_EQ(in_bar, 0);
@@ -56,7 +57,7 @@ TEST_F(TurnTest, TheBarIsEnteredOnlyBelowRow432) {
   EXPECT_EQ(details("pointer"), (std::vector<std::string>{"show", "hide"}));
 }
 
-TEST_F(TurnTest, InBarModeTheBarRunsWhereverThePointerIs) {
+TEST_F(PointerPollTest, InBarModeTheBarRunsWhereverThePointerIs) {
   in_bar = 1;
   move_to(100, 50);
   poll_pointer();
@@ -65,7 +66,7 @@ TEST_F(TurnTest, InBarModeTheBarRunsWhereverThePointerIs) {
   EXPECT_EQ(bar_choice, -1);
 }
 
-TEST_F(TurnTest, ALeftPressCarriedIntoTheBarIsTheBarsChoiceAndAClickToo) {
+TEST_F(PointerPollTest, ALeftPressCarriedIntoTheBarIsTheBarsChoiceAndAClickToo) {
   move_to(300, 200);
   button(kMouseLeft, true);
   device.mouse_move_at(0.5, 300, 440);
@@ -77,7 +78,7 @@ TEST_F(TurnTest, ALeftPressCarriedIntoTheBarIsTheBarsChoiceAndAClickToo) {
   EXPECT_EQ(button_held, 0);
 }
 
-TEST_F(TurnTest, InSpeedModeTheBarIsOutOfAction) {
+TEST_F(PointerPollTest, InSpeedModeTheBarIsOutOfAction) {
   speed_mode = 1;
   bar_choice = 7;
   move_to(100, 440);
@@ -90,7 +91,7 @@ TEST_F(TurnTest, InSpeedModeTheBarIsOutOfAction) {
   EXPECT_TRUE(details("tone").empty());
 }
 
-TEST_F(TurnTest, TheOffsetFromTheSteeringCentreIsClampedAndSteersTheStep) {
+TEST_F(PointerPollTest, TheOffsetFromTheSteeringCentreIsClampedAndSteersTheStep) {
   struct Case {
     int x, y;
     float step;
@@ -120,7 +121,7 @@ TEST_F(TurnTest, TheOffsetFromTheSteeringCentreIsClampedAndSteersTheStep) {
 
 // The step by offset and step length: weighted toward the larger offset, a dead zone near the
 // centre, odd in each offset, and just short of a whole step at full deflection.
-TEST_F(TurnTest, StepsByOffsetAndStepLength) {
+TEST_F(PointerPollTest, StepsByOffsetAndStepLength) {
   const float lengths[] = {20, 30, 40, 45, 60};
   struct Case {
     int dx, dy;
@@ -154,7 +155,7 @@ TEST_F(TurnTest, StepsByOffsetAndStepLength) {
   }
 }
 
-TEST_F(TurnTest, ThePollTurnsTheHeadingExceptOnTheCentresRow) {
+TEST_F(PointerPollTest, ThePollTurnsTheHeadingExceptOnTheCentresRow) {
   acting_heading = 90;
   heading_flipped = 90;
   move_to(320, 100);

@@ -10,8 +10,9 @@ namespace {
 
 using namespace game;
 using turn_test::TurnTest;
+using PointerVisibilityTest = TurnTest;
 
-TEST_F(TurnTest, RepeatedRequestsChangeThePointerOnceWithOneTick) {
+TEST_F(PointerVisibilityTest, RepeatedRequestsChangeThePointerOnceWithOneTick) {
   show_pointer();
   show_pointer();
   EXPECT_EQ(pointer_visible, 1);
@@ -24,7 +25,7 @@ TEST_F(TurnTest, RepeatedRequestsChangeThePointerOnceWithOneTick) {
             (std::vector<std::string>{"200 Hz 1 ticks", "100 Hz 1 ticks", "200 Hz 1 ticks"}));
 }
 
-TEST_F(TurnTest, HidingAfterShowingWaitsUntilTheFirstTickHasPlayed) {
+TEST_F(PointerVisibilityTest, HidingAfterShowingWaitsUntilTheFirstTickHasPlayed) {
   show_pointer();
   hide_pointer();
   const auto tones = device.records_of("tone");
@@ -33,7 +34,7 @@ TEST_F(TurnTest, HidingAfterShowingWaitsUntilTheFirstTickHasPlayed) {
   EXPECT_GE(device.now(), tones[1].at);
 }
 
-TEST_F(TurnTest, AFlagThatIsNeitherShownNorHiddenIsLeftAlone) {
+TEST_F(PointerVisibilityTest, AFlagThatIsNeitherShownNorHiddenIsLeftAlone) {
   for (float odd : {0.5f, 2.0f, -1.0f, NAN}) {
     pointer_visible = odd;
     show_pointer();

@@ -10,18 +10,14 @@
 #include "platform/mouse.h"
 #include "platform/pages.h"
 #include "state/game_state.h"
-#include "support/game_test.h"
+#include "support/game_screen.h"
 
 namespace turn_test {
 
-class TurnTest : public testing_support::GameTest {
+class TurnTest : public testing_support::GameScreenTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    game::screen_image = platform::create_image(640, 480, 256);
-    game::work_on_page0();
-    for (int p = 1; p <= 3; ++p) platform::copy_page(0, p);
-    game::set_message_tables();
+    GameScreenTest::SetUp();
     game::pi = 3.1415927410125732421875f;
     game::empire_name(1) = "HUNK ";
     game::empire_name(2) = "Red.";

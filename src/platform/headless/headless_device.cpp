@@ -26,13 +26,41 @@ void HeadlessDevice::sleep(double seconds) {
   deliver();
 }
 
+void HeadlessDevice::nap(double seconds, bool (*needed)()) {
+  const double end = clock_ + std::max(0.0, seconds);
+  for (;;) {
+    double next = next_ < script_.size() ? script_[next_].at : end;
+    // A held key repeats on its own: the clock moves in small steps while it does.
+    if (repeat_.held()) next = std::min(next, clock_ + kRepeatStep);
+    if (next >= end) {
+      clock_ = std::max(clock_, end);
+      deliver();
+      return;
+    }
+    clock_ = std::max(clock_, next);
+    deliver();
+    if (needed()) return;
+  }
+}
+
 void HeadlessDevice::poll() {
   clock_ += kPollStep;
   deliver();
 }
 
 void HeadlessDevice::waiting(const char* what) {
-  if (script_done() && clock_ - last_event_ > kIdleLimit)
+  ++wait_counts_[what];
+  for (auto it = wait_actions_.begin(); it != wait_actions_.end(); ++it) {
+    if (it->what != what) continue;
+    // Taken out first, so that the action may add waits of its own.
+    auto action = std::move(it->action);
+    wait_actions_.erase(it);
+    last_event_ = clock_;
+    action();
+    return;
+  }
+  // Actions waiting for other waits do not keep the game waiting here alive.
+  if (next_ == script_.size() && clock_ - last_event_ > kIdleLimit)
     throw ScriptExhausted(std::string("the input script ran out while the game waited in ") + what);
 }
 
@@ -64,6 +92,15 @@ void HeadlessDevice::at(double seconds, std::function<void()> action) {
   auto pos = std::upper_bound(script_.begin() + static_cast<std::ptrdiff_t>(next_), script_.end(),
                               seconds, [](double t, const Step& s) { return t < s.at; });
   script_.insert(pos, std::move(step));
+}
+
+void HeadlessDevice::on_wait(std::string what, std::function<void()> action) {
+  wait_actions_.push_back({std::move(what), std::move(action)});
+}
+
+int HeadlessDevice::waits_in(std::string_view what) const {
+  const auto it = wait_counts_.find(what);
+  return it == wait_counts_.end() ? 0 : it->second;
 }
 
 void HeadlessDevice::key_at(double seconds, uint16_t key) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ class HeadlessDevice final : public Device {
   static constexpr double kIdleLimit = 60.0;
   // Typed text arrives one key every 20 ms, as a quick typist's would.
   static constexpr double kKeyGap = 0.020;
+  // While a key is held, a nap moves the clock no more than this at a time, so the repeats come
+  // when they are due.
+  static constexpr double kRepeatStep = 0.010;
 
   // Resets the runtime and installs itself as the device; the destructor uninstalls it.
   HeadlessDevice();
@@ -37,6 +41,9 @@ class HeadlessDevice final : public Device {
   double time_of_day() override { return start_time_of_day_ + clock_; }
   void sleep(double seconds) override;
   double sleep_slice() override { return 1e30; }
+  // The clock runs on from scripted step to scripted step until one gives the game something to
+  // do (`needed`), which ends the nap at that step's time, or the nap's time is up.
+  void nap(double seconds, bool (*needed)()) override;
   void poll() override;
   void waiting(const char* what) override;
   bool message_box(const std::string& caption, const std::string& text,
@@ -83,7 +90,12 @@ class HeadlessDevice final : public Device {
   void mouse_button_at(double seconds, int button, bool down);
   void click_at(double seconds, int button);  // press, and release 50 ms later
   void wheel_at(double seconds, bool up);
-  bool script_done() const { return next_ == script_.size(); }
+  // An action run when the game first waits under the name `what` (as it names itself with
+  // Device::waiting), from now on: a script that follows the game rather than the clock.
+  void on_wait(std::string what, std::function<void()> action);
+  // Passes the game has made through the wait named `what` so far.
+  int waits_in(std::string_view what) const;
+  bool script_done() const { return next_ == script_.size() && wait_actions_.empty(); }
   void set_time_of_day(double seconds) { start_time_of_day_ = seconds; }
   void set_box_answer(bool yes) { box_answer_ = yes; }
 
@@ -112,6 +124,12 @@ class HeadlessDevice final : public Device {
   double last_event_ = 0;
   std::vector<Step> script_;
   std::size_t next_ = 0;
+  struct WaitAction {
+    std::string what;
+    std::function<void()> action;
+  };
+  std::vector<WaitAction> wait_actions_;
+  std::map<std::string, int, std::less<>> wait_counts_;
   std::vector<Record> records_;
   std::vector<SoundRequest> sound_requests_;
   int frames_presented_ = 0;

@@ -33,13 +33,50 @@ void wake_napping_game() {
   g_nap_wake.notify_all();
 }
 
+// The presentation waits for window events while the picture stands still; a frame, a request
+// of the game's or the game's end wakes it with an event of no meaning of its own.
+void wake_presentation() {
+  SDL_Event ev{};
+  ev.type = SDL_USEREVENT;
+  SDL_PushEvent(&ev);
+}
+
+// Whether the renderer draws through an OpenGL that runs on the processor, as the GL of a
+// virtual display does; the renderer's context is current on this thread.
+bool gl_drawn_by_processor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strncmp(info.name, "opengl", 6) != 0)
+    return false;
+  using GetString = const unsigned char*(SDLCALL*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (get_string == nullptr) return false;
+  const auto* name = reinterpret_cast<const char*>(get_string(kGlRenderer));
+  if (name == nullptr) return false;
+  for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer"})
+    if (SDL_strstr(name, software) != nullptr) return true;
+  return false;
+}
+
+// A pass of 15 ms and 1 ms, slept in one piece: every wake-up costs an idle game CPU time.
+constexpr int kPassMs = 16;
+// Frame passes in a row that found the picture unchanged before the presentation waits.
+constexpr int kStillPasses = 2;
+// While it waits it looks now and then whether the game has left its wait for the player, which
+// may then draw for a while with no boundary that hands over frames.
+constexpr int kWaitingPassMs = 250;
+
 }  // namespace
 
 struct SdlDevice::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
+  // The frame taken last and the one in the texture before it: only the rows that differ are
+  // expanded and uploaded (the prompt's blinking bar changes a few of them).
   Frame frame;
+  Frame uploaded;
+  bool texture_filled = false;
   uint64_t seen = 0;
   std::atomic<bool> game_done{false};
   std::atomic<int> exit_code{0};
@@ -50,6 +87,9 @@ struct SdlDevice::Impl {
   std::atomic<int> pictures_shown{0};
   std::atomic<uint32_t> warp_request{0};  // 0x80000000 | y << 16 | x
   bool fullscreen = false;
+  // Frame passes in a row whose served request brought no new frame; at kStillPasses the
+  // presentation waits for window events.
+  int still_passes = 0;
   // Keyboard state of the main thread; the repeat runs on the events' clock, SDL's ticks.
   KeyRepeat repeat;
   bool focus = true;
@@ -59,8 +99,10 @@ struct SdlDevice::Impl {
   // The pointer was just moved for the game, which has queued the move already.
   bool warped = false;
 
-  void present();
+  bool present();
+  void wait_for_events();
   void take_events();
+  void take_event(const SDL_Event& ev);
   void take_key_down(const SDL_KeyboardEvent& key);
   void take_text(const char* text, uint32_t at_ms);
   void serve_requests();
@@ -91,6 +133,14 @@ bool SdlDevice::open() {
     return false;
   }
   impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
+  // GL emulated on the processor (a virtual display, a machine without a graphics driver)
+  // spends several milliseconds of many threads on every frame; SDL's own drawing into the
+  // window's memory shows the same picture for a fraction of that.
+  if (impl_->renderer && gl_drawn_by_processor(impl_->renderer)) {
+    SDL_DestroyRenderer(impl_->renderer);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!impl_->renderer) {
     std::fprintf(stderr, "cannot draw in the window: %s\n", SDL_GetError());
     return false;
@@ -110,6 +160,7 @@ bool SdlDevice::open() {
 
 int SdlDevice::run(std::function<void()> game) {
   set_game_waker(&wake_napping_game);
+  set_presenter_waker(&wake_presentation);
   std::thread game_thread([this, game = std::move(game)] {
     int code = 0;
     try {
@@ -119,42 +170,91 @@ int SdlDevice::run(std::function<void()> game) {
     }
     impl_->exit_code.store(code);
     impl_->game_done.store(true);
+    wake_presentation();
   });
   bool frame_pass = false;
   while (!impl_->game_done.load()) {
-    // A pass of 15 ms and 1 ms, slept in one piece: every wake-up costs an idle game CPU time.
-    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    const bool waiting = impl_->still_passes >= kStillPasses;
+    if (waiting)
+      impl_->wait_for_events();
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(kPassMs));
     // Requests first: the motions taken after a warp are older than the warp.
     impl_->serve_requests();
     impl_->take_events();
+    // While it waits for the player the game hands over every changed picture by itself.
+    const bool game_waits = game_waiting_for_player();
     frame_pass = !frame_pass;
-    if (impl_->present_request.exchange(false)) {
+    if (impl_->present_request.exchange(false) || (waiting && game_waits)) {
       impl_->present();
-    } else if (frame_pass && auto_present()) {
+    } else if ((frame_pass || waiting) && auto_present()) {
+      // Only a request the game has served says that the picture stood still.
+      const bool served = (g_pending.load(std::memory_order_acquire) & kPendingFrame) == 0;
       request_frame();  // the game thread publishes at its next boundary
-      impl_->present();
+      if (impl_->present())
+        impl_->still_passes = 0;
+      else if (served)
+        ++impl_->still_passes;
     } else if (impl_->seen == 0) {
       // A new mode or an uncovered window shows the last picture again, also while the game
       // presents by itself (the instructions) and so asks for no frames.
       impl_->present();
     }
+    // A game that shows its own frames (the instructions) is asked for none. A game that runs
+    // (not waiting for the player) may draw with no boundary that would serve a frame, and a
+    // held key repeats on the presentation's passes: both keep the passes going.
+    if (!auto_present()) impl_->still_passes = kStillPasses;
+    if (!game_waits || impl_->repeat.held()) impl_->still_passes = 0;
+    const bool wait_next = impl_->still_passes >= kStillPasses;
+    set_presenter_waiting(wait_next);
+    // Looked at once the flag is up: a frame handed over just before would find no one to wake.
+    if (wait_next) impl_->present();
   }
   game_thread.join();
+  set_presenter_waker(nullptr);
+  set_presenter_waiting(false);
   set_game_waker(nullptr);
   return impl_->exit_code.load();
 }
 
-void SdlDevice::Impl::present() {
-  if (!take_frame(frame, seen)) return;
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
-  expand_frame(frame, static_cast<uint32_t*>(pixels), static_cast<std::size_t>(pitch) / 4);
-  SDL_UnlockTexture(texture);
+// Until an event, or a frame the game hands over, or kWaitingPassMs. Any input may set the game
+// drawing, so the passes that follow ask for frames again.
+void SdlDevice::Impl::wait_for_events() {
+  SDL_Event ev;
+  if (!SDL_WaitEventTimeout(&ev, kWaitingPassMs)) return;
+  if (ev.type != SDL_USEREVENT) still_passes = 0;
+  take_event(ev);
+}
+
+bool SdlDevice::Impl::present() {
+  if (!take_frame(frame, seen)) return false;
+  int first = 0, last = kScreenHeight - 1;
+  if (texture_filled && frame.palette == uploaded.palette) {
+    const auto same_row = [this](int y) {
+      const std::size_t at = static_cast<std::size_t>(y) * kScreenWidth;
+      return std::equal(frame.pixels.begin() + at, frame.pixels.begin() + at + kScreenWidth,
+                        uploaded.pixels.begin() + at);
+    };
+    while (first <= last && same_row(first)) ++first;
+    while (last >= first && same_row(last)) --last;
+  }
+  if (first <= last) {
+    const SDL_Rect rows{0, first, kScreenWidth, last - first + 1};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &rows, &pixels, &pitch) != 0) return false;
+    expand_frame(frame, static_cast<uint32_t*>(pixels), static_cast<std::size_t>(pitch) / 4, first,
+                 rows.h);
+    SDL_UnlockTexture(texture);
+    uploaded.pixels = frame.pixels;
+    uploaded.palette = frame.palette;
+    texture_filled = true;
+  }
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, texture, nullptr, nullptr);
   SDL_RenderPresent(renderer);
   pictures_shown.fetch_add(1);
+  return true;
 }
 
 void SdlDevice::Impl::toggle_fullscreen(bool on) {
@@ -192,10 +292,24 @@ void SdlDevice::Impl::display_changed() {
 
 void SdlDevice::Impl::take_events() {
   SDL_Event ev;
-  while (SDL_PollEvent(&ev)) {
+  while (SDL_PollEvent(&ev)) take_event(ev);
+  warped = false;
+  // After the events: a release waiting among them ends the repeat at the moment it was made,
+  // where a repeat made first would type the key once more after it was let go.
+  repeat.tick(SDL_GetTicks(), focus);
+}
+
+void SdlDevice::Impl::take_event(const SDL_Event& ev) {
+  {
     switch (ev.type) {
       case SDL_QUIT:
         request_close();
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        // The texture's content is lost: the whole picture goes up again.
+        texture_filled = false;
+        seen = 0;
         break;
       case SDL_KEYDOWN:
         take_key_down(ev.key);
@@ -257,10 +371,6 @@ void SdlDevice::Impl::take_events() {
         break;
     }
   }
-  warped = false;
-  // After the events: a release waiting among them ends the repeat at the moment it was made,
-  // where a repeat made first would type the key once more after it was let go.
-  repeat.tick(SDL_GetTicks(), focus);
 }
 
 void SdlDevice::Impl::take_key_down(const SDL_KeyboardEvent& key) {
@@ -401,21 +511,26 @@ int SdlDevice::pictures_shown() const {
   return impl_->pictures_shown.load();
 }
 
+// The game's requests wake a presentation that waits for window events.
 void SdlDevice::frame_presented() {
   impl_->present_request.store(true);
+  wake_presentation();
 }
 
 void SdlDevice::set_fullscreen(bool on) {
   impl_->fullscreen_request.store(on ? 1 : 0);
+  wake_presentation();
 }
 
 void SdlDevice::set_pointer_visible(bool visible) {
   impl_->pointer_request.store(visible ? 1 : 0);
+  wake_presentation();
 }
 
 void SdlDevice::warp_pointer(int x, int y) {
   impl_->warp_request.store(0x80000000u | (static_cast<uint32_t>(y & 0x3FF) << 16) |
                             static_cast<uint32_t>(x & 0x3FF));
+  wake_presentation();
 }
 
 }  // namespace platform
