@@ -1,6 +1,7 @@
 // Taking a destroyed unit or city off the board and booking what its empire lost with it.
 #include "combat/destruction.h"
 #include "display/map_redraw.h"
+#include "movement/carrying.h"
 #include "state/game_state.h"
 #include "state/unit_loaders.h"
 
@@ -39,16 +40,7 @@ void release_from_transport() {
   if (!(carrier > 0)) return;
   const float number = units(victim_empire, victim_kind, victim_number, unit_field::carrier_number);
   if (units(victim_empire, carrier, number, unit_field::x) == 0) return;
-  float& load = units(victim_empire, carrier, number, unit_field::load);
-  if (is_kind(carrier, kind::ship)) {
-    load = load - 1;
-  } else if (is_kind(carrier, kind::carrier) && is_kind(victim_kind, kind::fighter)) {
-    load = load - kFighterLoad;
-  } else if (is_kind(carrier, kind::carrier) && is_kind(victim_kind, kind::fighter_bomber)) {
-    load = load - kFighterBomberLoad;
-  } else if (is_kind(carrier, kind::bomber) && is_kind(victim_kind, kind::army)) {
-    load = 0;
-  }
+  drop_from_carrier_load(victim_empire, victim_kind, carrier, number);
 }
 
 // The armies, fighters and fighter-bombers of the victim's empire that ride on the victim go

@@ -3,6 +3,7 @@
 #include "display/pages.h"
 #include "display/sounds.h"
 #include "logistics/reserve.h"
+#include "movement/carrying.h"
 #include "platform/numeric.h"
 #include "state/game_state.h"
 
@@ -48,20 +49,6 @@ void scan_cities() {
   }
 }
 
-// A unit leaving the one that carries it frees its room there, as on leaving it under orders:
-// one place on a ship, one on a carrier for a fighter and three for a fighter-bomber, and a
-// bomber that drops its army is left without bombs.
-void leave_carrier(float rider_kind, float carrier_kind, float carrier_number) {
-  float& load = units(acting_empire, carrier_kind, carrier_number, unit_field::load);
-  if (is_kind(carrier_kind, kind::bomber)) {
-    load = 0;
-  } else if (is_kind(carrier_kind, kind::carrier) && is_kind(rider_kind, kind::fighter_bomber)) {
-    load = load - 3;
-  } else {
-    load = load - 1;
-  }
-}
-
 void clear_carrier_fields(float k, float n) {
   units(acting_empire, k, n, unit_field::carrier_number) = 0;
   units(acting_empire, k, n, unit_field::carrier_kind) = 0;
@@ -89,8 +76,9 @@ void book_into_reserve() {
   const float carrier_kind =
       units(acting_empire, acting_kind, acting_number, unit_field::carrier_kind);
   if (carrier_kind > 0) {
-    leave_carrier(acting_kind, carrier_kind,
-                  units(acting_empire, acting_kind, acting_number, unit_field::carrier_number));
+    drop_from_carrier_load(
+        acting_empire, acting_kind, carrier_kind,
+        units(acting_empire, acting_kind, acting_number, unit_field::carrier_number));
     clear_carrier_fields(acting_kind, acting_number);
   }
   units(acting_empire, acting_kind, acting_number, unit_field::x) = 0;

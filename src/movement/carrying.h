@@ -30,4 +30,11 @@ void embark_unit();
 // bomber over the sea (0). Leaving takes it off its carrier's load and clears its carrier link.
 void disembark_unit();
 
+// Takes a rider of `rider_kind` off the load of `empire`'s unit (carrier_kind, carrier_number),
+// as leaving it does: one place on a ship, one on a carrier for a fighter and three for a
+// fighter-bomber, and a bomber that drops its army is left without bombs. False, with nothing
+// changed, for a pairing that boarding never makes.
+bool drop_from_carrier_load(float empire, float rider_kind, float carrier_kind,
+                            float carrier_number);
+
 }  // namespace game

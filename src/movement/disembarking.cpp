@@ -61,26 +61,25 @@ bool may_put_down() {
   return true;
 }
 
-// Takes the unit off its carrier's load: what boarding added, or, for a bomber, everything (its
-// bombs were lost when the army boarded). False for a pairing that boarding never makes.
-bool unload_carrier() {
-  float& load = units(acting_empire, acting_carrier_kind, acting_carrier_number, unit_field::load);
-  if (is_kind(acting_carrier_kind, kind::ship)) {
+}  // namespace
+
+bool drop_from_carrier_load(float empire, float rider_kind, float carrier_kind,
+                            float carrier_number) {
+  float& load = units(empire, carrier_kind, carrier_number, unit_field::load);
+  if (is_kind(carrier_kind, kind::ship)) {
     load = load - 1;
-  } else if (is_kind(acting_carrier_kind, kind::carrier) && is_kind(acting_kind, kind::fighter)) {
+  } else if (is_kind(carrier_kind, kind::carrier) && is_kind(rider_kind, kind::fighter)) {
     load = load - 1;
-  } else if (is_kind(acting_carrier_kind, kind::carrier) &&
-             is_kind(acting_kind, kind::fighter_bomber)) {
+  } else if (is_kind(carrier_kind, kind::carrier) && is_kind(rider_kind, kind::fighter_bomber)) {
     load = load - 3;
-  } else if (is_kind(acting_carrier_kind, kind::bomber) && is_kind(acting_kind, kind::army)) {
+  } else if (is_kind(carrier_kind, kind::bomber) && is_kind(rider_kind, kind::army)) {
+    // Its bombs were lost when the army boarded.
     load = 0;
   } else {
     return false;
   }
   return true;
 }
-
-}  // namespace
 
 void disembark_unit() {
   // The track of this move starts at the carrier.
@@ -95,7 +94,8 @@ void disembark_unit() {
     carry_result = kUndecided;
     return;
   }
-  if (!unload_carrier()) {
+  if (!drop_from_carrier_load(acting_empire, acting_kind, acting_carrier_kind,
+                              acting_carrier_number)) {
     platform::play_alert_tone();
     return;
   }
