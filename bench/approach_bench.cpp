@@ -10,18 +10,15 @@
 #include "state/built_in_tables.h"
 #include "state/game_state.h"
 
+#include "bench_board.h"
+
 namespace {
 
 // Sea with a land block; an army of an empire that steers without rating acts on the land.
 void set_up_board() {
   game::reset_all_variables();
   game::screen_image = platform::create_image(640, 480, 256);
-  game::work_on_page3();
-  platform::set_viewport(1, 1, 638, 350, true);
-  platform::draw_line(1, 1, 638, 350, 1, platform::LineKind::FilledBox);
-  platform::draw_line(200, 100, 440, 250, 8, platform::LineKind::FilledBox);
-  game::work_on_page0();
-  platform::copy_page(3, 0);
+  bench_board::draw_sea_map({{200, 100, 440, 250}});
   game::define_unit_types();
   game::empire_name(1) = ".Pinky ";
   game::acting_empire = 1;

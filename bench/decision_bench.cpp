@@ -15,6 +15,8 @@
 #include "setup/map_choice.h"
 #include "state/game_state.h"
 
+#include "bench_board.h"
+
 namespace {
 
 using namespace game;
@@ -89,14 +91,10 @@ void BM_ComputerDecision(benchmark::State& state) {
     worst_board(device);
   }
   blocking_color = is_sea_kind(acting_kind) ? 8 : 1;
-  const auto saved_units = units;
-  const auto saved_cities = cities;
-  const auto saved_reserve = reserve_count;
+  const bench_board::TurnTables start;
   for (auto _ : state) {
     state.PauseTiming();
-    units = saved_units;
-    cities = saved_cities;
-    reserve_count = saved_reserve;
+    start.restore();
     platform::set_random_state(4242);
     ai_request = 0;
     state.ResumeTiming();

@@ -13,6 +13,8 @@
 #include "state/game_state.h"
 #include "turn/turn_loop.h"
 
+#include "bench_board.h"
+
 namespace {
 
 // Sea with a land block in the middle; empire 1 (a computer) holds a city on it with three
@@ -21,17 +23,7 @@ void set_up_game() {
   game::reset_all_variables();
   game::screen_image = platform::create_image(640, 480, 256);
   game::init_tables();
-  game::work_on_page3();
-  platform::draw_line(0, 0, 639, 351, 2, platform::LineKind::Box);
-  platform::set_viewport(1, 1, 638, 350, true);
-  platform::draw_line(1, 1, 638, 350, 1, platform::LineKind::FilledBox);
-  platform::draw_line(200, 100, 439, 259, 8, platform::LineKind::FilledBox);
-  game::work_on_page0();
-  platform::copy_page(3, 0);
-  platform::copy_page(3, 2);
-  for (int x = 0; x < 640; ++x)
-    for (int y = 0; y < 352; ++y)
-      game::terrain(x, y) = static_cast<float>(platform::read_pixel(x, y));
+  bench_board::draw_sea_map({{200, 100, 439, 259}});
   game::empire_count = 2;
   game::city_count = 30;
   game::items_per_city = 4;
@@ -58,26 +50,10 @@ void set_up_game() {
   place(game::kind::sub, 0, 460, 180);
 }
 
-struct Snapshot {
-  decltype(game::units) units = game::units;
-  decltype(game::cities) cities = game::cities;
-  decltype(game::reserve_count) reserve = game::reserve_count;
-  decltype(game::luck_balance) luck = game::luck_balance;
-  uint32_t random = platform::random_state();
-
-  void restore() const {
-    game::units = units;
-    game::cities = cities;
-    game::reserve_count = reserve;
-    game::luck_balance = luck;
-    platform::set_random_state(random);
-  }
-};
-
 void BM_ComputerEmpireTurn(benchmark::State& state) {
   platform::HeadlessDevice device;
   set_up_game();
-  const Snapshot start;
+  const bench_board::TurnTables start;
   for (auto _ : state) {
     start.restore();
     game::acting_empire = 1;

@@ -10,6 +10,8 @@
 #include "state/built_in_tables.h"
 #include "state/game_state.h"
 
+#include "bench_board.h"
+
 namespace {
 
 using game::units;
@@ -19,13 +21,7 @@ using game::units;
 void set_up_full_table() {
   game::reset_all_variables();
   game::screen_image = platform::create_image(640, 480, 256);
-  game::work_on_page3();
-  platform::set_viewport(1, 1, 638, 350, true);
-  platform::draw_line(1, 1, 638, 350, 1, platform::LineKind::FilledBox);
-  platform::draw_line(200, 100, 440, 250, 8, platform::LineKind::FilledBox);
-  game::work_on_page0();
-  platform::copy_page(3, 0);
-  platform::copy_page(3, 2);
+  bench_board::draw_sea_map({{200, 100, 440, 250}});
   game::define_unit_types();
   game::empire_count = 10;
   game::max_unit_number = 10;

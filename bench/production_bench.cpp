@@ -15,6 +15,8 @@
 #include "setup/init_tables.h"
 #include "state/game_state.h"
 
+#include "bench_board.h"
+
 namespace {
 
 using game::city_field::order_kind;
@@ -59,32 +61,11 @@ void set_up_game() {
     game::recount_holdings();
 }
 
-// The tables a turn changes, put back before each measured turn.
-struct Snapshot {
-  decltype(game::units) units = game::units;
-  decltype(game::cities) cities = game::cities;
-  decltype(game::reserve_count) reserve = game::reserve_count;
-  decltype(game::equipment_count) equipment = game::equipment_count;
-  decltype(game::rd_points) research = game::rd_points;
-  decltype(game::force_value) force = game::force_value;
-  uint32_t random = platform::random_state();
-
-  void restore() const {
-    game::units = units;
-    game::cities = cities;
-    game::reserve_count = reserve;
-    game::equipment_count = equipment;
-    game::rd_points = research;
-    game::force_value = force;
-    platform::set_random_state(random);
-  }
-};
-
 template <void (*Turn)()>
 void run_turns(benchmark::State& state) {
   platform::HeadlessDevice device;
   set_up_game();
-  const Snapshot start;
+  const bench_board::TurnTables start;
   for (auto _ : state) {
     state.PauseTiming();
     start.restore();

@@ -19,44 +19,11 @@
 #include "state/turn_hook.h"
 #include "turn/turn_loop.h"
 
+#include "bench_board.h"
+
 namespace {
 
 using namespace game;
-
-// The tables a turn changes, put back before each measured turn.
-struct Snapshot {
-  decltype(units) unit_table = units;
-  decltype(cities) city_table = cities;
-  decltype(luck_balance) luck = luck_balance;
-  decltype(hits) hit_count = hits;
-  decltype(losses) loss_count = losses;
-  decltype(force_value) force = force_value;
-  decltype(rd_points) research = rd_points;
-  decltype(equipment_count) equipment = equipment_count;
-  decltype(cities_held) held = cities_held;
-  decltype(presence) present = presence;
-  decltype(unit_count) count = unit_count;
-  decltype(reserve_count) reserve = reserve_count;
-  float turn = turn_number;
-  uint32_t random = platform::random_state();
-
-  void restore() const {
-    units = unit_table;
-    cities = city_table;
-    luck_balance = luck;
-    hits = hit_count;
-    losses = loss_count;
-    force_value = force;
-    rd_points = research;
-    equipment_count = equipment;
-    cities_held = held;
-    presence = present;
-    unit_count = count;
-    reserve_count = reserve;
-    turn_number = turn;
-    platform::set_random_state(random);
-  }
-};
 
 struct TurnReached {};
 
@@ -76,17 +43,17 @@ void play_to_turn(platform::HeadlessDevice& device, float turn) {
 }
 
 // The game at the beginning of turn 50, played once for every benchmark that starts from it.
-const Snapshot& game_at_turn_50() {
+const bench_board::TurnTables& game_at_turn_50() {
   static platform::HeadlessDevice device;
-  static const Snapshot start = [] {
+  static const bench_board::TurnTables start = [] {
     play_to_turn(device, 50);
-    return Snapshot{};
+    return bench_board::TurnTables{};
   }();
   return start;
 }
 
 void run_turns_of(benchmark::State& state, int first, int last) {
-  const Snapshot& start = game_at_turn_50();
+  const bench_board::TurnTables& start = game_at_turn_50();
   for (auto _ : state) {
     state.PauseTiming();
     start.restore();
@@ -155,7 +122,7 @@ void BM_FullEmpireTurn(benchmark::State& state) {
     }
   }
   for (acting_empire = 1; acting_empire <= 6; ++acting_empire) recount_holdings();
-  const Snapshot start;
+  const bench_board::TurnTables start;
   for (auto _ : state) {
     state.PauseTiming();
     start.restore();
