@@ -28,17 +28,25 @@ bool strikes_cities() {
   return !(is_kind(k, kind::bomber) && acting_load == kAirborneArmyLoad);
 }
 
-// Straight-line distance from the aim point; the world's seam is not bridged. The square of a
-// single is exact in extended precision, as a power of 2 would give it, without the cost of one:
-// the computer player rates a thousand spots a unit by this list.
+// Farther off than the radius along either axis is out whatever the root rounds to.
+bool off_either_axis(float dx, float dy, float radius) {
+  const platform::Real reach = platform::Real{radius} + 1;
+  return std::fabs(platform::Real{dx}) > reach || std::fabs(platform::Real{dy}) > reach;
+}
+
+// The square of a single is exact in extended precision, as a power of 2 would give it, without
+// the cost of one: the computer player rates a thousand spots a unit by this list.
+float listed_distance(float dx, float dy) {
+  const platform::Real x = dx, y = dy;
+  return static_cast<float>(std::sqrt(x * x + y * y));
+}
+
+// Straight-line distance from the aim point; the world's seam is not bridged.
 bool in_reach(float x, float y, float radius) {
   target_dx = aim_x - x;
   target_dy = aim_y - y;
-  const platform::Real dx = target_dx, dy = target_dy;
-  // Farther off than the radius along either axis is out whatever the root rounds to.
-  if (std::fabs(dx) > platform::Real{radius} + 1 || std::fabs(dy) > platform::Real{radius} + 1)
-    return false;
-  target_dist = static_cast<float>(std::sqrt(dx * dx + dy * dy));
+  if (off_either_axis(target_dx, target_dy, radius)) return false;
+  target_dist = listed_distance(target_dx, target_dy);
   return target_dist <= radius;
 }
 
@@ -100,6 +108,11 @@ struct PreparedTarget {
 std::vector<PreparedTarget> g_prepared;
 
 }  // namespace
+
+bool in_strike_reach(float from_x, float from_y, float x, float y, float radius) {
+  const float dx = from_x - x, dy = from_y - y;
+  return !off_either_axis(dx, dy, radius) && listed_distance(dx, dy) <= radius;
+}
 
 void build_target_list() {
   targets.fill(-1);

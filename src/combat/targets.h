@@ -11,6 +11,10 @@ namespace game {
 // target found, and tgt is one past the last one counted.
 void build_target_list();
 
+// Whether the list drawn up at (from_x, from_y) would take in a target standing at (x, y): the
+// same measure, to the last rounding, with none of the list's variables touched.
+bool in_strike_reach(float from_x, float from_y, float x, float y, float radius);
+
 // The same count at many aim points while nothing moves (the computer player's position
 // search): the first notes every possible target, the second sets spot_gain for the aim point
 // as build_target_list would count it, writing no row. Only valid until a unit, a city or the

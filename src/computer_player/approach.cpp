@@ -2,6 +2,10 @@
 // near steps that keep its aim off the colour its kind may not stop on.
 #include "computer_player/approach.h"
 
+#include <bit>
+#include <cstdint>
+
+#include "combat/targets.h"
 #include "computer_player/computer_player.h"
 #include "display/ground_probes.h"
 #include "display/pages.h"
@@ -28,6 +32,41 @@ void hold_after_approach() {
   aim_y = acting_y;
   speed_mode = 0;
   ai_moved = 0;
+}
+
+// Where a step of `step` along the direction would store the unit, as set_aim_point sums it.
+float stored_along(float from, float step, float dir) {
+  const float velocity = step * dir;
+  return static_cast<float>(static_cast<Real>(from) + velocity);
+}
+
+bool step_reaches_goal(float step, float radius) {
+  return in_strike_reach(stored_along(acting_x, step, dir_x), stored_along(acting_y, step, dir_y),
+                         goal_x, goal_y, radius);
+}
+
+// A step meant to end on the strike radius can store a position a rounding outside it, where the
+// target list never finds the target and every later step is too short to store a move: the unit
+// would stand there for good. Such a step is lengthened to the shortest single that ends inside.
+// The search never goes a pixel nearer than the radius; a goal not reached even there keeps the
+// step as it was.
+void lengthen_into_reach(float radius) {
+  if (step_reaches_goal(step_length, radius)) return;
+  const float nearest = static_cast<float>(static_cast<Real>(step_length) + 1);
+  if (!step_reaches_goal(nearest, radius)) return;
+  // Positive singles order as their bit patterns: halve the patterns between a step that falls
+  // short and one that reaches.
+  uint32_t short_of = std::bit_cast<uint32_t>(step_length);
+  uint32_t reaching = std::bit_cast<uint32_t>(nearest);
+  while (reaching - short_of > 1) {
+    const uint32_t middle = short_of + (reaching - short_of) / 2;
+    if (step_reaches_goal(std::bit_cast<float>(middle), radius)) {
+      reaching = middle;
+    } else {
+      short_of = middle;
+    }
+  }
+  step_length = std::bit_cast<float>(reaching);
 }
 
 }  // namespace
@@ -107,6 +146,8 @@ ApproachEnd near_approach() {
     if (vector_len > radius) {
       step_length =
           static_cast<float>(static_cast<Real>(vector_len) - radius - army_margin - approach_slack);
+      // Only the first try at a city is meant to end on the radius itself.
+      if (army_margin == 0 && approach_slack == 0) lengthen_into_reach(radius);
     }
     try_approach_step();
     if (aim_color != blocking_color) return ApproachEnd::Aimed;

@@ -1,0 +1,163 @@
+// A computer army's near step ends where its target list will find the city it steps to, however
+// the stored position rounds, and a pixel outside an enemy army's reach, as the rules have it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "combat/targets.h"
+#include "computer_player/computer_player.h"
+#include "display/map_fixture.h"
+#include "platform/numeric.h"
+#include "state/built_in_tables.h"
+#include "state/game_state.h"
+#include "turn/unit_phase_fixture.h"
+
+namespace {
+
+using namespace game;
+using platform::Real;
+
+// Placings on the land block (x 200..299, y 100..179) at which the step that ends exactly on the
+// 16-pixel radius stores a position a rounding outside it, or, in the last rows, inside it.
+struct Placing {
+  const char* what;
+  float x, y, target_x, target_y;
+  bool rounds_outside;
+};
+constexpr Placing kPlacings[] = {
+    {"north-east, 25.3 away", 271.125f, 130.25f, 289.025f, 112.35f, true},
+    {"south-west, 25.3 away", 271.125f, 130.25f, 253.225f, 148.15f, true},
+    {"south-east, 29.1 away", 250.75f, 150.75f, 271.35f, 171.35f, true},
+    {"south-west, 21.1 away", 250.75f, 150.75f, 236.05f, 165.85f, true},
+    {"south-east, 18.8 away", 250.75f, 130.25f, 264.05f, 143.55f, true},
+    {"off the diagonal, 20.8 away", 240.3f, 140.7f, 259.4f, 149.05f, true},
+    {"north-west, 17.3 away", 233.25f, 150.75f, 221, 138.5f, false},
+    {"north-east, 16.3 away", 233.25f, 130.25f, 244.75f, 118.75f, false},
+};
+
+float distance(float x, float y, float to_x, float to_y) {
+  return static_cast<float>(std::hypot(Real{x} - to_x, Real{y} - to_y));
+}
+
+// Empire 2 (".Pinky ", which steers without rating its spots) moves army 0; the target stands
+// in empire 1's colours or is the neutral city 9.
+class NearStepReachTest : public testing_support::MapTest {
+ protected:
+  void SetUp() override {
+    MapTest::SetUp();
+    define_unit_types();
+    empire_name(2) = ".Pinky ";
+    empire_count = 2;
+    city_count = 30;
+    acting_empire = 2;
+    ai_turn = 1;
+  }
+
+  static void act_from(const Placing& p) {
+    acting_kind = kind::army;
+    acting_number = 0;
+    acting_x = p.x, acting_y = p.y;
+    units(2, kind::army, 0, unit_field::x) = p.x;
+    units(2, kind::army, 0, unit_field::y) = p.y;
+    blocking_color = 1;
+  }
+  // The step the rule gives: the distance the approach measured, less the radius and the margin.
+  static float rule_step(float margin) {
+    return static_cast<float>(Real{vector_len} - 16 - margin);
+  }
+  // The aim point stored as the unit's position, and the list drawn up there.
+  static void commit_and_list() {
+    units(2, kind::army, 0, unit_field::x) = aim_x;
+    units(2, kind::army, 0, unit_field::y) = aim_y;
+    build_target_list();
+  }
+};
+
+TEST_F(NearStepReachTest, TheStepToACityEndsWhereTheListFindsTheCity) {
+  for (const Placing& p : kPlacings) {
+    SCOPED_TRACE(p.what);
+    SetUp();
+    act_from(p);
+    cities(9, city_field::x) = p.target_x;
+    cities(9, city_field::y) = p.target_y;
+    best_city = 9;
+    victim_kind = 0;
+    target_cost = best_city_cost = 20;
+    best_army_cost = 1000;
+
+    ai_move_to_target();
+
+    ASSERT_EQ(ai_moved, 1);
+    EXPECT_EQ(speed_mode, 0);
+    // The rule's own stop where it already lies inside; else a hair farther, never a pixel,
+    // and no shorter single would do: one less stores the position outside again.
+    if (p.rounds_outside) {
+      EXPECT_GT(step_length, rule_step(0));
+      const float shorter = std::nextafter(step_length, 0.0f);
+      const float x = static_cast<float>(Real{p.x} + shorter * (delta_x / vector_len));
+      const float y = static_cast<float>(Real{p.y} + shorter * (delta_y / vector_len));
+      EXPECT_FALSE(in_strike_reach(x, y, p.target_x, p.target_y, 16));
+    } else {
+      EXPECT_EQ(step_length, rule_step(0));
+    }
+    EXPECT_NEAR(distance(aim_x, aim_y, p.target_x, p.target_y), 16, 1e-4);
+
+    commit_and_list();
+    EXPECT_EQ(targets(1, 0), 0);
+    EXPECT_EQ(targets(1, 1), kind::city);
+    EXPECT_EQ(targets(1, 2), 9);
+  }
+}
+
+TEST_F(NearStepReachTest, AnArmyTargetIsStillMetAPixelOutsideItsReach) {
+  for (const Placing& p : kPlacings) {
+    SCOPED_TRACE(p.what);
+    SetUp();
+    act_from(p);
+    units(1, kind::army, 3, unit_field::x) = p.target_x;
+    units(1, kind::army, 3, unit_field::y) = p.target_y;
+    victim_kind = 1;
+    goal_x = p.target_x, goal_y = p.target_y;
+    target_cost = best_army_cost = 20;
+    best_city_cost = 1000;
+
+    ai_move_to_target();
+
+    ASSERT_EQ(ai_moved, 1);
+    EXPECT_EQ(step_length, rule_step(1));
+    EXPECT_NEAR(distance(aim_x, aim_y, p.target_x, p.target_y), 17, 1e-4);
+    commit_and_list();
+    EXPECT_EQ(targets(1, 0), -1) << "the enemy army stays out of the list";
+  }
+}
+
+// The whole move of the unit phase: the choice, the step and the combat after it.
+class NearStepAttackTest : public turn_test::UnitPhaseTest {};
+
+TEST_F(NearStepAttackTest, AnArmyThatStepsToACityAttacksItInTheSameMove) {
+  const char* names[] = {".Pinky ", "Red."};
+  for (const Placing& p : kPlacings) {
+    for (const char* name : names) {
+      SCOPED_TRACE(testing::Message() << p.what << ", " << name);
+      SetUp();
+      empire_name(kComputer) = name;
+      city_count = 30;
+      cities(9, city_field::x) = p.target_x;
+      cities(9, city_field::y) = p.target_y;
+      place(kComputer, kind::army, 0, p.x, p.y);
+
+      run_phase(kComputer, kind::army);
+
+      const float x = units(kComputer, kind::army, 0, unit_field::x);
+      const float y = units(kComputer, kind::army, 0, unit_field::y);
+      EXPECT_TRUE(in_strike_reach(x, y, p.target_x, p.target_y, 16)) << x << "," << y;
+      // The shot at the city is shown whether the roll takes it or misses (the command bar
+      // after the move reuses anim_y).
+      EXPECT_EQ(anim_attacker, kComputer);
+      EXPECT_EQ(anim_victim, 0);
+      EXPECT_EQ(anim_x, p.target_x);
+    }
+  }
+}
+
+}  // namespace
