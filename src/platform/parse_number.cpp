@@ -27,9 +27,9 @@ int digit_value(char c, int base) {
   return v < base ? v : -1;
 }
 
-Real parse_based(std::string_view text, std::size_t i) {
+LeadingNumber parse_based(std::string_view text, std::size_t i) {
   // i stands on the letter after the ampersand.
-  if (i >= text.size()) return 0;
+  if (i >= text.size()) return {};
   const char letter = text[i];
   int base = 0, bits_per_digit = 0;
   if (letter == 'h' || letter == 'H')
@@ -37,7 +37,7 @@ Real parse_based(std::string_view text, std::size_t i) {
   else if (letter == 'o' || letter == 'O')
     base = 8, bits_per_digit = 3;
   else
-    return 0;
+    return {};
   uint64_t value = 0;
   int bits = 0;  // significant bits so far
   for (++i; i < text.size(); ++i) {
@@ -49,18 +49,21 @@ Real parse_based(std::string_view text, std::size_t i) {
     } else {
       bits += bits_per_digit;
     }
-    if (bits > 64) {
-      raise_error(6);
-      return 0;
-    }
+    if (bits > 64) return {0, true};
     value = value * static_cast<uint64_t>(base) + static_cast<uint64_t>(d);
   }
-  return static_cast<Real>(static_cast<int64_t>(value));
+  return {static_cast<Real>(static_cast<int64_t>(value)), false};
 }
 
 }  // namespace
 
 Real parse_number(std::string_view text) {
+  const LeadingNumber number = read_leading_number(text);
+  if (number.overflow) raise_error(6);
+  return number.value;
+}
+
+LeadingNumber read_leading_number(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && is_blank(text[i])) ++i;
   if (i < text.size() && text[i] == '&') return parse_based(text, i + 1);
@@ -102,12 +105,12 @@ Real parse_number(std::string_view text) {
     }
     first = false;
   }
-  if (!any_nonzero) return 0;
+  if (!any_nonzero) return {};
   std::string spelled = (negative ? "-" : "") + significand + "e" + (exponent_negative ? "-" : "") +
                         (exponent.empty() ? "0" : exponent);
   // Correctly rounded to the nearest extended value; beyond the range it gives infinity, below
   // it a subnormal or zero, which is what the game stores.
-  return std::strtold(spelled.c_str(), nullptr);
+  return {std::strtold(spelled.c_str(), nullptr), false};
 }
 
 }  // namespace platform

@@ -68,9 +68,22 @@ bool ignored_key(uint16_t key) {
   return key == 10 || key == 11 || key == 12 || (key >= 28 && key <= 31);
 }
 
+// The characters the echo can take from where the answer starts to the end of that row: an
+// answer that wrapped would scroll the page, map included, once it reached the window's bottom.
+std::size_t room_on_row(const Image& page) {
+  if (page.break_pending)  // the answer starts on the next row, unless that scrolls
+    return page.text_row < page.window_bottom ? static_cast<std::size_t>(page.text_columns()) : 0;
+  return static_cast<std::size_t>(std::max(page.text_columns() - page.text_column + 1, 0));
+}
+
 class Answer {
  public:
-  explicit Answer(AnswerKind kind) : kind_(kind), page_(drawing_image()), kept_(keep_page(page_)) {}
+  Answer(AnswerKind kind, std::size_t longest)
+      : kind_(kind),
+        longest_(longest),
+        page_(drawing_image()),
+        kept_(keep_page(page_)),
+        room_(room_on_row(page_)) {}
 
   // Runs until Enter (true) or the program closing (false).
   bool read() {
@@ -117,9 +130,13 @@ class Answer {
     }
   }
 
+  bool full() const { return line_.size() >= room_; }
+
   void type(char c) {
+    if (full()) return;
     std::string longer = line_ + c;
     if (!answer_acceptable(longer, kind_)) return;
+    if (kind_ == AnswerKind::Text && text_answer_value(longer).size() > longest_) return;
     line_ = std::move(longer);
     print_text(std::string_view(&c, 1), false);
   }
@@ -135,27 +152,31 @@ class Answer {
   }
 
   void show_bar(bool on) {
+    // A full row takes no more characters, so there is no cell for the bar to stand in.
+    if (full()) on = false;
     if (on == bar_) return;
     toggle_bar(page_);
     bar_ = on;
   }
 
   AnswerKind kind_;
+  std::size_t longest_;  // of the text stored
   Image& page_;
   PageAtStart kept_;
+  std::size_t room_;
   std::string line_;
   bool bar_ = false;
 };
 
 // Runs one answer, handing its value to `store` after every accepted key.
 template <class Store>
-void run_answer(AnswerKind kind, bool newline, Store store) {
+void run_answer(AnswerKind kind, std::size_t longest, bool newline, Store store) {
   // The error belongs to the statement that called: the trap takes it when that ends.
   if (pending_error_code() != 0) return;
   if (!exit_ready()) handle_pending_events();
   const bool was_auto = auto_present();
   set_auto_present(true);
-  Answer answer(kind);
+  Answer answer(kind, longest);
   const bool ended = answer.read();
   store(answer.line());
   if (ended && newline) print_text("", true);
@@ -169,13 +190,13 @@ void run_answer(AnswerKind kind, bool newline, Store store) {
 
 void input_values(float& target, bool newline) {
   if (pending_error_code() == 0) target = 0;
-  run_answer(AnswerKind::Number, newline,
+  run_answer(AnswerKind::Number, kAnswerMaxLength, newline,
              [&target](const std::string& line) { target = number_answer_value(line); });
 }
 
-void input_values(std::string& target, bool newline) {
+void input_values(std::string& target, bool newline, std::size_t longest) {
   if (pending_error_code() == 0) target.clear();
-  run_answer(AnswerKind::Text, newline,
+  run_answer(AnswerKind::Text, longest, newline,
              [&target](const std::string& line) { target = text_answer_value(line); });
 }
 

@@ -10,22 +10,23 @@ namespace game {
 
 namespace {
 
-template <typename T>
-void read_answer(T& target) {
-  platform::print_text("? ", false);
-  platform::input_values(target);
-  // A close while typing returns the answer unfinished; nothing may be set up from it.
+// A close while typing returns the answer unfinished; nothing may be set up from it.
+void end_if_closed() {
   if (platform::exit_ready()) platform::end_program();
 }
 
 }  // namespace
 
 void read_number_answer(float& target) {
-  read_answer(target);
+  platform::print_text("? ", false);
+  platform::input_values(target);
+  end_if_closed();
 }
 
-void read_text_answer(std::string& target) {
-  read_answer(target);
+void read_text_answer(std::string& target, std::size_t longest) {
+  platform::print_text("? ", false);
+  platform::input_values(target, true, longest);
+  end_if_closed();
 }
 
 }  // namespace game

@@ -15,6 +15,11 @@ namespace game {
 
 namespace {
 
+// The status line puts the name, its blank, the kind's label (four characters at most) and the
+// unit's number (three) in the 25 cells before the prompt beside it begins; a longer name would
+// be printed over.
+constexpr std::size_t kLongestName = 17;
+
 // A colour is a palette index of the 256-colour pages.
 float palette_index(float typed) {
   return static_cast<float>(platform::to_integer(std::clamp(typed, 0.0f, 255.0f)));
@@ -24,7 +29,7 @@ void ask_name() {
   message_text = platform::format_single(acting_empire) + " [ENTER] Name ";
   message_code = 10;
   show_message();
-  read_text_answer(empire_name(acting_empire));
+  read_text_answer(empire_name(acting_empire), kLongestName);
   // Messages put a kind's or a city's name straight after the empire's.
   empire_name(acting_empire) = empire_name(acting_empire) + " ";
 }

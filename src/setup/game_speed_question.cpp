@@ -16,8 +16,10 @@ void ask_game_speed() {
     human_delay = 1;
     return;
   }
-  // The text's leading number, held to the range the prompt gives.
-  platform::Real delay = platform::parse_number(work_text);
+  // The text's leading number, held to the range the prompt gives. A based number too long for
+  // 64 bits is above that range as any other large number is, not an error.
+  const platform::LeadingNumber typed = platform::read_leading_number(work_text);
+  platform::Real delay = typed.overflow ? 5 : typed.value;
   if (!(delay >= 0)) delay = 0;
   if (delay > 5) delay = 5;
   human_delay = static_cast<float>(delay);

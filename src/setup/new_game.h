@@ -40,7 +40,8 @@ void give_army_orders();
 // Naming then starts at empire n + 1.
 void deal_default_empires();
 
-// The fixed test game: two computer empires, each with one city and an army standing on it.
+// The fixed test game: two computer empires, each with one city and an army standing on it;
+// an empire whose home city was removed takes the first city left that the other does not hold.
 void setup_test_game();
 
 }  // namespace game

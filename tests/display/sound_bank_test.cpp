@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/sound.h"
 #include "support/game_test.h"
+#include "support/wav_writer.h"
 
 namespace {
 
@@ -102,13 +104,14 @@ TEST_F(SoundBankTest, LoadsEveryFileInOrderIntoItsOwnHandle) {
   EXPECT_EQ(platform::pending_error_code(), 0);
 }
 
-// A sound folder searched before the game's own, holding one file that is no sound.
+// A sound folder searched before the game's own, holding one damaged "glue.wav".
 class BrokenClip {
  public:
-  BrokenClip() : root_(fs::temp_directory_path() / ("bank_test_" + std::to_string(getpid()))) {
+  explicit BrokenClip(const std::string& content)
+      : root_(fs::temp_directory_path() / ("bank_test_" + std::to_string(getpid()))) {
     fs::remove_all(root_);
     fs::create_directories(root_ / "sound");
-    std::ofstream(root_ / "sound" / "glue.wav") << "not a sound at all";
+    std::ofstream(root_ / "sound" / "glue.wav", std::ios::binary) << content;
     platform::set_extra_search_root(root_.string());
   }
   ~BrokenClip() {
@@ -120,8 +123,35 @@ class BrokenClip {
   fs::path root_;
 };
 
-TEST_F(SoundBankTest, AFileThatFailsLeavesItsHandleZeroAndTheRestLoad) {
-  BrokenClip broken;
+// A whole WAV file of `samples` stereo samples, as the game's own clips are made.
+std::string wav_bytes(const std::vector<int16_t>& samples) {
+  const fs::path path = fs::temp_directory_path() / ("bank_wav_" + std::to_string(getpid()));
+  testing_support::write_wav(path, samples);
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes(std::istreambuf_iterator<char>(in), {});
+  fs::remove(path);
+  return bytes;
+}
+
+struct Damage {
+  const char* what;
+  std::string content;
+};
+
+std::vector<Damage> damaged_files() {
+  const std::string sound = wav_bytes(std::vector<int16_t>(200, 500));
+  return {
+      {"NoSoundAtAll", "not a sound at all"},
+      {"EmptyDataChunk", wav_bytes({})},
+      {"CutInsideTheFormatChunk", sound.substr(0, 30)},
+      {"CutBeforeTheDataChunk", sound.substr(0, 36)},
+  };
+}
+
+class DamagedClipTest : public SoundBankTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedClipTest, LeavesItsHandleZeroAndTheRestLoad) {
+  BrokenClip broken(GetParam().content);
   load_sounds();
   EXPECT_EQ(sound_glue, 0);
   EXPECT_EQ(device.sound_requests().size(), kBank.size());
@@ -138,5 +168,8 @@ TEST_F(SoundBankTest, AFileThatFailsLeavesItsHandleZeroAndTheRestLoad) {
   play_crash();
   EXPECT_EQ(device.records_of("sound").size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(SoundBank, DamagedClipTest, ::testing::ValuesIn(damaged_files()),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

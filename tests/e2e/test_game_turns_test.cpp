@@ -22,9 +22,9 @@ using namespace game;
 
 class TestGameTurns : public testing_support::GameTest {
  protected:
-  // The start of the test game: Esc at the instructions, the world map, all thirty cities and
-  // the empire count 0; every error from the start on is counted.
-  void script_test_game() {
+  // The start of the test game: Esc at the instructions, the world map, `cities` cities (all
+  // thirty for an empty answer) and the empire count 0; every error from the start on is counted.
+  void script_test_game(const std::string& cities = "") {
     device.set_time_of_day(0);
     device.at(0.1, [] {
       if (platform::current_screen() != screen_image) platform::push_key(platform::plain_key(27));
@@ -33,7 +33,7 @@ class TestGameTurns : public testing_support::GameTest {
       if (platform::error_trap_installed()) install_counting_trap();
     });
     device.line_at(0.5, "");
-    device.line_at(1.5, "");
+    device.line_at(1.5, cities);
     device.line_at(2.5, "0");
   }
 };
@@ -107,5 +107,29 @@ TEST_F(TestGameTurns, TheTestGameRunsManyTurnsWithNoErrorReport) {
   EXPECT_EQ(turns_ended(), 200);
   EXPECT_EQ(turn_number, 100);
 }
+
+class TestGameOnFewerCities : public TestGameTurns,
+                              public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TestGameOnFewerCities, BothEmpiresStartWithAnArmyOnTheirCityAndPlayOn) {
+  const std::string count = GetParam();
+  std::vector<float> armies;  // army 0's x of empires 1 and 2 when the first turn starts
+  const auto fixture_hook = empire_turn_hook;
+  empire_turn_hook = [&armies, fixture_hook](TurnMoment moment) {
+    if (moment == TurnMoment::Start && armies.empty())
+      armies = {units(1, kind::army, 0, unit_field::x), units(2, kind::army, 0, unit_field::x)};
+    fixture_hook(moment);
+  };
+  script_test_game(count);
+  stop_after_turns(20);
+  EXPECT_TRUE(run_game(start_program));
+  ASSERT_EQ(armies.size(), 2u);
+  EXPECT_NE(armies[0], 0);
+  // With one city the second empire has none, and no army either.
+  EXPECT_EQ(armies[1] != 0, count != "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cities, TestGameOnFewerCities, ::testing::Values("1", "2", "3", "5"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -71,6 +71,19 @@ TEST_F(ParseNumberTest, ParseNumberOverflowsBasedNumbersPast64Bits) {
     platform::reset_error_state();
     EXPECT_EQ(platform::parse_number(text), 0) << text;
     EXPECT_EQ(platform::pending_error_code(), 6) << text;
+    // The reading without the error tells the overflow apart from a plain 0.
+    platform::reset_error_state();
+    const platform::LeadingNumber number = platform::read_leading_number(text);
+    EXPECT_TRUE(number.overflow) << text;
+    EXPECT_EQ(number.value, 0) << text;
+    EXPECT_EQ(platform::pending_error_code(), 0) << text;
+  }
+  for (const char* text : {"&HFFFFFFFFFFFFFFFF", "&O1777777777777777777777",
+                           "&H00000000000000000007", "0", "1e99999"}) {
+    const platform::LeadingNumber number = platform::read_leading_number(text);
+    EXPECT_FALSE(number.overflow) << text;
+    EXPECT_EQ(number.value, platform::parse_number(text)) << text;
+    EXPECT_EQ(platform::pending_error_code(), 0) << text;
   }
 }
 

@@ -15,7 +15,7 @@
 #include "platform/sdl/sdl_device.h"
 #include "platform/sound.h"
 #include "platform/tones.h"
-#include "wav_writer.h"
+#include "support/wav_writer.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include <unistd.h>
@@ -18,7 +19,7 @@
 #include "platform/tone_queue.h"
 #include "platform/tones.h"
 #include "support/platform_test.h"
-#include "wav_writer.h"
+#include "support/wav_writer.h"
 
 namespace {
 
@@ -127,6 +128,31 @@ TEST_F(SoundTest, WithAnErrorPendingLoadingAndPlayingDoNothing) {
   EXPECT_TRUE(device.records_of("sound").empty());
 }
 
+// Files that hold no sound to decode; each leaves its clip silent.
+TEST(WavDecoder, FilesWithoutSoundGiveNoFrames) {
+  SoundFolder folder;
+  write_wav(folder.path("empty.wav"), {});  // the 44-byte header, data size 0
+  const std::string whole = [&] {
+    std::ifstream in(folder.path("short.wav"), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  const struct {
+    const char* name;
+    std::size_t bytes;  // of short.wav kept; 0 for a file written apart
+  } cases[] = {
+      {"empty.wav", 0},    {"broken.wav", 0},     {"nothing.wav", 0},     {"no_data.wav", 36},
+      {"cut_fmt.wav", 30}, {"cut_chunk.wav", 40}, {"half_frame.wav", 46},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.bytes > 0)
+      std::ofstream(folder.path(c.name), std::ios::binary) << whole.substr(0, c.bytes);
+    std::vector<int16_t> frames{1, 2};
+    EXPECT_FALSE(platform::decode_wav_file(folder.path(c.name).string(), frames));
+    EXPECT_TRUE(frames.empty());
+  }
+}
+
 TEST(WavDecoder, AnyPcmFormatBecomesStereoAt22050) {
   SoundFolder folder;
   std::vector<int16_t> frames;
@@ -135,8 +161,6 @@ TEST(WavDecoder, AnyPcmFormatBecomesStereoAt22050) {
   EXPECT_NEAR(static_cast<double>(count), 2204.0, 8.0);  // 0.1 s either way
   EXPECT_NEAR(frames[2 * (count / 2)], 1000, 2);
   EXPECT_NEAR(frames[2 * (count / 2) + 1], 1000, 2);
-  EXPECT_FALSE(platform::decode_wav_file(folder.path("broken.wav").string(), frames));
-  EXPECT_FALSE(platform::decode_wav_file(folder.path("nothing.wav").string(), frames));
 }
 
 // A device that pulls the mix the way an audio callback does, its clock counting the frames.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/events.h"
@@ -101,25 +102,88 @@ TEST_F(TypedInputTest, WithoutNewlineTheCursorStaysBehindTheAnswer) {
   expect_cursor(25, 5);
 }
 
-TEST_F(TypedInputTest, AnswerAtTheBottomScrollsAndBackspaceRedrawsFromTheStartPicture) {
-  std::string text;
-  platform::set_text_cursor(29, 1);
-  platform::print_text("top", false);
-  platform::set_text_cursor(29, 75);
-  device.type_at(0.1, "0123456789");  // passes column 80 of the last row: scrolls once
-  device.key_at(0.5, plain_key(8));
-  device.line_at(0.6, "");
-  platform::input_values(text, false);
-  EXPECT_EQ(text, "012345678");
-  EXPECT_EQ(row(28, 3), "top");
-  EXPECT_EQ(row(29, 5), "678  ");
+// Every row of the page filled with its own character, row r with character 64 + r, so that a
+// scroll or a wrap shows.
+void fill_rows() {
+  for (int r = 1; r <= 30; ++r) {
+    platform::set_text_cursor(r, 1);
+    platform::print_text(std::string(80, static_cast<char>('@' + r)), false);
+  }
 }
 
-TEST_F(TypedInputTest, NoAnswerHoldsMoreThan255Characters) {
+// The page's pixels outside text row `row` (none when 0).
+std::vector<uint8_t> outside_row(int row) {
+  const platform::Image& page = platform::drawing_image();
+  std::vector<uint8_t> kept;
+  for (int y = 0; y < page.height; ++y)
+    if (y / platform::kCellHeight + 1 != row)
+      kept.insert(kept.end(), page.pixels.begin() + y * page.width,
+                  page.pixels.begin() + (y + 1) * page.width);
+  return kept;
+}
+
+TEST_F(TypedInputTest, AnAnswerTakesNoMoreThanItsRowHoldsAndNeverScrolls) {
+  const struct {
+    const char* what;
+    int row, column;
+    std::string prompt;  // printed at (row, column) before the answer
+    std::string typed;
+    std::string kept;
+    int answer_row;  // 0: no character fits
+  } cases[] = {
+      {"from the first column", 12, 1, "", std::string(300, 'w'), std::string(80, 'w'), 12},
+      {"near the end of the window's last row", 29, 75, "", "0123456789", "012345", 29},
+      {"in the last column", 20, 80, "", "xyz", "x", 20},
+      {"after a prompt that filled its row", 10, 78, "Q? ", "abc", "abc", 11},
+      {"after a prompt that filled the window's last row", 29, 78, "Q? ", "abc", "", 0},
+      {"below the window", 30, 70, "", std::string(20, 'b'), std::string(11, 'b'), 30},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fill_rows();
+    platform::set_text_cursor(c.row, c.column);
+    platform::print_text(c.prompt, false);
+    const std::vector<uint8_t> before = outside_row(c.answer_row);
+    bool unchanged_before_enter = false;
+    device.type_at(device.now() + 0.1, c.typed);
+    device.at(device.now() + 0.1 + 0.02 * c.typed.size() + 0.1,
+              [&] { unchanged_before_enter = outside_row(c.answer_row) == before; });
+    device.line_at(device.now() + 0.3 + 0.02 * c.typed.size(), "");
+    std::string text = "old";
+    platform::input_values(text, false);
+    EXPECT_EQ(text, c.kept);
+    EXPECT_TRUE(unchanged_before_enter);
+    EXPECT_EQ(outside_row(c.answer_row), before);
+    if (c.answer_row != 0) {
+      const int first = c.answer_row == c.row ? c.column : 1;
+      EXPECT_EQ(row(c.answer_row, 80).substr(first - 1, c.kept.size()), c.kept);
+    }
+  }
+}
+
+TEST_F(TypedInputTest, BackspaceOnAFullRowRedrawsFromTheStartPicture) {
   std::string text;
-  device.line_at(0.1, std::string(300, 'w'));
-  platform::input_values(text);
-  EXPECT_EQ(text.size(), 255u);
+  fill_rows();
+  platform::set_text_cursor(29, 75);
+  device.type_at(0.1, "0123456789");
+  device.key_at(0.5, plain_key(8));
+  device.line_at(0.6, "9");
+  platform::input_values(text, false);
+  EXPECT_EQ(text, "012349");
+  EXPECT_EQ(row(29, 80).substr(70), std::string(4, '@' + 29) + "012349");
+  EXPECT_EQ(row(28, 80), std::string(80, '@' + 28));  // nothing scrolled
+}
+
+TEST_F(TypedInputTest, ATextStoresNoMoreThanItsLongestWithOrWithoutQuotes) {
+  for (const auto& [typed, kept] :
+       {std::pair{"abcdefgh", "abcde"}, std::pair{"\"abcdefg\"", "abcde"}, std::pair{"ab", "ab"}}) {
+    SCOPED_TRACE(typed);
+    std::string text;
+    prompt();
+    device.line_at(device.now() + 0.1, typed);
+    platform::input_values(text, true, 5);
+    EXPECT_EQ(text, kept);
+  }
 }
 
 TEST_F(TypedInputTest, CursorBarBlinksByExclusiveOrWithTheForeground) {

@@ -130,14 +130,17 @@ TEST_P(MapAnswerTest, OnlyExactlyOneGivesTheRandomWorld) {
   EXPECT_EQ(terrain_land() == 62704, !answer.random);
 }
 
-// Letters after the 1 are refused as they are typed.
+// Letters after the 1 are refused as they are typed, and so are digits past the row's end.
 INSTANTIATE_TEST_SUITE_P(
     Answers, MapAnswerTest,
     ::testing::Values(Answer{"Empty", "", 0, false}, Answer{"Zero", "0", 0, false},
                       Answer{"Two", "2", 2, false}, Answer{"MinusOne", "-1", -1, false},
                       Answer{"OneAndAHalf", "1.5", 1.5f, false}, Answer{"One", "1", 1, true},
                       Answer{"OnePointZeroZero", "1.00", 1, true},
-                      Answer{"OneThenLetters", "1abc", 1, true}),
+                      Answer{"OneThenLetters", "1abc", 1, true},
+                      // Columns 70 to 80 take eleven digits; the rest are refused.
+                      Answer{"PastTheRow", "111111111111111111111111111111", 11111111111.0f,
+                             false}),
     [](const ::testing::TestParamInfo<Answer>& info) { return std::string(info.param.name); });
 
 TEST_F(MapChoiceTest, AsksOnThePanelRow) {

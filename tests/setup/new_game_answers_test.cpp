@@ -136,6 +136,72 @@ TEST_F(NewGameAnswersTest, AnswersSetUpTheGameWithinTheRangesItCanHold) {
   }
 }
 
+// Answers whose number is too large for the answer's type: the typed number refuses the keys
+// that would overflow it, the delay's text takes what it is given.
+std::vector<std::string> overflowing_answers() {
+  return {"&H10000000000000000", "&O" + std::string(30, '7'), "1" + std::string(60, '0'),
+          "1E99999"};
+}
+
+struct Question {
+  const char* what;
+  // Every answer in order, `answer` in its place; a negated empire count deals to six empires.
+  std::vector<std::string> (*lines)(const std::string& answer, bool negated);
+  float (*value)();
+  float high, low;  // what it holds for an overflowing answer, and for the same one negated
+};
+
+TEST_F(NewGameAnswersTest, AnOverflowingAnswerIsHeldToTheQuestionsRangeWithoutAnError) {
+  const Question questions[] = {
+      {"cities",
+       [](const std::string& a, bool) -> std::vector<std::string> {
+         return {a, "0"};
+       },
+       [] { return static_cast<float>(cities_kept()); }, 30, 30},
+      {"empires",
+       [](const std::string& a, bool negated) {
+         if (negated) return std::vector<std::string>{"", a, "", "", ""};
+         std::vector<std::string> lines = ten_empires();
+         lines[1] = a;
+         return lines;
+       },
+       [] { return empire_count; }, 10, 6},
+      {"items per city",
+       [](const std::string& a, bool) -> std::vector<std::string> {
+         return {"", "1", a, "A", "4", "", ""};
+       },
+       [] { return items_per_city; }, 11, 1},
+      {"colour",
+       [](const std::string& a, bool) -> std::vector<std::string> {
+         return {"", "1", "", "A", a, "", ""};
+       },
+       [] { return empire_color(1); }, 255, 0},
+      {"delay",
+       [](const std::string& a, bool) -> std::vector<std::string> {
+         return {"", "1", "", "A", "4", a, ""};
+       },
+       [] { return human_delay; }, 5, 0},
+  };
+  for (const Question& q : questions) {
+    for (const std::string& typed : overflowing_answers()) {
+      for (const bool negated : {false, true}) {
+        const std::string answer_typed = (negated ? "-" : "") + typed;
+        SCOPED_TRACE(std::string(q.what) + ": " + answer_typed);
+        SetUp();
+        double t = device.now() + 0.5;
+        for (const std::string& line : q.lines(answer_typed, negated)) t = answer({line}, t);
+
+        run_new_game_dialog();
+
+        EXPECT_EQ(q.value(), negated ? q.low : q.high);
+        EXPECT_TRUE(device.script_done());
+        EXPECT_EQ(platform::pending_error_code(), 0);
+        EXPECT_TRUE(device.records_of("box").empty());
+      }
+    }
+  }
+}
+
 TEST_F(NewGameAnswersTest, ClosingTheWindowWhileAnAnswerIsTypedEndsTheGameUnset) {
   answer({"12", "3"});
   device.type_at(2.5, "1");

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "dialog_fixture.h"
+#include "display/status_lines.h"
 #include "setup/new_game.h"
 
 namespace {
@@ -18,7 +19,17 @@ struct Shown {
   int color;  // of the text's first glyph
 };
 
-class NewGamePromptsTest : public setup_test::DialogTest {};
+class NewGamePromptsTest : public setup_test::DialogTest {
+ protected:
+  // Page 0's pixels outside text row `row`: the map, the panel and the other answers.
+  static std::vector<uint8_t> outside_row(int row) {
+    std::vector<uint8_t> kept;
+    if (row > 1) kept = rows_of(0, 0, (row - 1) * 16 - 1);
+    const std::vector<uint8_t> below = rows_of(0, row * 16, 479);
+    kept.insert(kept.end(), below.begin(), below.end());
+    return kept;
+  }
+};
 
 TEST_F(NewGamePromptsTest, EachQuestionStandsAtItsRowInItsColour) {
   // Cities, empires, logistics, name, colour, delay; then the pointer on city 3 and Enter.
@@ -61,6 +72,70 @@ TEST_F(NewGamePromptsTest, EachQuestionStandsAtItsRowInItsColour) {
 
   run_new_game_dialog();
   EXPECT_TRUE(device.script_done());
+}
+
+TEST_F(NewGamePromptsTest, AnOverlongAnswerStaysOnItsRowAtEveryQuestion) {
+  const std::string digits(300, '9'), ones(300, '1'), letters(300, 'x');
+  std::vector<std::string> ten_named{"", ones, ""};
+  for (int e = 1; e <= 10; ++e) ten_named.insert(ten_named.end(), {"E", "4"});
+  ten_named.insert(ten_named.end(), {"", ""});
+  const struct {
+    const char* what;
+    std::vector<std::string> lines;  // every answer, then Enter for the hand-out
+    std::size_t long_one;            // the overlong answer's place in `lines`
+    int row;                         // its row
+  } cases[] = {
+      {"cities", {digits, "1", "", "A", "4", "", ""}, 0, 24},
+      {"empires", ten_named, 1, 25},
+      {"items per city", {"", "1", digits, "A", "4", "", ""}, 2, 26},
+      {"name", {"", "1", "", letters, "4", "", ""}, 3, 27},
+      {"colour", {"", "1", "", "A", digits, "", ""}, 4, 27},
+      {"delay", {"", "1", "", "A", "4", letters, ""}, 5, 28},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    double t = device.now() + 0.5;
+    std::vector<uint8_t> before;
+    bool unchanged = false;
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+      if (i != c.long_one) {
+        t = answer({c.lines[i]}, t);
+        continue;
+      }
+      device.at(t - 0.01, [&] { before = outside_row(c.row); });
+      device.type_at(t, c.lines[i]);
+      t += 0.02 * static_cast<double>(c.lines[i].size()) + 0.2;
+      device.at(t - 0.1, [&] { unchanged = outside_row(c.row) == before; });
+      device.key_at(t, platform::plain_key(13));
+      t += 1;
+    }
+
+    run_new_game_dialog();
+
+    EXPECT_TRUE(unchanged);
+    EXPECT_TRUE(device.script_done());
+    EXPECT_EQ(platform::pending_error_code(), 0);
+  }
+}
+
+TEST_F(NewGamePromptsTest, ANameIsHeldToWhatTheStatusLineShowsWhole) {
+  const double typed = answer({"", "1", ""});
+  device.line_at(typed, std::string(300, 'N'));
+  answer({"4", "", ""}, typed + 300 * platform::HeadlessDevice::kKeyGap + 0.5);
+  run_new_game_dialog();
+  const std::string name = std::string(17, 'N') + " ";
+  EXPECT_EQ(empire_name(1), name);
+
+  // The widest status line: the longest kind label and the highest unit number, with the
+  // prompt printed beside it as every pass of the order loop does.
+  acting_empire = 1;
+  acting_kind = kind::army;
+  acting_number = 10;
+  show_unit_status();
+  show_order_prompts();
+  EXPECT_EQ(text_at(2, 23, 1, 26), name + "ARMY 10 ");
+  EXPECT_EQ(text_at(0, 23, 1, 26), name + "ARMY 10 ");
 }
 
 TEST_F(NewGamePromptsTest, TheTestGameShowsItsTwoEmpiresAndABarInTheFirstOnesColour) {

@@ -1,5 +1,9 @@
 // The two preset set-ups: the six default empires with their random deal, and the test game.
+#include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dialog_fixture.h"
 #include "platform/random.h"
@@ -107,13 +111,82 @@ TEST_F(PresetSetUpsTest, TheTestGameHasTwoComputerEmpiresEachWithACityAndAnArmyO
   EXPECT_NE(pixel(0, x_mid(), y_mid()), 16);
 }
 
-TEST_F(PresetSetUpsTest, ARemovedHomeCityStillGetsItsOwnerButItsArmyIsNotOnTheMap) {
-  cities(6, city_field::x) = 0;
-  cities(6, city_field::y) = 0;
-  setup_test_game();
-  EXPECT_EQ(cities(6, city_field::owner), 1);
-  EXPECT_EQ(units(1, 1, 0, unit_field::x), 0);
-  EXPECT_EQ(units(2, 1, 0, unit_field::x), cities(3, city_field::x));
+// Each empire's army 0 stands on its home city; an empire without one has no city and no army.
+void expect_homes(int first, int second) {
+  int owned = 0;
+  for (int c = 1; c <= 30; ++c) owned += cities(c, city_field::owner) != 0;
+  EXPECT_EQ(owned, (first != 0) + (second != 0));
+  for (auto [empire, home] : {std::pair{1, first}, std::pair{2, second}}) {
+    SCOPED_TRACE(empire);
+    if (home == 0) {
+      for (int field = 0; field <= 12; ++field)
+        EXPECT_EQ(units(empire, kind::army, 0, field), 0) << "field " << field;
+      continue;
+    }
+    EXPECT_EQ(cities(home, city_field::owner), empire);
+    EXPECT_NE(cities(home, city_field::x), 0);
+    EXPECT_EQ(units(empire, kind::army, 0, unit_field::x), cities(home, city_field::x));
+    EXPECT_EQ(units(empire, kind::army, 0, unit_field::y), cities(home, city_field::y));
+  }
+}
+
+// Cities 1 to 30 but those named.
+std::vector<int> all_but(std::initializer_list<int> removed) {
+  std::vector<int> kept;
+  for (int c = 1; c <= 30; ++c)
+    if (std::find(removed.begin(), removed.end(), c) == removed.end()) kept.push_back(c);
+  return kept;
+}
+
+TEST_F(PresetSetUpsTest, ATestEmpireWhoseCityWasRemovedTakesTheFirstCityLeftThatIsNotTheOthers) {
+  const struct {
+    const char* what;
+    std::vector<int> kept;
+    int first, second;  // the home cities set up, 0 for none
+  } cases[] = {
+      {"all thirty", all_but({}), 6, 3},
+      {"LA removed", all_but({6}), 1, 3},
+      {"Norad removed", all_but({3}), 6, 1},
+      {"both removed", all_but({3, 6}), 1, 2},
+      {"the first cities removed too", all_but({1, 2, 3, 6}), 4, 5},
+      {"LA and Norad alone left", {3, 6}, 6, 3},
+      {"Norad alone left", {3}, 3, 0},
+      {"one other city alone left", {17}, 17, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    for (int city = 1; city <= 30; ++city) {
+      if (std::find(c.kept.begin(), c.kept.end(), city) != c.kept.end()) continue;
+      cities(city, city_field::x) = 0;
+      cities(city, city_field::y) = 0;
+    }
+    setup_test_game();
+    EXPECT_EQ(empire_count, 2);
+    EXPECT_EQ(empire_name(2), ".Sissy ");
+    expect_homes(c.first, c.second);
+  }
+}
+
+TEST_F(PresetSetUpsTest, TheTestGameOnFewerCitiesStartsWithBothEmpiresAndTheirArmies) {
+  for (const int count : {1, 2, 3, 5, 30}) {
+    for (const float seed : {1.0f, 7.0f, 123.0f}) {
+      SCOPED_TRACE(std::to_string(count) + " cities, seed " + std::to_string(seed));
+      SetUp();
+      platform::seed_random(seed);
+      answer({std::to_string(count), "0"}, device.now() + 0.5);
+      run_new_game_dialog();
+      ASSERT_EQ(cities_kept(), count);
+      int first = 0, second = 0;
+      for (int c = 1; c <= 30; ++c) {
+        if (cities(c, city_field::owner) == 1) first = c;
+        if (cities(c, city_field::owner) == 2) second = c;
+      }
+      EXPECT_NE(first, 0);
+      EXPECT_EQ(second != 0, count > 1);
+      expect_homes(first, second);
+    }
+  }
 }
 
 }  // namespace
