@@ -1,4 +1,6 @@
 // The ICBM's launch: the player's click on the target, and the course it fixes.
+#include <cstdint>
+
 #include "combat/distance.h"
 #include "combat/missiles.h"
 #include "display/acting_unit_redraw.h"
@@ -6,21 +8,34 @@
 #include "display/status_lines.h"
 #include "platform/device.h"
 #include "platform/events.h"
+#include "platform/timing.h"
+#include "state/game_delay.h"
 #include "state/game_state.h"
 #include "turn/pointer.h"
 
 namespace game {
 
+namespace {
+
+// The longest pause of a pass, in delay units: the acting unit's redraw.
+constexpr platform::Real kRedrawPause = 0.04;
+
+}  // namespace
+
 void choose_icbm_target() {
   for (;;) {
     platform::handle_pending_events();
     platform::device().waiting("the missile's target");
+    const uint64_t seen = platform::player_input_count();
     redraw_acting_unit();
     show_unit_status();
     show_order_prompts();
     show_pointer();
     poll_pointer();
     if (mouse_left != 0) break;
+    // The redraw's pauses pace the passes; a game speed that leaves them empty waits for the
+    // player instead of keeping a core busy.
+    if (pause_is_empty(kRedrawPause)) platform::nap_serving_frames(platform::kPlayerNap, seen);
   }
   play_shields_2();
   units(acting_empire, kind::icbm, acting_number, unit_field::target_x) = mouse_x;
