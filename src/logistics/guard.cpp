@@ -125,6 +125,8 @@ void activate_guarded() {
     }
     blink_picked_unit();
     poll_pointer();
+    // A right click quicker than the blink is read here and nowhere else.
+    if (mouse_right == 1) return;
     if (mouse_left == 0) {
       if (pause_is_empty(kBlink)) platform::nap_serving_frames(platform::kPlayerNap, seen);
       continue;
