@@ -17,8 +17,9 @@ namespace game {
 
 namespace {
 
-// The longest pause of a pass, in delay units: the acting unit's redraw.
-constexpr platform::Real kRedrawPause = 0.04;
+// The longest pause of a pass, in delay units: the target prompt's flash (duration 2 of its
+// message code, 2 cubed sixtieths).
+constexpr platform::Real kPromptFlash = 8.0L / 60;
 
 }  // namespace
 
@@ -33,9 +34,9 @@ void choose_icbm_target() {
     show_pointer();
     poll_pointer();
     if (mouse_left != 0) break;
-    // The redraw's pauses pace the passes; a game speed that leaves them empty waits for the
-    // player instead of keeping a core busy.
-    if (pause_is_empty(kRedrawPause)) platform::nap_serving_frames(platform::kPlayerNap, seen);
+    // The prompt and the redraw pace the passes; a game speed that leaves their pauses empty
+    // waits for the player instead of keeping a core busy.
+    if (pause_is_empty(kPromptFlash)) platform::nap_serving_frames(platform::kPlayerNap, seen);
   }
   play_shields_2();
   units(acting_empire, kind::icbm, acting_number, unit_field::target_x) = mouse_x;
