@@ -75,42 +75,27 @@ TEST_F(PlayerWaitsTest, AQuickRightClickEndsTheGuardActivation) {
   }
 }
 
-// The blink's two halves of 0.1 delay units, the prompts' 1/40 and two pointer reads (0.05 s
-// each on the test device) make a pass with the pointer resting on a guarded unit.
-TEST_F(PlayerWaitsTest, TheGuardBlinkKeepsItsPaceAndNapsOnlyWithoutPauses) {
+// With the pointer resting on a guarded unit a pass is the prompts' flash (1/40 delay unit), two
+// pointer reads (0.05 s each on the test device) and the blink's two halves of 0.1 delay units;
+// with nothing under it, the flash and one read.
+TEST_F(PlayerWaitsTest, TheGuardPassesKeepTheirPaceAndNapOnlyWithoutPauses) {
   struct Case {
+    const char* name;
+    int x, y;  // where the pointer rests
     float delay;
     double fastest, slowest;  // seconds from one pass to the next
   };
-  const Case cases[] = {{1, 0.3, 0.36}, {0.5, 0.15, 0.22}, {0, 0.9, 1.2}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.delay);
-    delay_unit = c.delay;
-    guarded_army(3, 250, 140);
-    const double t = device.now();
-    device.mouse_move_at(t, 252, 141);
-    const PassClock clock(device, "the guard activation", t + 1, t + 5);
-    device.mouse_button_at(t + 6, kRight, true);
-    device.mouse_button_at(t + 6.1, kRight, false);
-    activate_guarded();
-    EXPECT_GE(clock.seconds_per_pass(), c.fastest);
-    EXPECT_LE(clock.seconds_per_pass(), c.slowest);
-  }
-}
-
-TEST_F(PlayerWaitsTest, IdleGuardPassesNapOnlyWithoutPauses) {
-  struct Case {
-    float delay;
-    double fastest, slowest;
+  const Case cases[] = {
+      {"blinking", 252, 141, 1, 0.3, 0.36},      {"blinking", 252, 141, 0.5, 0.15, 0.22},
+      {"blinking", 252, 141, 0, 0.9, 1.2},       {"nothing picked", 400, 300, 1, 0.07, 0.09},
+      {"nothing picked", 400, 300, 0, 0.9, 1.2},
   };
-  // Nothing under the pointer: the prompts' flash and a pointer read make the pass.
-  const Case cases[] = {{1, 0.07, 0.09}, {0, 0.9, 1.2}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.delay);
+    SCOPED_TRACE(testing::Message() << c.name << " at delay " << c.delay);
     delay_unit = c.delay;
     guarded_army(3, 250, 140);
     const double t = device.now();
-    device.mouse_move_at(t, 400, 300);
+    device.mouse_move_at(t, c.x, c.y);
     const PassClock clock(device, "the guard activation", t + 1, t + 5);
     device.mouse_button_at(t + 6, kRight, true);
     device.mouse_button_at(t + 6.1, kRight, false);
