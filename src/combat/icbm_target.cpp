@@ -1,4 +1,6 @@
 // The ICBM's launch: the player's click on the target, and the course it fixes.
+#include <cstdint>
+
 #include "combat/distance.h"
 #include "combat/missiles.h"
 #include "display/acting_unit_redraw.h"
@@ -6,21 +8,35 @@
 #include "display/status_lines.h"
 #include "platform/device.h"
 #include "platform/events.h"
+#include "platform/timing.h"
+#include "state/game_delay.h"
 #include "state/game_state.h"
 #include "turn/pointer.h"
 
 namespace game {
 
+namespace {
+
+// The longest pause of a pass, in delay units: the target prompt's flash (duration 2 of its
+// message code, 2 cubed sixtieths).
+constexpr platform::Real kPromptFlash = 8.0L / 60;
+
+}  // namespace
+
 void choose_icbm_target() {
   for (;;) {
     platform::handle_pending_events();
     platform::device().waiting("the missile's target");
+    const uint64_t seen = platform::player_input_count();
     redraw_acting_unit();
     show_unit_status();
     show_order_prompts();
     show_pointer();
     poll_pointer();
     if (mouse_left != 0) break;
+    // The prompt and the redraw pace the passes; a game speed that leaves their pauses empty
+    // waits for the player instead of keeping a core busy.
+    if (pause_is_empty(kPromptFlash)) platform::nap_serving_frames(platform::kPlayerNap, seen);
   }
   play_shields_2();
   units(acting_empire, kind::icbm, acting_number, unit_field::target_x) = mouse_x;

@@ -2,6 +2,7 @@
 #include "display/ground_probes.h"
 
 #include "display/pages.h"
+#include "platform/coordinates.h"
 #include "platform/draw.h"
 #include "state/game_state.h"
 
@@ -9,27 +10,44 @@ namespace game {
 
 namespace {
 
-// Page 3 holds nothing but terrain inside the map viewport, so cities, units and pointer marks
-// drawn on the other pages never change the answer.
-float read_background(float x, float y) {
-  work_on_page3();
-  const float colour = static_cast<float>(platform::read_pixel(x, y));
-  work_on_page0();
-  return colour;
+constexpr int kMapColumns = 640;  // terrain columns 0..639 hold the map and its frame
+constexpr int kMapRows = 352;     // terrain rows 0..351
+
+// The whole-map view's colour at (x, y): its pixels are the terrain copy, rounded as a read of
+// the page rounds, and nothing lies beyond the map.
+float whole_map_color(double x, double y) {
+  int column = 0, row = 0;
+  if (!platform::to_pixel(x, column) || !platform::to_pixel(y, row)) return -1;
+  if (column < 0 || column >= kMapColumns || row < 0 || row >= kMapRows) return -1;
+  return terrain(column, row);
 }
 
 }  // namespace
 
+// Page 3 holds nothing but terrain inside the map viewport, so cities, units and pointer marks
+// drawn on the other pages never change the answer. Inside the viewport a page never reads -1;
+// the whole-map view reads -1 just where the terrain copy holds it, so only a point beyond a
+// zoomed window takes the copy's colour in place of the -1.
+float ground_color_at(double x, double y) {
+  work_on_page3();
+  const int colour = platform::read_pixel(x, y);
+  if (colour != -1) return static_cast<float>(colour);
+  return whole_map_color(x, y);
+}
+
 void read_ground_color_at_aim() {
-  aim_color = read_background(aim_x, aim_y);
+  aim_color = ground_color_at(aim_x, aim_y);
+  work_on_page0();
 }
 
 void read_ground_color_at_unit() {
-  ground_color = read_background(acting_x, acting_y);
+  ground_color = ground_color_at(acting_x, acting_y);
+  work_on_page0();
 }
 
 void read_ground_color_at_candidate() {
-  candidate_color = read_background(sel_x, sel_y);
+  candidate_color = ground_color_at(sel_x, sel_y);
+  work_on_page0();
 }
 
 }  // namespace game

@@ -25,6 +25,10 @@ namespace {
 constexpr float kPickReach = 16;
 constexpr float kSeaColor = 1;
 constexpr float kLastKind = 10;
+// The pauses of a pass in delay units: the prompt's flash (its code's duration 1), and each half
+// of the picked unit's blink.
+constexpr platform::Real kPromptFlash = 1.0L / 60;
+constexpr platform::Real kBlink = 0.1;
 
 // Fighters and fighter-bombers hold over the sea only aboard a carrier; bombers never do.
 bool may_hold_here() {
@@ -73,10 +77,10 @@ void find_guarded_near_pointer() {
 void blink_picked_unit() {
   platform::plot_pixel(sel_x, sel_y, 0);
   platform::draw_graphics_macro("TA0" + kind_shape(sel_kind, 0));
-  wait_delay_units(0.1);
+  wait_delay_units(kBlink);
   platform::plot_pixel(sel_x, sel_y, static_cast<double>(platform::to_integer(draw_color - 8)));
   platform::draw_graphics_macro(kind_shape(sel_kind, 0));
-  wait_delay_units(0.1);
+  wait_delay_units(kBlink);
 }
 
 }  // namespace
@@ -113,16 +117,18 @@ void activate_guarded() {
     show_pointer();
     find_guarded_near_pointer();
     if (mouse_right == 1) return;
-    // Nothing picked or nothing clicked: the passes' pauses alone pace them, and at a game
-    // speed of 0 they have none, so wait for the player before the next pass.
+    // Nothing picked or nothing clicked: the passes' own pauses pace them, the prompt's flash
+    // and the blink, and only a game speed that leaves them empty waits for the player.
     if (sel_dist == kPickReach) {
-      platform::nap_serving_frames(platform::kPlayerNap, seen);
+      if (pause_is_empty(kPromptFlash)) platform::nap_serving_frames(platform::kPlayerNap, seen);
       continue;
     }
     blink_picked_unit();
     poll_pointer();
+    // A right click quicker than the blink is read here and nowhere else.
+    if (mouse_right == 1) return;
     if (mouse_left == 0) {
-      platform::nap_serving_frames(platform::kPlayerNap, seen);
+      if (pause_is_empty(kBlink)) platform::nap_serving_frames(platform::kPlayerNap, seen);
       continue;
     }
     units(acting_empire, sel_kind, sel_index, unit_field::guard) = 0;

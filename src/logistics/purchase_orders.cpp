@@ -35,6 +35,8 @@ constexpr float kPickReach = 16;
 constexpr Real kOrderPointerX = 40;
 constexpr Real kOrderPointerY = 440;
 constexpr float kLastKindButton = 9;
+// Each half of the order's blink, in delay units.
+constexpr Real kBlink = 0.1;
 
 // The city's current order blinks at the city: painted over in black, then drawn again in the
 // drawing colour. Fighter-bombers and bombers are shown by the variant the city layer uses.
@@ -48,10 +50,10 @@ void blink_order_symbol() {
   work_text = kind_shape(probe_kind, probe_number);
   platform::plot_pixel(probe_x, probe_y, 0);
   platform::draw_graphics_macro(work_text);
-  wait_delay_units(0.1);
+  wait_delay_units(kBlink);
   platform::plot_pixel(probe_x, probe_y, static_cast<double>(platform::to_integer(draw_color)));
   platform::draw_graphics_macro(work_text);
-  wait_delay_units(0.1);
+  wait_delay_units(kBlink);
 }
 
 // Passes of the bar until a kind button is pressed with the left button; the prompt flashes
@@ -68,9 +70,9 @@ void choose_order_kind() {
     blink_order_symbol();
     if (!(bar_choice < 0 || bar_choice > kLastKindButton || bar_left == 0)) return;
     bar_left = 0;
-    // The pointer is off the bar: the passes' pauses alone pace them, and at a game speed of 0
-    // they have none, so wait for the player before the prompt comes round again.
-    platform::nap_serving_frames(platform::kPlayerNap, seen);
+    // The prompt's flash and the order's blink pace the passes; only a game speed that leaves
+    // them empty waits for the player before the prompt comes round again.
+    if (pause_is_empty(kBlink)) platform::nap_serving_frames(platform::kPlayerNap, seen);
   }
 }
 

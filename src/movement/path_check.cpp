@@ -3,7 +3,6 @@
 #include "display/ground_probes.h"
 #include "display/pages.h"
 #include "movement/aiming.h"
-#include "platform/draw.h"
 #include "platform/numeric.h"
 #include "state/game_state.h"
 #include "state/unit_kinds.h"
@@ -42,15 +41,15 @@ void check_path() {
   dir_x = static_cast<float>(static_cast<Real>(dir_x) / dir_length);
   dir_y = static_cast<float>(static_cast<Real>(dir_y) / dir_length);
 
-  // One sample at every whole pixel of distance, the start left out; the background page
-  // holds the terrain alone, so nothing drawn over it hides the blocking colour.
-  work_on_page3();
+  // One sample at every whole pixel of distance, the start left out; the background holds the
+  // terrain alone, so nothing drawn over it hides the blocking colour, and a sample beyond a
+  // zoomed window is the world's own colour there.
   const float last = dir_length;
   for (path_step = 1; path_step <= last; path_step = path_step + 1) {
     path_dx = path_step * dir_x;
     path_dy = path_step * dir_y;
-    path_color = static_cast<float>(platform::read_pixel(static_cast<double>(acting_x) + path_dx,
-                                                         static_cast<double>(acting_y) + path_dy));
+    path_color = ground_color_at(static_cast<double>(acting_x) + path_dx,
+                                 static_cast<double>(acting_y) + path_dy);
     if (path_color == blocking_color) path_clear = 0;
   }
   work_on_page0();

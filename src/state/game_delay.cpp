@@ -6,12 +6,25 @@
 
 namespace game {
 
-void wait_delay_units(platform::Real units, std::source_location loc) {
+namespace {
+
+platform::Real pause_seconds(platform::Real units) {
   constexpr platform::Real kLongest = 2147483.647L;
   platform::Real seconds = units * static_cast<platform::Real>(delay_unit);
   if (!(seconds > 0)) seconds = 0;
   if (seconds > kLongest) seconds = kLongest;
-  platform::delay_seconds(seconds, loc);
+  return seconds;
+}
+
+}  // namespace
+
+void wait_delay_units(platform::Real units, std::source_location loc) {
+  platform::delay_seconds(pause_seconds(units), loc);
+}
+
+// The platform's delay drops the fraction of a millisecond.
+bool pause_is_empty(platform::Real units) {
+  return static_cast<long long>(pause_seconds(units) * 1000.0L) <= 0;
 }
 
 }  // namespace game

@@ -13,4 +13,9 @@ namespace game {
 void wait_delay_units(platform::Real units,
                       std::source_location loc = std::source_location::current());
 
+// True when a pause of `units` delay units waits no whole millisecond at the current game speed
+// (a speed of 0 among them): a loop whose passes pause no longer than that would keep a core
+// busy, and must nap for the player between passes instead.
+bool pause_is_empty(platform::Real units);
+
 }  // namespace game

@@ -97,8 +97,7 @@ void run_command_bar() {
     wait_delay_units(0.1);
     // A game speed that leaves no whole millisecond of pause (0 throughout the new-game
     // dialog) shows no flash, and would keep a core busy while the pointer rests on a button.
-    if (!(static_cast<Real>(delay_unit) * static_cast<Real>(0.1) >= static_cast<Real>(0.001)))
-      between_passes(seen);
+    if (pause_is_empty(0.1)) between_passes(seen);
   }
 }
 

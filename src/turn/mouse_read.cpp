@@ -8,7 +8,29 @@
 
 namespace game {
 
+namespace {
+
+// Buttons that went down in the records of the last read but are up again in its last record.
+bool g_quick_left = false;
+bool g_quick_right = false;
+// The next read reports those buttons down once more.
+bool g_repeat_quick = false;
+
+bool down(int button) {
+  return platform::read_mouse_button(button) != 0;
+}
+
+}  // namespace
+
 void read_mouse() {
+  // A read comes round only every pass, and a pass of the order loop outlasts a quick click: a
+  // button pressed among the records of this read reads as down even when its release came in
+  // the same read, and the next read finds it up. A button held across the read, or released
+  // in it after a press read before, reads as its last record has it.
+  bool left_was = down(1);
+  bool right_was = down(2);
+  bool left_pressed = false;
+  bool right_pressed = false;
   // Always the full 100 steps: with the queue drained the newest record is simply read again,
   // and a wheel notch's closing record reads no wheel, so nothing is counted twice.
   for (mouse_event_loop = 1; mouse_event_loop <= 100; mouse_event_loop = mouse_event_loop + 1) {
@@ -20,7 +42,22 @@ void read_mouse() {
     if (wheel_delta > 0) wheel_count = wheel_count - 1;
     mouse_left = static_cast<float>(-platform::read_mouse_button(1));
     mouse_right = static_cast<float>(-platform::read_mouse_button(2));
+    const bool left = mouse_left == 1;
+    const bool right = mouse_right == 1;
+    left_pressed = left_pressed || (left && !left_was);
+    right_pressed = right_pressed || (right && !right_was);
+    left_was = left;
+    right_was = right;
   }
+  if (g_repeat_quick) {
+    left_pressed = left_pressed || g_quick_left;
+    right_pressed = right_pressed || g_quick_right;
+    g_repeat_quick = false;
+  }
+  g_quick_left = left_pressed && mouse_left == 0;
+  g_quick_right = right_pressed && mouse_right == 0;
+  if (left_pressed) mouse_left = 1;
+  if (right_pressed) mouse_right = 1;
   if (wheel_count < 0) wheel_count = 0;
   limit_wheel_count();
   // The wheel's parity chooses the overlay; "/" keeps it turned the other way until the view is
@@ -28,6 +65,14 @@ void read_mouse() {
   msr_on = static_cast<float>(platform::int_modulo(wheel_count, 2));
   if (msr_toggled == 1) msr_on = 1 - msr_on;
   zoom_level = static_cast<float>(platform::int_divide(wheel_count, 2) + 1);
+}
+
+bool release_already_read() {
+  return g_quick_left || g_quick_right;
+}
+
+void report_quick_press_again() {
+  g_repeat_quick = true;
 }
 
 }  // namespace game

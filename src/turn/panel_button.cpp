@@ -28,6 +28,7 @@ void wait_until_buttons_up() {
     const uint64_t seen = platform::player_input_count();
     read_mouse();
     if (!(mouse_left > 0 || mouse_right > 0)) return;
+    if (release_already_read()) continue;
     platform::device().waiting("the mouse buttons' release");
     platform::nap_serving_frames(platform::kPlayerNap, seen);
   }

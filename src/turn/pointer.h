@@ -6,9 +6,16 @@ namespace game {
 
 // Takes up to 100 queued mouse records (always 100 steps; with none left the newest record is
 // read again) into mouse_x, mouse_y, mouse_left and mouse_right (1 while held in the last
-// record), counts the wheel into wheel_count (never below 0), and sets msr_on to the count
+// record, and 1 for a button pressed in one of the records taken though released again by the
+// last one), counts the wheel into wheel_count (never below 0), and sets msr_on to the count
 // mod 2 (the other way round while msr_toggled is 1) and zoom_level to the count \ 2 + 1.
 void read_mouse();
+// True when the last read reported a button down that its last record already has up again: a
+// wait for that button's release has nothing to wait for, as the next read reports it up.
+bool release_already_read();
+// The next read reports such a button down once more (and up again after it): a read that hands
+// the pointer on to the command bar's own read keeps a quick press for it.
+void report_quick_press_again();
 
 // The pointer poll of every order and selection loop: reads the mouse, hands a pointer below
 // y 432 (or one already in bar mode) to the command bar, holds on while the left button is down

@@ -72,17 +72,29 @@ TEST_F(GroundProbesTest, PageZeroIsSelectedAfterwardsInPlainColours) {
   }
 }
 
-TEST_F(GroundProbesTest, AZoomedViewIsReadThroughItsWindowAndStaysZoomed) {
+TEST_F(GroundProbesTest, AZoomedViewIsReadThroughItsWindowAndTheWorldBeyondIt) {
+  // The window covers x 320.5 to 639.5 and y 182.5 to 357.5, clear of the land block.
   game::zoom_level = 3;
-  game::acting_x = 320;
-  game::acting_y = 176;
+  game::acting_x = 480;
+  game::acting_y = 270;
   game::apply_zoom();
-  EXPECT_EQ(at_aim(160.5f, 176), -1);  // the window's left edge maps just outside the viewport
-  EXPECT_EQ(at_aim(320, 88.5f), -1);   // and its top edge
-  EXPECT_EQ(at_aim(479.5f, 176), 1);   // the right edge is read
-  EXPECT_EQ(at_aim(320, 263.5f), 1);   // and the bottom edge
-  EXPECT_EQ(at_aim(250, 140), 8);
-  EXPECT_EQ(at_aim(50, 50), -1);  // sea on the whole map, outside this window
+  // Marks in the world's copy, made after the view was built, tell which of the two was read.
+  game::terrain(400, 250) = 40;
+  game::terrain(100, 250) = 41;
+  EXPECT_EQ(at_aim(400, 250), 1);
+  EXPECT_EQ(at_aim(100, 250), 41);
+  struct Case {
+    float x, y, colour;
+  };
+  // Beyond the window a probe reads what the whole map shows there, rounded as it rounds, the
+  // frame and beyond the map included.
+  const Case beyond[] = {
+      {320.5f, 270, 1}, {480, 182.5f, 1}, {250, 140, 8},  {298.5f, 179, 8},
+      {299.5f, 179, 1}, {200, 100, 8},    {0, 0, -1},     {639, 50, -1},
+      {50, 351, -1},    {-30, 400, -1},   {900, 100, -1},
+  };
+  for (const Case& c : beyond) EXPECT_EQ(at_aim(c.x, c.y), c.colour) << c.x << "," << c.y;
+  EXPECT_EQ(at_aim(320.75f, 270), 1);  // the window's first column is read on the page
   EXPECT_TRUE(platform::drawing_image().g.world);
 }
 

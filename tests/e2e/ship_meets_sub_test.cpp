@@ -87,15 +87,10 @@ TEST_F(ShipMeetsSub, TheSubInterceptsTheShipAttacksAndTheSubFiresBack) {
     clicked_at = device.records().size();
     platform::set_random_state(31);
     device.mouse_move_at(device.now(), 420, 160);
-    // A press held across a pointer read: a click shorter than one pass can go unseen.
-    device.mouse_button_at(device.now() + 0.1, 1, true);
-    device.mouse_button_at(device.now() + 1.1, 1, false);
+    device.click_at(device.now() + 0.1, 1);
   });
   // Ann takes the offer of the sub with a left click.
-  device.on_wait("the attack prompt", [this] {
-    device.mouse_button_at(device.now() + 0.1, 1, true);
-    device.mouse_button_at(device.now() + 1.1, 1, false);
-  });
+  device.on_wait("the attack prompt", [this] { device.click_at(device.now() + 0.1, 1); });
 
   EXPECT_FALSE(run_game(start_program));
   ASSERT_GT(clicked_at, 0u) << "the ship never asked for orders";

@@ -2,6 +2,10 @@
 // the zoom level and overlay it chooses.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "turn/pointer.h"
 #include "turn_fixture.h"
 
@@ -43,15 +47,72 @@ TEST_F(MouseReadTest, AReadTakesAtMostOneHundredRecords) {
   EXPECT_EQ(mouse_x, 150);
 }
 
-TEST_F(MouseReadTest, APressAndItsReleaseWithinOneReadLeaveNoTrace) {
-  move_to(50, 50);
-  button(kMouseLeft, true);
-  button(kMouseLeft, false);
-  button(kMouseRight, true);
-  button(kMouseRight, false);
-  read_mouse();
-  EXPECT_EQ(mouse_left, 0);
-  EXPECT_EQ(mouse_right, 0);
+// A press met among the records of a read is down for that read, even when its release came
+// in the same read; a button held from an earlier read reads as the last record has it.
+TEST_F(MouseReadTest, APressMetInAReadIsDownForThatReadAndUpForTheNext) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<uint32_t, bool>> before;  // taken by a read of their own
+    std::vector<std::pair<uint32_t, bool>> during;  // taken by the read under test
+    float left, right;                              // as that read reports them
+    bool release_read;
+    float next_left, next_right;  // as the read after it reports them
+  };
+  const Case cases[] = {
+      {"a quick left click", {}, {{kMouseLeft, true}, {kMouseLeft, false}}, 1, 0, true, 0, 0},
+      {"a quick right click", {}, {{kMouseRight, true}, {kMouseRight, false}}, 0, 1, true, 0, 0},
+      {"both quickly",
+       {},
+       {{kMouseLeft, true}, {kMouseRight, true}, {kMouseLeft, false}, {kMouseRight, false}},
+       1,
+       1,
+       true,
+       0,
+       0},
+      {"a click then a press held",
+       {},
+       {{kMouseLeft, true}, {kMouseLeft, false}, {kMouseLeft, true}},
+       1,
+       0,
+       false,
+       1,
+       0},
+      {"a press held", {}, {{kMouseLeft, true}}, 1, 0, false, 1, 0},
+      {"the release of a press read before",
+       {{kMouseLeft, true}},
+       {{kMouseLeft, false}},
+       0,
+       0,
+       false,
+       0,
+       0},
+      {"a quick left click while the right is held",
+       {{kMouseRight, true}},
+       {{kMouseLeft, true}, {kMouseLeft, false}},
+       1,
+       1,
+       true,
+       0,
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::reset_mouse();
+    move_to(100, 100);
+    for (auto [bit, down] : c.before) button(bit, down);
+    read_mouse();
+    for (auto [bit, down] : c.during) button(bit, down);
+    move_to(120, 110);  // the pointer's position is still the last record's
+    read_mouse();
+    EXPECT_EQ(mouse_left, c.left);
+    EXPECT_EQ(mouse_right, c.right);
+    EXPECT_EQ(game::release_already_read(), c.release_read);
+    EXPECT_EQ(mouse_x, 120);
+    read_mouse();
+    EXPECT_EQ(mouse_left, c.next_left);
+    EXPECT_EQ(mouse_right, c.next_right);
+    EXPECT_FALSE(game::release_already_read());
+  }
 }
 
 TEST_F(MouseReadTest, ButtonsReadAsHeldInTheLastRecord) {

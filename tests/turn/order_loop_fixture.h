@@ -65,13 +65,6 @@ class OrderLoopTest : public testing_support::GameScreenTest {
     platform::queue_mouse_button(bit, down, at.x, at.y);
   }
 
-  // A click the order loop cannot miss: a pass takes a good part of a second, and a press and
-  // release that both fall between two of its pointer reads leave no trace.
-  void held_click_at(double seconds, int mouse_button) {
-    device.mouse_button_at(seconds, mouse_button, true);
-    device.mouse_button_at(seconds + 1, mouse_button, false);
-  }
-
   std::vector<std::string> details(const char* kind) const {
     std::vector<std::string> out;
     for (const auto& r : device.records_of(kind)) out.push_back(r.detail);

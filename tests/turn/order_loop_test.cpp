@@ -20,7 +20,7 @@ class OrderLoopPassTest : public turn_test::OrderLoopTest {};
 // which stores it.
 TEST_F(OrderLoopPassTest, AnArmySteeredAndClickedHandsItsStepToTheMoveCheck) {
   device.mouse_move_at(0.5, 420, 160);
-  held_click_at(1.0, 1);
+  device.click_at(1.0, 1);
   run_unit_phase();
   EXPECT_GE(device.now(), 2.0);
   EXPECT_EQ(acting_number, 11);

@@ -129,10 +129,10 @@ TEST_F(PanelButtonTest, GuardAndAnAcceptedReserveEndTheMove) {
       device.mouse_move_at(t + 1, 420, 160);
       // The guard activation that a right press opens ends on a right press on the map.
       if (c.x == 200 && c.mouse_button == 2) {
-        held_click_at(t + 1.5, 2);
+        device.click_at(t + 1.5, 2);
         left_click = t + 3.5;
       }
-      held_click_at(left_click, 1);
+      device.click_at(left_click, 1);
     }
     EXPECT_EQ(run_order_loop(), c.next);
     const bool ended = c.next == Next::Advance;

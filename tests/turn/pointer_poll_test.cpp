@@ -21,16 +21,22 @@ TEST_F(PointerPollTest, AHeldLeftButtonIsOneClickReportedOnItsRelease) {
   EXPECT_EQ(mouse_left, 1);
   EXPECT_EQ(button_held, 0);
   EXPECT_GE(device.now(), 1.0);  // it held on until the release
+  EXPECT_GT(device.waits_in("the left button's release"), 0);
   poll_pointer();
   EXPECT_EQ(mouse_left, 0);
 }
 
-TEST_F(PointerPollTest, APressAndReleaseWithinOneReadIsNoClick) {
+TEST_F(PointerPollTest, APressAndReleaseWithinOneReadIsOneClickWithoutAWait) {
+  move_to(320, 100);
   button(kMouseLeft, true);
   button(kMouseLeft, false);
   poll_pointer();
-  EXPECT_EQ(mouse_left, 0);
+  EXPECT_EQ(mouse_left, 1);
   EXPECT_EQ(button_held, 0);
+  EXPECT_EQ(device.waits_in("the left button's release"), 0);
+  EXPECT_LT(device.now(), 0.5);  // no nap for a release already read
+  poll_pointer();
+  EXPECT_EQ(mouse_left, 0);
 }
 
 TEST_F(PointerPollTest, TheRightButtonIsReportedWhileHeldWithoutWaiting) {

@@ -1,0 +1,136 @@
+// The guard activation and a purchase order's kind choice as the player meets them: a quick
+// click is taken, the blink and the prompt keep their pace at a game speed that pauses, and at
+// a speed that leaves no pause the passes wait for the player instead of keeping a core busy.
+#include <gtest/gtest.h>
+
+#include "display/map_fixture.h"
+#include "logistics/guard.h"
+#include "logistics/purchase_orders.h"
+#include "setup/init_tables.h"
+#include "state/game_state.h"
+#include "support/pass_clock.h"
+
+namespace {
+
+using namespace game;
+using testing_support::PassClock;
+
+constexpr int kLeft = 1;
+constexpr int kRight = 2;
+
+class PlayerWaitsTest : public testing_support::MapTest {
+ protected:
+  void SetUp() override {
+    MapTest::SetUp();
+    init_tables();
+    empire_name(1) = "HUNK ";
+    empire_name(2) = "Red.";
+    empire_color(1) = 12;
+    draw_color = 12;
+    delay_unit = 1;
+    human_delay = 1;
+    city_count = 30;
+    acting_empire = 1;
+  }
+  static void guarded_army(int number, float x, float y) {
+    units(1, kind::army, number, unit_field::x) = x;
+    units(1, kind::army, number, unit_field::y) = y;
+    units(1, kind::army, number, unit_field::guard) = 1;
+  }
+};
+
+// A pass shows its prompts, reads the pointer, blinks the unit under it and reads the pointer
+// again, which is where it looks for the click: one made and let go within the blink counts.
+TEST_F(PlayerWaitsTest, AQuickClickOnAGuardedUnitActivatesItInThePassThatLooks) {
+  guarded_army(3, 250, 140);
+  device.mouse_move_at(0, 252, 141);
+  float guard_in_second_pass = -1;
+  device.on_wait("the guard activation", [&] {
+    // The blink begins some 0.08 s into the pass and lasts 0.2 s.
+    device.mouse_button_at(device.now() + 0.1, kLeft, true);
+    device.mouse_button_at(device.now() + 0.25, kLeft, false);
+    device.on_wait("the guard activation",
+                   [&] { guard_in_second_pass = units(1, kind::army, 3, unit_field::guard); });
+  });
+  device.mouse_button_at(3.0, kRight, true);
+  activate_guarded();
+  EXPECT_EQ(guard_in_second_pass, 0);
+  EXPECT_EQ(units(1, kind::army, 3, unit_field::guard), 0);
+}
+
+// A right click ends the mode wherever in a pass it falls, the blink included.
+TEST_F(PlayerWaitsTest, AQuickRightClickEndsTheGuardActivation) {
+  guarded_army(3, 250, 140);
+  device.mouse_move_at(0, 252, 141);
+  for (double into_pass : {0.0, 0.1, 0.2}) {
+    SCOPED_TRACE(into_pass);
+    device.on_wait("the guard activation", [&] {
+      device.on_wait("the guard activation", [&] {
+        device.mouse_button_at(device.now() + into_pass, kRight, true);
+        device.mouse_button_at(device.now() + into_pass + 0.1, kRight, false);
+      });
+    });
+    activate_guarded();
+    EXPECT_EQ(units(1, kind::army, 3, unit_field::guard), 1);
+  }
+}
+
+// With the pointer resting on a guarded unit a pass is the prompts' flash (1/40 delay unit), two
+// pointer reads (0.05 s each on the test device) and the blink's two halves of 0.1 delay units;
+// with nothing under it, the flash and one read.
+TEST_F(PlayerWaitsTest, TheGuardPassesKeepTheirPaceAndNapOnlyWithoutPauses) {
+  struct Case {
+    const char* name;
+    int x, y;  // where the pointer rests
+    float delay;
+    double fastest, slowest;  // seconds from one pass to the next
+  };
+  const Case cases[] = {
+      {"blinking", 252, 141, 1, 0.3, 0.36},      {"blinking", 252, 141, 0.5, 0.15, 0.22},
+      {"blinking", 252, 141, 0, 0.9, 1.2},       {"nothing picked", 400, 300, 1, 0.07, 0.09},
+      {"nothing picked", 400, 300, 0, 0.9, 1.2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << " at delay " << c.delay);
+    delay_unit = c.delay;
+    guarded_army(3, 250, 140);
+    const double t = device.now();
+    device.mouse_move_at(t, c.x, c.y);
+    const PassClock clock(device, "the guard activation", t + 1, t + 5);
+    device.mouse_button_at(t + 6, kRight, true);
+    device.mouse_button_at(t + 6.1, kRight, false);
+    activate_guarded();
+    EXPECT_GE(clock.seconds_per_pass(), c.fastest);
+    EXPECT_LE(clock.seconds_per_pass(), c.slowest);
+  }
+}
+
+// With the pointer off the bar, a pass of the kind choice reads it, flashes the prompt for 1/40
+// delay unit and blinks the city's order for 0.2.
+TEST_F(PlayerWaitsTest, ThePurchaseOrderPromptKeepsItsPaceAndNapsOnlyWithoutPauses) {
+  struct Case {
+    float delay;
+    double fastest, slowest;
+  };
+  const Case cases[] = {{1, 0.24, 0.4}, {0, 0.9, 1.2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.delay);
+    delay_unit = c.delay;
+    cities(4, city_field::owner) = 1;
+    cities(4, city_field::x) = 300;
+    cities(4, city_field::y) = 200;
+    po_city = 4;
+    const double t = device.now();
+    device.mouse_move_at(t + 0.5, 400, 300);  // off the bar the order put it on
+    const PassClock clock(device, "the purchase order", t + 1, t + 5);
+    device.mouse_move_at(t + 6, 64 + 128, 440);  // button 1, the army
+    device.mouse_button_at(t + 6.5, kLeft, true);
+    device.mouse_button_at(t + 6.6, kLeft, false);
+    order_city_production();
+    EXPECT_EQ(cities(4, city_field::order_kind), kind::army);
+    EXPECT_GE(clock.seconds_per_pass(), c.fastest);
+    EXPECT_LE(clock.seconds_per_pass(), c.slowest);
+  }
+}
+
+}  // namespace
