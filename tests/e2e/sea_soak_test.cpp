@@ -114,7 +114,8 @@ void nearest_enemy_city(int empire, float& x, float& y) {
 TEST(Soak, TheDefaultDealOfSixWithFleetsAtSeaPlaysAHundredTurns) {
   constexpr float kTurns = 100;
   platform::HeadlessDevice device;
-  device.set_time_of_day(4321.5);
+  // The clock seeds the deal: in this one subs intercept ships, and armies go ashore from them.
+  device.set_time_of_day(777);
   computer_game::script_default_deal(device);
   std::vector<std::string> findings;
   g_findings = &findings;
@@ -142,8 +143,14 @@ TEST(Soak, TheDefaultDealOfSixWithFleetsAtSeaPlaysAHundredTurns) {
   std::string report;
   for (std::size_t i = 0; i < findings.size() && i < 40; ++i) report += findings[i] + "\n";
   EXPECT_TRUE(findings.empty()) << findings.size() << " findings\n" << report;
-  std::cout << war.summary() << "\n";
-  RecordProperty("sea_war", war.summary());
+  // No empire here builds aircraft: every interception is of a ship.
+  int interceptions = 0;
+  for (const auto& clip : device.records_of("sound"))
+    interceptions += clip.detail == "sound\\Vintercepting.wav";
+  const std::string summary =
+      war.summary() + "; " + std::to_string(interceptions) + " interceptions";
+  std::cout << summary << "\n";
+  RecordProperty("sea_war", summary);
 }
 
 }  // namespace
