@@ -70,13 +70,15 @@ class BattleTest : public testing_support::MapTest {
     return out;
   }
 
-  // Sets the generator so that its next number is r (a multiple of 2^-24 below 1).
-  static void next_draw_is(double r) {
+  // Sets the generator so that its next number is r (a multiple of 2^-24 below 1), or the one
+  // `later` numbers after the next.
+  static void next_draw_is(double r, int later = 0) {
     constexpr uint32_t kMultiplier = 16598013, kIncrement = 12820163, kMask = 0xFFFFFF;
     uint32_t inverse = kMultiplier;  // Newton's steps double the bits that are right each time
     for (int i = 0; i < 5; ++i) inverse *= 2 - kMultiplier * inverse;
-    const auto wanted = static_cast<uint32_t>(r * 16777216.0);
-    platform::set_random_state(((wanted - kIncrement) * inverse) & kMask);
+    auto state = static_cast<uint32_t>(r * 16777216.0);
+    for (int step = 0; step <= later; ++step) state = ((state - kIncrement) * inverse) & kMask;
+    platform::set_random_state(state);
   }
 
   // The clips asked for so far, by the names they were loaded by.

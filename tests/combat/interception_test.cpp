@@ -122,18 +122,34 @@ TEST_F(InterceptionTest, TheFirstInterceptorToHitEndsTheCheck) {
   }
 }
 
+// The first sub's luck leaves it a base of 4, below the divisor: it misses whatever it draws.
+// Its miss moves 50 of luck, and the second sub's base of 10 - 40/15 hits from a draw of 0.62.
 TEST_F(InterceptionTest, AfterAMissTheNextInterceptorRolls) {
-  place(kHunk, kind::sub, 2, 110, 100);
-  place(kHunk, kind::sub, 4, 90, 100);
-  luck_balance(kHunk) = 90;
-  luck_balance(kRed) = 10;
-  check_interception();
-  EXPECT_EQ(luck_balance(kRed), 110);
-  EXPECT_EQ(luck_balance(kHunk), -10);
-  EXPECT_EQ(clips(), (std::vector<std::string>{"sound\\Vintercepting.wav", "Sound\\shields.wav",
-                                               "sound\\Vintercepting.wav", "Sound\\shields.wav"}));
-  EXPECT_EQ(acting_x, 100);
-  EXPECT_EQ(units(kRed, kind::ship, 3, unit_field::x), 100);
+  struct Case {
+    double second_draw;
+    bool second_hits;
+  };
+  for (const Case c : {Case{0.5, false}, Case{0.9, true}}) {
+    SCOPED_TRACE(c.second_draw);
+    const auto clips_before = static_cast<std::ptrdiff_t>(clips().size());
+    place(kRed, kind::ship, 3, 100, 100);
+    place(kHunk, kind::sub, 2, 110, 100);
+    place(kHunk, kind::sub, 4, 90, 100);
+    luck_balance(kHunk) = 90;
+    luck_balance(kRed) = 10;
+    next_draw_is(c.second_draw, 1);
+    check_interception();
+    EXPECT_EQ(luck_balance(kRed), c.second_hits ? 10 : 110);
+    EXPECT_EQ(luck_balance(kHunk), c.second_hits ? 90 : -10);
+    const std::vector<std::string> heard = clips();
+    EXPECT_EQ(std::vector<std::string>(heard.begin() + clips_before, heard.end()),
+              (std::vector<std::string>{"sound\\Vintercepting.wav", "Sound\\shields.wav",
+                                        "sound\\Vintercepting.wav", "Sound\\shields.wav"}));
+    EXPECT_EQ(units(kHunk, kind::sub, 2, unit_field::kills), 0);
+    EXPECT_EQ(units(kHunk, kind::sub, 4, unit_field::kills), c.second_hits ? 1 : 0);
+    EXPECT_EQ(acting_x, c.second_hits ? 0 : 100);
+    EXPECT_EQ(units(kRed, kind::ship, 3, unit_field::x), c.second_hits ? 0 : 100);
+  }
 }
 
 TEST_F(InterceptionTest, TheAlarmBlinksTenTimesThenTheOutcomeStandsInTheInterceptorsColour) {

@@ -125,15 +125,34 @@ TEST_F(ReturnFireTest, AFirstHitEndsTheSweepAndTheLossIsBookedOnce) {
   EXPECT_EQ(clips(), std::vector<std::string>{"Sound\\fireball.wav"});
 }
 
+// The ship's luck leaves it a base of 5, below the divisor: it misses whatever it draws. Its
+// miss moves 33 of luck, and the sub's base of 9 - 27/15 hits from a draw of 0.77.
 TEST_F(ReturnFireTest, AfterAMissTheNextDefenderFires) {
-  place(kHunk, kind::ship, 1, 410, 60);
-  place(kHunk, kind::sub, 0, 390, 60);
-  luck_balance(kHunk) = 60;  // a base of about 5: no roll of this empire can hit
-  return_fire();
-  EXPECT_EQ(luck_balance(kRed), 66);
-  EXPECT_EQ(luck_balance(kHunk), -6);
-  EXPECT_EQ(clips(), std::vector<std::string>(2, "Sound\\fireball.wav"));
-  EXPECT_EQ(units(kRed, kind::ship, 0, unit_field::x), 400);
+  struct Case {
+    double second_draw;
+    bool second_hits;
+  };
+  for (const Case c : {Case{0.5, false}, Case{0.9, true}}) {
+    SCOPED_TRACE(c.second_draw);
+    const auto clips_before = static_cast<std::ptrdiff_t>(clips().size());
+    place(kRed, kind::ship, 0, 400, 60);
+    load_acting_unit();
+    place(kHunk, kind::ship, 1, 410, 60);
+    place(kHunk, kind::sub, 0, 390, 60);
+    luck_balance(kRed) = 0;
+    luck_balance(kHunk) = 60;
+    force_value(kRed) = 10;
+    next_draw_is(c.second_draw, 1);
+    return_fire();
+    EXPECT_EQ(luck_balance(kRed), c.second_hits ? -34 : 66);
+    EXPECT_EQ(luck_balance(kHunk), c.second_hits ? 94 : -6);
+    const std::vector<std::string> heard = clips();
+    EXPECT_EQ(std::vector<std::string>(heard.begin() + clips_before, heard.end()),
+              std::vector<std::string>(2, "Sound\\fireball.wav"));
+    EXPECT_EQ(units(kHunk, kind::ship, 1, unit_field::kills), 0);
+    EXPECT_EQ(units(kHunk, kind::sub, 0, unit_field::kills), c.second_hits ? 1 : 0);
+    EXPECT_EQ(units(kRed, kind::ship, 0, unit_field::x), c.second_hits ? 0 : 400);
+  }
 }
 
 TEST_F(ReturnFireTest, TheRingIsTheDefendersDarkShadeAndItsTextsItsColour) {

@@ -162,6 +162,26 @@ TEST_F(MovePlanTest, ATargetMakesAStepAndTheAimLineShowsIt) {
   EXPECT_EQ(platform::visible_page_number(), 0);
 }
 
+// An army adrift at sea 10 pixels from a neutral city: the near step of 0 stays at sea, so the
+// approach holds and nothing marks the unit's spot.
+TEST_F(MovePlanTest, ANearApproachThatHoldsDrawsNoAimLine) {
+  platform::select_pages(3, 0);
+  platform::draw_line(1, 1, 638, 350, 1, platform::LineKind::FilledBox);
+  work_on_page0();
+  blocking_color = 1;
+  kind_speed(kind::army) = 20, kind_top_speed(kind::army) = 40, kind_radius(kind::army) = 16;
+  place(kind::army, 0, 100, 100);
+  cities(6, city_field::x) = 110, cities(6, city_field::y) = 100;
+
+  plan(kind::army, 0);
+
+  EXPECT_EQ(best_city_cost, 10);
+  EXPECT_EQ(ai_moved, 0);
+  EXPECT_EQ(aim_x, 100);
+  EXPECT_EQ(aim_y, 100);
+  EXPECT_EQ(pixels_in_colour(0, 14), 0);
+}
+
 TEST_F(MovePlanTest, TheQuotaHoldEndsAtOnceOnlyOverTheRoundedLimit) {
   const struct {
     float items_per_city;

@@ -145,4 +145,21 @@ TEST_F(TargetChoiceTest, NothingInReachLeavesBothCostsAndTheGoal) {
   EXPECT_EQ(goal_x, 250);
 }
 
+// A ship 5 pixels off the west edge: a removed city and an empty army slot keep a y there, and
+// rated at x 0 they would be the cheapest candidates in reach.
+TEST_F(TargetChoiceTest, ARemovedCityAndAnEmptyArmySlotAreNoCandidatesEvenWithinReach) {
+  act(kind::ship, 5, 141);
+  city(8, 3, 0, 141);   // removed: 4 steps away at x 0
+  city(9, 2, 15, 141);  // 10
+  army(3, 0, 0, 141);   // an empty slot with a y left
+  army(2, 1, 14, 141);  // 9
+  ai_choose_target();
+  EXPECT_EQ(best_city, 9);
+  EXPECT_EQ(best_city_cost, 10);
+  EXPECT_EQ(best_army_cost, 9);
+  EXPECT_EQ(victim_kind, kind::army);
+  EXPECT_EQ(target_cost, 9);
+  EXPECT_EQ(goal_x, 14);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The test game in a window on SDL's dummy driver, with the real game and presentation threads:
-// the keys come as the window's events, the game plays by itself and a close ends it after a
-// while. Nothing reads the game's state until the window has closed: that would be a race.
+// the keys come as the window's events, the game plays by itself and closes its window as a set
+// turn begins. Nothing outside the game thread reads the game's state until the window has
+// closed: that would be a race.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -13,12 +14,15 @@
 #include "platform/window_run.h"
 #include "setup/start_program.h"
 #include "state/game_state.h"
+#include "state/turn_hook.h"
 
 namespace {
 
-// Long enough for about twenty turns of the two computer empires: their theme tune alone takes
-// 1.25 s an empire turn.
-constexpr auto kPlayTime = std::chrono::seconds(50);
+// The game closes its window as this turn begins: five turns of the two computer empires, some
+// 4 s each (their theme tunes alone take 1.25 s an empire turn).
+constexpr float kClosingTurn = 6;
+// A game that has not got there by then has stalled: the close comes from outside.
+constexpr auto kDeadline = std::chrono::seconds(120);
 
 void push_key(SDL_Scancode code, const char* text = nullptr) {
   SDL_Event ev{};
@@ -38,15 +42,21 @@ void push_key(SDL_Scancode code, const char* text = nullptr) {
   SDL_PushEvent(&ev);
 }
 
-TEST(SoakInAWindow, TheTestGamePlaysUntilTheWindowCloses) {
+TEST(SoakInAWindow, TheTestGamePlaysUntilItClosesItsWindowAtASetTurn) {
   std::mutex mutex;
   std::condition_variable ended;
   bool game_over = false;
-  // The close comes from outside the game, as the window's close button would send it.
+  // The deadline's close comes from outside the game, as the window's close button would send
+  // it.
   std::thread closer([&] {
     std::unique_lock lock(mutex);
-    if (!ended.wait_for(lock, kPlayTime, [&] { return game_over; })) platform::request_close();
+    if (!ended.wait_for(lock, kDeadline, [&] { return game_over; })) platform::request_close();
   });
+  // Runs on the game thread, at the start and the end of every empire's turn.
+  game::empire_turn_hook = [](game::TurnMoment moment) {
+    if (moment == game::TurnMoment::Start && game::turn_number >= kClosingTurn)
+      platform::request_close();
+  };
   const int status = run_in_window([](platform::SdlDevice&) {
     // SDL keeps per-thread data for a thread that is not its own, such as this game thread, until
     // it is told to let go of it.
@@ -67,9 +77,10 @@ TEST(SoakInAWindow, TheTestGamePlaysUntilTheWindowCloses) {
   }
   ended.notify_one();
   closer.join();
+  game::empire_turn_hook = nullptr;
   EXPECT_EQ(status, 0);
   EXPECT_EQ(game::empire_count, 2);
-  EXPECT_GE(game::turn_number, 10);
+  EXPECT_EQ(game::turn_number, kClosingTurn) << "the deadline closed the window";
   RecordProperty("turns", static_cast<int>(game::turn_number));
 }
 

@@ -182,6 +182,33 @@ TEST_F(PurchaseOrderTest, TheOwnCityNearestThePointerStrictlyWithinSixteenPixels
   }
 }
 
+// The pointer stands on whole pixels; the city is moved to just within the reach and onto it.
+TEST_F(PurchaseOrderTest, ACityJustWithinSixteenPixelsIsPickedAndOneAtSixteenIsNot) {
+  struct Case {
+    const char* what;
+    float city_x, city_y;
+    float picked;
+  };
+  const Case cases[] = {
+      {"15.9 across", 100.1f, 100, 2},
+      {"16 across", 100, 100, -1},
+      {"15.9 up", 116, 115.9f, 2},
+      {"16 up", 116, 116, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    give_city(2, 1, c.city_x, c.city_y);
+    const double t = device.now();
+    device.mouse_move_at(t, 116, 100);
+    device.mouse_button_at(t + 1.0, kRight, true);
+    device.mouse_button_at(t + 1.2, kRight, false);
+    select_po_city();
+    EXPECT_EQ(sel_index, c.picked);
+    while (device.now() < t + 1.3) platform::delay_seconds(0.05);
+    button(platform::kMouseRight, false);
+  }
+}
+
 TEST_F(PurchaseOrderTest, TheModeEndsAtOnceForAnEmpireWithNoCity) {
   give_city(2, 2, 100, 100);
   device.mouse_move_at(0.0, 100, 100);

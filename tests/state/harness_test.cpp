@@ -138,6 +138,12 @@ TEST(HarnessInvariants, EachBrokenRuleIsReported) {
        [] { game::units(3, game::kind::sub, 1, game::unit_field::fuel) = std::nanf(""); },
        "NaN in field 4"},
       {"a unit off the map", [] { place_unit(1, game::kind::ship, 1, 700, 40); }, "off the map"},
+      {"a ship whose load counts an army gone ashore",
+       [] {
+         place_unit(1, game::kind::ship, 2, 100, 100, {}, 1);
+         place_unit(1, game::kind::army, 5, 104, 100);
+       },
+       "has load 1.000000 and 0 riders"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

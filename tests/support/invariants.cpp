@@ -66,11 +66,31 @@ void riders_on_live_carriers(Report& out) {
   });
 }
 
+// A live ship's load is the number of live units of its empire that ride on it.
+void ship_loads_count_their_riders(Report& out) {
+  for (int e = 0; e < static_cast<int>(kExtent[0]); ++e) {
+    for (int n = 0; n < static_cast<int>(kExtent[2]); ++n) {
+      if (!live(e, game::kind::ship, n)) continue;
+      int riders = 0;
+      for (int k = 0; k < static_cast<int>(kExtent[1]); ++k)
+        for (int m = 0; m < static_cast<int>(kExtent[2]); ++m)
+          riders += live(e, k, m) &&
+                    game::units(e, k, m, game::unit_field::carrier_kind) == game::kind::ship &&
+                    game::units(e, k, m, game::unit_field::carrier_number) == n;
+      const float load = game::units(e, game::kind::ship, n, game::unit_field::load);
+      if (load != static_cast<float>(riders))
+        out.push_back(slot_name(e, game::kind::ship, n) + " has load " + std::to_string(load) +
+                      " and " + std::to_string(riders) + " riders");
+    }
+  }
+}
+
 // The rules, in the order they are reported; a new rule is one more row.
 const std::function<void(Report&)> kChecks[] = {
     no_nan_in_units,
     live_units_on_the_map,
     riders_on_live_carriers,
+    ship_loads_count_their_riders,
 };
 
 }  // namespace

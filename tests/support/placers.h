@@ -18,6 +18,13 @@ void place_unit(int empire, int kind, int number, float x, float y, Aboard carri
 // City `city` at (x, y), owned by `owner`, with `order_kind` on order (no order: 0).
 void place_city(int city, int owner, float x, float y, int order_kind = 0);
 
+// Puts `empire` to sea as production never would: two ships and two subs on open sea within
+// 40 pixels of a city of its own and more than 16 from any, the spots nearest (toward_x,
+// toward_y) first, and an army aboard the first ship (whose load counts it). They take the
+// first free slots of their kinds and add their cost to the empire's forces. False, with
+// nothing placed, when there are too few such spots or free slots.
+bool give_fleet(int empire, float toward_x, float toward_y);
+
 // The player's mouse buttons as the device numbers them.
 enum class Mouse { Left = 1, Right = 2 };
 

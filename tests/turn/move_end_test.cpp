@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "platform/random.h"
 #include "state/unit_loaders.h"
+#include "turn/order_steps.h"
 #include "unit_phase_fixture.h"
 
 namespace {
@@ -58,6 +61,55 @@ TEST_F(MoveEndTest, ASpeedRunIsCheckedOnceWhereItEndedAndHeardWhenItMoved) {
     EXPECT_EQ(heard("sound\\digger2.wav") - clips_before, c.clips);
     EXPECT_NEAR(device.now() - start, c.clips * 0.25, 0.002);
     EXPECT_EQ(moved_flag, c.clips == 1 ? 0 : c.moved);
+  }
+}
+
+// A human ship's speed run toward a computer sub 15 pixels past its end point, a sub whose
+// kills make its shot a sure hit: the run ends in the sub's reach and is lost there, before its
+// sound; taken back with two right clicks it ends at its start, out of reach, and is heard.
+TEST_F(MoveEndTest, ASpeedRunsEndPointIsCheckedForInterceptionBeforeItIsHeard) {
+  struct Case {
+    const char* name;
+    bool undone;
+    bool lost;
+  };
+  const Case cases[] = {
+      {"a run that ends by the sub", false, true},
+      {"the same run taken back", true, false},
+  };
+  delay_unit = 0.25f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    units.fill(0);
+    place(kComputer, kind::sub, 2, kSeaX + 45, kY);
+    units(kComputer, kind::sub, 2, unit_field::kills) = 1000;
+    acting_empire = kHuman;
+    acting_kind = kind::ship;
+    acting_number = 3;
+    blocking_color = 8;
+    place(kHuman, kind::ship, 3, kSeaX, kY);
+    load_acting_unit();
+    units(kHuman, kind::ship, 3, unit_field::x) = kSeaX + 30;  // the run's last step
+    speed_mode = 1;
+    moved_flag = 1;
+    if (c.undone) {
+      undo_click_phase = 3;
+      mouse_right = 0;
+      ASSERT_TRUE(take_undo_click());
+    }
+    platform::set_random_state(1);
+    const std::size_t from = device.records().size();
+    EXPECT_EQ(end_unit_move(), Next::Advance);
+    std::vector<std::string> sounds;
+    for (std::size_t i = from; i < device.records().size(); ++i)
+      if (device.records()[i].kind == "sound") sounds.push_back(device.records()[i].detail);
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(units(kHuman, kind::ship, 3, unit_field::x), c.lost ? 0 : kSeaX);
+    EXPECT_EQ(acting_x, c.lost ? 0 : kSeaX);
+    EXPECT_EQ(units(kComputer, kind::sub, 2, unit_field::kills), c.lost ? 1001 : 1000);
+    // The run's sound comes last, after the sub's shot when there was one.
+    EXPECT_EQ(sounds.back(), "sound\\crawl.wav");
+    EXPECT_EQ(sounds.size() > 1, c.lost);
   }
 }
 

@@ -70,4 +70,33 @@ TEST_F(MoveUndoTest, TheSecondRightClickTakesTheMoveBack) {
   EXPECT_EQ(acting_x, 250);  // the loaded position is what the undo restores
 }
 
+// The clicks as the passes read them, one button state a pass: the stored step's north-south
+// part goes back with its east-west part.
+TEST_F(MoveUndoTest, TwoRightClicksPutBackTheStartsYAsWellAsItsX) {
+  struct Case {
+    const char* name;
+    float step_x, step_y;
+  };
+  const Case cases[] = {
+      {"due south", 250, 160},
+      {"north-east", 262, 131},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    act(kind::army, 0, 250, 140);
+    speed_mode = 1;
+    undo_click_phase = 0;
+    Next last = Next::MoveCheck;
+    for (const float right : {1.0f, 0.0f, 1.0f, 0.0f}) {
+      units(1, kind::army, 0, unit_field::x) = c.step_x;
+      units(1, kind::army, 0, unit_field::y) = c.step_y;
+      mouse_right = right;
+      last = run_order_loop();
+    }
+    EXPECT_EQ(last, Next::EndMove);
+    EXPECT_EQ(units(1, kind::army, 0, unit_field::x), 250);
+    EXPECT_EQ(units(1, kind::army, 0, unit_field::y), 140);
+  }
+}
+
 }  // namespace

@@ -152,4 +152,41 @@ TEST_F(TurnLoopTest, SubsMoveFirstThenShipsThenArmiesEachKeptOffItsOwnTerrain) {
   }
 }
 
+TEST_F(TurnLoopTest, AnEmpiresTurnSharesTheLuckPoolAndRunsItsCitiesBeforeItsUnitsMove) {
+  // Both empires are present; the human holds a city at work on a ship and a sub on guard whose
+  // wait for the held right button marks the first unit phase.
+  luck_balance.fill(0);
+  luck_balance(0) = 8;
+  equipment_count(kHuman) = 1;
+  cities_held(kComputer) = 1;
+  city_count = 1;
+  testing_support::place_city(1, kHuman, kLandX, kY, kind::ship);
+  cities(1, city_field::required) = 5;
+  acting_empire = kHuman;
+  units.fill(0);
+  place(kHuman, kind::sub, 3, kSeaX, kY);
+  guard(kHuman, kind::sub, 3);
+
+  float pool_at_start = -1;
+  empire_turn_hook = [&pool_at_start](TurnMoment moment) {
+    if (moment == TurnMoment::Start) pool_at_start = luck_balance(0);
+  };
+  button(kMouseRight, true);
+  struct Seen {
+    float pool, human, computer, progress;
+  } at_first_unit{-1, -1, -1, -1};
+  device.at(device.now() + 3, [&at_first_unit] {
+    at_first_unit = {luck_balance(0), luck_balance(kHuman), luck_balance(kComputer),
+                     cities(1, city_field::progress)};
+    button(kMouseRight, false);
+  });
+  run_empire_turn();
+  EXPECT_EQ(pool_at_start, 8);
+  EXPECT_EQ(at_first_unit.pool, 0);
+  EXPECT_EQ(at_first_unit.human, 4);
+  EXPECT_EQ(at_first_unit.computer, 4);
+  EXPECT_EQ(at_first_unit.progress, 1);
+  EXPECT_EQ(cities(1, city_field::progress), 1);
+}
+
 }  // namespace

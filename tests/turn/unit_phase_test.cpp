@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/events.h"
@@ -181,6 +182,21 @@ TEST_F(UnitPhaseTest, AComputerEmpiresUnitNeverWaitsForTheButtons) {
   EXPECT_EQ(acting_number, 11);
   EXPECT_LT(device.now(), 1.0);
   EXPECT_EQ(ai_turn, 1);
+}
+
+// Whatever the last unit's clicks left in the buttons, a computer empire's unit starts with
+// neither down, without a read of the pointer.
+TEST_F(UnitPhaseTest, AComputerEmpiresSkippedWaitLeavesBothButtonsUp) {
+  const std::pair<float, float> held[] = {{1, 0}, {0, 1}, {1, 1}};
+  acting_empire = kComputer;
+  for (const auto& [left, right] : held) {
+    SCOPED_TRACE(testing::Message() << "left " << left << ", right " << right);
+    mouse_left = left;
+    mouse_right = right;
+    wait_for_buttons_up();
+    EXPECT_EQ(mouse_left, 0);
+    EXPECT_EQ(mouse_right, 0);
+  }
 }
 
 TEST_F(UnitPhaseTest, TheProductionVoiceSoundsAtTheLastArmyOfAHumanEmpire) {
