@@ -61,6 +61,20 @@ class CombatTest : public BattleTest {
     game::load_acting_unit();
     game::draw_color = game::empire_color(empire);
   }
+  // The attacker most attack tests start from: empire 1's ship 0 acting at (100, 100), aimed at
+  // its own place.
+  static void act_as_ship_aimed_at_itself() {
+    place(1, game::kind::ship, 0, 100, 100);
+    act_as(1, game::kind::ship, 0);
+    game::aim_x = 100;
+    game::aim_y = 100;
+  }
+  // Two enemies within that ship's reach: empire 2's ship 3 and empire 3's sub 10, 5 and 10
+  // pixels east of it.
+  static void place_two_enemies_near_the_ship() {
+    place(2, game::kind::ship, 3, 105, 100);
+    place(3, game::kind::sub, 10, 110, 100);
+  }
 
   struct Row {
     int empire, kind, number;

@@ -15,10 +15,7 @@ class GuardedStrikeTest : public CombatTest {
  protected:
   void SetUp() override {
     CombatTest::SetUp();
-    place(1, kind::ship, 0, 100, 100);
-    act_as(1, kind::ship, 0);
-    aim_x = 100;
-    aim_y = 100;
+    act_as_ship_aimed_at_itself();
   }
   static void place_guarded(int empire, int kind, int number, float x, float y) {
     place(empire, kind, number, x, y);

@@ -15,12 +15,8 @@ class QuickAnswerTest : public CombatTest {
  protected:
   void SetUp() override {
     CombatTest::SetUp();
-    place(1, kind::ship, 0, 100, 100);
-    act_as(1, kind::ship, 0);
-    aim_x = 100;
-    aim_y = 100;
-    place(2, kind::ship, 3, 105, 100);
-    place(3, kind::sub, 10, 110, 100);
+    act_as_ship_aimed_at_itself();
+    place_two_enemies_near_the_ship();
   }
   // Runs `at_pass` at the start of each of the prompt's next `passes` passes; a prompt still
   // waiting after them runs out of script.

@@ -16,12 +16,8 @@ class TargetOfferTest : public CombatTest {
  protected:
   void SetUp() override {
     CombatTest::SetUp();
-    place(1, kind::ship, 0, 100, 100);
-    act_as(1, kind::ship, 0);
-    aim_x = 100;
-    aim_y = 100;
-    place(2, kind::ship, 3, 105, 100);
-    place(3, kind::sub, 10, 110, 100);
+    act_as_ship_aimed_at_itself();
+    place_two_enemies_near_the_ship();
     place(2, kind::army, 0, 300, 150);
     place_city(1, 0, 210, 120);  // Alaska, neutral
   }

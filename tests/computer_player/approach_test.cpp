@@ -2,64 +2,14 @@
 // bounds, and the goal they head for.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
+#include "approach_fixture.h"
 #include "computer_player/computer_player.h"
-#include "display/map_fixture.h"
-#include "state/built_in_tables.h"
 #include "state/game_state.h"
 
 namespace {
 
 using namespace game;
-
-// Sea everywhere but the land block at x 200..299, y 100..179. Empire 2 acts, steering without
-// rating its spots (the rating has its own tests); its target is set as the target choice
-// leaves it.
-class ApproachTest : public testing_support::MapTest {
- protected:
-  void SetUp() override {
-    MapTest::SetUp();
-    define_unit_types();
-    empire_name(2) = ".Pinky ";
-    empire_count = 2;
-    city_count = 30;
-    acting_empire = 2;
-    ai_turn = 1;
-  }
-
-  void act(float kind, float x, float y) {
-    acting_kind = kind;
-    acting_number = 0;
-    acting_x = x, acting_y = y;
-    units(2, kind, 0, unit_field::x) = x;
-    units(2, kind, 0, unit_field::y) = y;
-    blocking_color = is_sea_kind(kind) ? 8 : 1;
-  }
-
-  // A neutral city as the chosen target, at the path cost the choice worked out.
-  static void target_city(float x, float y, float cost) {
-    cities(9, city_field::x) = x;
-    cities(9, city_field::y) = y;
-    best_city = 9;
-    victim_kind = 0;
-    target_cost = best_city_cost = cost;
-    best_army_cost = 1000;
-  }
-  // An army as the chosen target, approached at the goal its rating recorded.
-  static void target_army_at(float goal_x_, float goal_y_, float cost) {
-    victim_kind = 1;
-    goal_x = goal_x_, goal_y = goal_y_;
-    target_cost = best_army_cost = cost;
-    best_city_cost = 1000;
-  }
-
-  static void expect_no_nan() {
-    for (float v : {aim_x, aim_y, dir_x, dir_y, velocity_x, velocity_y, step_length}) {
-      EXPECT_FALSE(std::isnan(v));
-    }
-  }
-};
+using computer_player_test::ApproachTest;
 
 TEST_F(ApproachTest, AFarTargetIsApproachedAtTopSpeedCutShortOfIt) {
   const struct {

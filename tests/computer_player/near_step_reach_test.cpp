@@ -4,11 +4,10 @@
 
 #include <cmath>
 
+#include "approach_fixture.h"
 #include "combat/targets.h"
 #include "computer_player/computer_player.h"
-#include "display/map_fixture.h"
 #include "platform/numeric.h"
-#include "state/built_in_tables.h"
 #include "state/game_state.h"
 #include "turn/unit_phase_fixture.h"
 
@@ -41,26 +40,9 @@ float distance(float x, float y, float to_x, float to_y) {
 
 // Empire 2 (".Pinky ", which steers without rating its spots) moves army 0; the target stands
 // in empire 1's colours or is the neutral city 9.
-class NearStepReachTest : public testing_support::MapTest {
+class NearStepReachTest : public computer_player_test::ApproachTest {
  protected:
-  void SetUp() override {
-    MapTest::SetUp();
-    define_unit_types();
-    empire_name(2) = ".Pinky ";
-    empire_count = 2;
-    city_count = 30;
-    acting_empire = 2;
-    ai_turn = 1;
-  }
-
-  static void act_from(const Placing& p) {
-    acting_kind = kind::army;
-    acting_number = 0;
-    acting_x = p.x, acting_y = p.y;
-    units(2, kind::army, 0, unit_field::x) = p.x;
-    units(2, kind::army, 0, unit_field::y) = p.y;
-    blocking_color = 1;
-  }
+  static void act_from(const Placing& p) { act(kind::army, p.x, p.y); }
   // The step the rule gives: the distance the approach measured, less the radius and the margin.
   static float rule_step(float margin) {
     return static_cast<float>(Real{vector_len} - 16 - margin);
@@ -78,12 +60,7 @@ TEST_F(NearStepReachTest, TheStepToACityEndsWhereTheListFindsTheCity) {
     SCOPED_TRACE(p.what);
     SetUp();
     act_from(p);
-    cities(9, city_field::x) = p.target_x;
-    cities(9, city_field::y) = p.target_y;
-    best_city = 9;
-    victim_kind = 0;
-    target_cost = best_city_cost = 20;
-    best_army_cost = 1000;
+    target_city(p.target_x, p.target_y, 20);
 
     ai_move_to_target();
 
@@ -116,10 +93,7 @@ TEST_F(NearStepReachTest, AnArmyTargetIsStillMetAPixelOutsideItsReach) {
     act_from(p);
     units(1, kind::army, 3, unit_field::x) = p.target_x;
     units(1, kind::army, 3, unit_field::y) = p.target_y;
-    victim_kind = 1;
-    goal_x = p.target_x, goal_y = p.target_y;
-    target_cost = best_army_cost = 20;
-    best_city_cost = 1000;
+    target_army_at(p.target_x, p.target_y, 20);
 
     ai_move_to_target();
 

@@ -5,43 +5,15 @@
 #include <string>
 
 #include "computer_player/computer_player.h"
-#include "display/map_fixture.h"
 #include "platform/random.h"
 #include "platform/text.h"
-#include "setup/init_tables.h"
+#include "position_search_fixture.h"
 #include "state/game_state.h"
 
 namespace {
 
 using namespace game;
-
-class PositionSearchTest : public testing_support::MapTest {
- protected:
-  void SetUp() override {
-    MapTest::SetUp();
-    init_tables();
-    cities.fill(0);  // no stored positions: each test places its own cities
-    empire_count = 2;
-    city_count = 30;
-    acting_empire = 1;
-    empire_name(1) = "Red.";
-    ai_turn = 1;
-    aggression = 4;
-  }
-  // A ship on open sea, with the plan on entry that the approach leaves.
-  static void ship_at(float x, float y) {
-    acting_kind = kind::ship;
-    acting_x = x;
-    acting_y = y;
-    blocking_color = 8;
-    aim_x = x + 5;
-    aim_y = y;
-    goal_x = x + 100;
-    goal_y = y;
-    plan_score = -10;
-    threat_count = 0;
-  }
-};
+using computer_player_test::PositionSearchTest;
 
 // The generator replayed: the offsets a search of `trials` accepted spots draws, where every
 // offset within the disc passes (open sea, nothing near).

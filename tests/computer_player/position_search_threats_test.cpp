@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "computer_player/computer_player.h"
-#include "display/map_fixture.h"
 #include "platform/draw.h"
 #include "platform/pages.h"
 #include "platform/random.h"
-#include "setup/init_tables.h"
+#include "position_search_fixture.h"
 #include "state/game_state.h"
 
 namespace {
@@ -19,36 +18,21 @@ using namespace game;
 
 constexpr int kEnemy = 2;
 
-class PositionSearchThreatTest : public testing_support::MapTest {
+// The search's scene with no units left on the map and the generator at a known state.
+class PositionSearchThreatTest : public computer_player_test::PositionSearchTest {
  protected:
   void SetUp() override {
-    MapTest::SetUp();
-    init_tables();
-    cities.fill(0);  // no stored positions: each test places its own cities
+    PositionSearchTest::SetUp();
     units.fill(0);
-    empire_count = 2;
-    city_count = 30;
-    acting_empire = 1;
-    empire_name(1) = "Red.";
-    ai_turn = 1;
-    aggression = 4;
     speed_mode = 0;
     platform::set_random_state(2024);
   }
-  // A ship on open sea, with the plan on entry that the approach leaves: a short aim east and
-  // a goal 100 pixels east.
+  // The ship of the plain search, its plan on entry scoring `entry_score`, its aim not wrapped
+  // and no search made yet.
   static void ship_at(float x, float y, float entry_score) {
-    acting_kind = kind::ship;
-    acting_x = x;
-    acting_y = y;
-    blocking_color = 8;
-    aim_x = x + 5;
-    aim_y = y;
+    PositionSearchTest::ship_at(x, y);
     aim_wrapped = 0;
-    goal_x = x + 100;
-    goal_y = y;
     plan_score = entry_score;
-    threat_count = 0;
     searched = 0;
   }
   static void enemy(int kind, float x, float y, float load = 0) {

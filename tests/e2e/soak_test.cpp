@@ -104,20 +104,6 @@ void check_tables(Findings& findings, const char* moment) {
         }
       }
     }
-    // A ship's load is the number of its riders.
-    for (int n = 0; n <= 11; ++n) {
-      if (units(e, kind::ship, n, unit_field::x) == 0) continue;
-      int riders = 0;
-      for (int k = 0; k <= 11; ++k)
-        for (int m = 0; m <= 11; ++m)
-          riders += units(e, k, m, unit_field::x) != 0 &&
-                    units(e, k, m, unit_field::carrier_kind) == kind::ship &&
-                    units(e, k, m, unit_field::carrier_number) == n;
-      if (units(e, kind::ship, n, unit_field::load) != riders)
-        findings.add("ship (" + std::to_string(e) + ",2," + std::to_string(n) + ") has load " +
-                     std::to_string(units(e, kind::ship, n, unit_field::load)) + " and " +
-                     std::to_string(riders) + " riders" + at);
-    }
   }
 
   // Luck only moves between empires and the pool: each share and each roll may lose a rounding

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "display/map_fixture.h"
+#include "human_player.h"
 #include "logistics/guard.h"
 #include "logistics/purchase_orders.h"
-#include "setup/init_tables.h"
 #include "state/game_state.h"
 #include "support/pass_clock.h"
 
@@ -22,15 +22,7 @@ class PlayerWaitsTest : public testing_support::MapTest {
  protected:
   void SetUp() override {
     MapTest::SetUp();
-    init_tables();
-    empire_name(1) = "HUNK ";
-    empire_name(2) = "Red.";
-    empire_color(1) = 12;
-    draw_color = 12;
-    delay_unit = 1;
-    human_delay = 1;
-    city_count = 30;
-    acting_empire = 1;
+    logistics_test::seat_human_player();
   }
   static void guarded_army(int number, float x, float y) {
     units(1, kind::army, number, unit_field::x) = x;

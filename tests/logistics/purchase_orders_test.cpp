@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "human_player.h"
 #include "logistics/purchase_orders.h"
 #include "platform/mouse.h"
 #include "platform/text.h"
 #include "platform/timing.h"
-#include "setup/init_tables.h"
 #include "state/game_state.h"
 #include "turn/turn_fixture.h"
 
@@ -32,15 +32,7 @@ class PurchaseOrderTest : public turn_test::TurnTest {
  protected:
   void SetUp() override {
     TurnTest::SetUp();
-    init_tables();
-    empire_name(1) = "HUNK ";
-    empire_name(2) = "Red.";
-    empire_color(1) = 12;
-    draw_color = 12;
-    delay_unit = 1;
-    human_delay = 1;
-    city_count = 30;
-    acting_empire = 1;
+    logistics_test::seat_human_player();
   }
   static void give_city(int c, int owner, float x, float y, float order = 0, float progress = 0) {
     cities(c, city_field::owner) = static_cast<float>(owner);
@@ -49,6 +41,19 @@ class PurchaseOrderTest : public turn_test::TurnTest {
     cities(c, city_field::order_kind) = order;
     cities(c, city_field::progress) = progress;
     cities(c, city_field::required) = kind_cost(order);
+  }
+  // The city the mode picks for a right click a second after the pointer comes to rest at
+  // (x, y); the right button is let go again before the next pick.
+  float pick_with_right_click_at(int x, int y) {
+    const double t = device.now();
+    device.mouse_move_at(t, x, y);
+    device.mouse_button_at(t + 1.0, kRight, true);
+    device.mouse_button_at(t + 1.2, kRight, false);
+    select_po_city();
+    const float picked = sel_index;
+    while (device.now() < t + 1.3) platform::delay_seconds(0.05);
+    button(platform::kMouseRight, false);
+    return picked;
   }
 };
 
@@ -170,15 +175,7 @@ TEST_F(PurchaseOrderTest, TheOwnCityNearestThePointerStrictlyWithinSixteenPixels
   };
   for (const PickCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const double t = device.now();
-    device.mouse_move_at(t, c.mouse_x, c.mouse_y);
-    device.mouse_button_at(t + 1.0, kRight, true);
-    device.mouse_button_at(t + 1.2, kRight, false);
-    select_po_city();
-    EXPECT_EQ(sel_index, c.picked);
-    // Let the right button go before the next case.
-    while (device.now() < t + 1.3) platform::delay_seconds(0.05);
-    button(platform::kMouseRight, false);
+    EXPECT_EQ(pick_with_right_click_at(c.mouse_x, c.mouse_y), c.picked);
   }
 }
 
@@ -198,14 +195,7 @@ TEST_F(PurchaseOrderTest, ACityJustWithinSixteenPixelsIsPickedAndOneAtSixteenIsN
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     give_city(2, 1, c.city_x, c.city_y);
-    const double t = device.now();
-    device.mouse_move_at(t, 116, 100);
-    device.mouse_button_at(t + 1.0, kRight, true);
-    device.mouse_button_at(t + 1.2, kRight, false);
-    select_po_city();
-    EXPECT_EQ(sel_index, c.picked);
-    while (device.now() < t + 1.3) platform::delay_seconds(0.05);
-    button(platform::kMouseRight, false);
+    EXPECT_EQ(pick_with_right_click_at(116, 100), c.picked);
   }
 }
 
