@@ -259,11 +259,24 @@ bool SdlDevice::Impl::present() {
 
 void SdlDevice::Impl::toggle_fullscreen(bool on) {
   fullscreen = on;
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+  // SDL takes a window in full screen for the desktop's size at once; where no window manager
+  // answers the request, the window itself would keep the page's size and show only the top
+  // left of a picture drawn for the desktop. So it first covers the desktop by itself, which a
+  // window manager then takes over.
+  SDL_Rect desktop{};
+  if (on && SDL_GetDisplayBounds(display, &desktop) == 0) {
+    SDL_SetWindowPosition(window, desktop.x, desktop.y);
+    SDL_SetWindowSize(window, desktop.w, desktop.h);
+  }
   SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  // Back in a window, the window has the page's size again. Saying so also mends SDL's idea of
-  // the size where no window manager ever resized the window for full screen, which otherwise
-  // stays the desktop's and shows the picture enlarged and cut.
-  if (!on) SDL_SetWindowSize(window, kScreenWidth, kScreenHeight);
+  // Back in a window, the window has the page's size again in the middle of the screen. Saying
+  // so also mends SDL's idea of the size where no window manager resized the window.
+  if (!on) {
+    SDL_SetWindowSize(window, kScreenWidth, kScreenHeight);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  }
   // Until the game takes charge of the pointer, it belongs to the window, not to full screen.
   if (!pointer_chosen_by_game()) SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
   display_changed();
