@@ -35,6 +35,10 @@ constexpr double kCheckEvery = 0.010;
 // Float noise when the test device's clock lands on an end time.
 constexpr double kClockNoise = 1e-9;
 
+bool something_pending() {
+  return g_pending.load(std::memory_order_acquire) != 0;
+}
+
 // Without a mixer, pieces end when the clock passes their end.
 void play_by_clock() {
   if (audio_mode() == AudioMode::Mixing) return;
@@ -91,7 +95,12 @@ void wait_tone_pieces_played(uint64_t count) {
     const double left = g_end[(count - 1) % kToneQueueCapacity] - dev.now();
     if (audio_mode() == AudioMode::Mixing) {
       if (left < -kStalledOutput) return;  // keep the game going without its sound
-      dev.sleep(kCheckEvery);
+      // A device that wakes the game for a frame, a close or a pause sleeps until the piece
+      // should be over; the mixer may then be a little behind, which short sleeps wait out.
+      if (left > kCheckEvery && game_can_be_woken())
+        dev.nap(left, &something_pending);
+      else
+        dev.sleep(kCheckEvery);
     } else {
       // Landing on the end itself, so that the test device's waits are exact.
       dev.sleep(std::min(std::max(left, 1e-6), kCheckEvery));
