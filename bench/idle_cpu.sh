@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The game idle at a wait for the player must not spin a core: its CPU time (every thread, the
 # audio thread included) over 10 seconds under a virtual display stays below 1 percent of one
-# core, at the map prompt and with the pointer resting on the command bar during the hand-out.
+# core, at the map prompt, with the pointer resting on the command bar during the hand-out, and
+# while a human unit awaits orders at game speed 1 and at game speed 0 (the unit and the prompt
+# blink on and on there).
 #   bash bench/idle_cpu.sh [executable]
-# With IDLE_THREADS=1 it also lists each thread's share and its wake-ups.
+# With IDLE_THREADS=1 it also lists each thread's share and its wake-ups; DISPLAY_NUMBER picks
+# the virtual display's number.
 set -euo pipefail
 exe=${1:-build/empires}
 seconds=10
@@ -20,14 +23,22 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of our own: the server picks a free number and tells it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+# A display of our own: the server picks a free number and tells it, or takes DISPLAY_NUMBER.
+if [ -n "${DISPLAY_NUMBER:-}" ]; then
+  echo "$DISPLAY_NUMBER" >"$work/display"
+  Xvfb ":$DISPLAY_NUMBER" -screen 0 1024x768x24 -nolisten tcp 2>"$work/xvfb.log" &
+  xvfb=$!
+  for _ in $(seq 100); do xdpyinfo -display ":$DISPLAY_NUMBER" >/dev/null 2>&1 && break; sleep 0.1; done
+else
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+fi
 [ -s "$work/display" ] || { echo "no virtual display could be started" >&2; exit 2; }
 export DISPLAY=":$(head -1 "$work/display")" SDL_AUDIODRIVER=dummy
 
 start_game() {
+  [ -n "${game:-}" ] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null
   (cd "$(dirname "$exe")" && exec "$exe") >"$work/game.log" 2>&1 &
   game=$!
   window=""
@@ -76,23 +87,52 @@ measure() {
   awk -v p="$percent" -v l="$limit_percent" 'BEGIN { exit !(p < l) }' || failed=1
 }
 
+# The screen is 1024 by 768 in full screen, so a page pixel is 1.6 window pixels.
+point_at() { xdotool mousemove --window "$window" $((($1 * 8 + 2) / 5)) $((($2 * 8 + 2) / 5)); }
+
+# The built-in world, 30 cities, two human empires with names and colours, at game speed $1: then
+# the hand-out.
+new_game() {
+  key Return
+  key Return
+  answer 2
+  key Return
+  answer Red
+  answer 4
+  answer Blue
+  answer 9
+  if [ -n "$1" ]; then answer "$1"; else key Return; fi
+  sleep 1
+}
+
+# The first empire takes the northernmost city (held down a while: a pass of the hand-out reads
+# the button once) and ends the hand-out; its army then awaits orders, the pointer resting at the
+# middle of the map, where it steers no step.
+first_army_awaits_orders() {
+  point_at 240 38
+  sleep 0.5
+  xdotool mousedown 1
+  sleep 0.5
+  xdotool mouseup 1
+  sleep 0.5
+  key Return
+  point_at 320 160
+  sleep 3
+}
+
 start_game
 key Escape  # out of the instructions
 measure "the map prompt"
 
-# The built-in world, 30 cities, two empires with names and colours, the default speed: then the
-# hand-out, with the pointer on the command bar. The screen is 1024 by 768 in full screen, so a
-# page pixel is 1.6 window pixels.
-key Return
-key Return
-answer 2
-key Return
-answer Red
-answer 4
-answer Blue
-answer 9
-key Return
-sleep 1
-xdotool mousemove --window "$window" 512 736
+new_game ""
+point_at 320 460
 measure "the hand-out with the pointer on the command bar"
+first_army_awaits_orders
+measure "a human unit's orders at game speed 1"
+
+start_game
+key Escape
+new_game 0
+first_army_awaits_orders
+measure "a human unit's orders at game speed 0"
 exit $failed

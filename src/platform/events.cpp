@@ -32,6 +32,10 @@ void set_game_waker(GameWaker wake) {
   g_waker.store(wake);
 }
 
+bool game_can_be_woken() {
+  return g_waker.load(std::memory_order_acquire) != nullptr;
+}
+
 void wake_game() {
   if (GameWaker wake = g_waker.load(std::memory_order_acquire)) wake();
 }

@@ -24,6 +24,8 @@ void handle_pending_events_slow();
 using GameWaker = void (*)();
 void set_game_waker(GameWaker wake);
 void wake_game();
+// Whether such a device is in charge: its naps then last until woken or over.
+bool game_can_be_woken();
 
 // Called at the start of every platform operation and at the head of every loop that calls none.
 inline void handle_pending_events() {

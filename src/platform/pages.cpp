@@ -1,6 +1,7 @@
 // Images and the screen's pages: which page is drawn on, which is shown, and page copies.
 #include "platform/pages.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <map>
@@ -258,20 +259,32 @@ void free_all_images() {
 
 namespace {
 
-// The frame source of the presentation: the visible page and its palette.
-bool fill_frame(Frame& into) {
+// The frame source of the presentation: the visible page and its palette. The first look at a
+// screen counts as a change, whatever the frame held before.
+bool fill_frame(Frame& frame) {
   Store& s = store();
   if (!visible_picture_changed()) return false;
   const Image& page = *s.visible;
+  bool changed = s.published_image == nullptr || frame.palette != *page.palette;
+  frame.palette = *page.palette;
+  // A page smaller than the screen shows black beside and below it.
   const int w = std::min(page.width, kScreenWidth), h = std::min(page.height, kScreenHeight);
-  if (w != kScreenWidth || h != kScreenHeight) into.pixels.fill(0);
-  for (int y = 0; y < h; ++y)
-    std::memcpy(into.pixels.data() + y * kScreenWidth,
-                page.pixels.data() + static_cast<std::size_t>(y) * page.width, w);
-  into.palette = *page.palette;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    uint8_t* row = frame.pixels.data() + static_cast<std::size_t>(y) * kScreenWidth;
+    const int shown = y < h ? w : 0;
+    const uint8_t* from =
+        shown > 0 ? page.pixels.data() + static_cast<std::size_t>(y) * page.width : row;
+    const bool same =
+        std::equal(row, row + shown, from) &&
+        std::all_of(row + shown, row + kScreenWidth, [](uint8_t p) { return p == 0; });
+    if (same) continue;
+    changed = true;
+    std::copy_n(from, shown, row);
+    std::fill(row + shown, row + kScreenWidth, uint8_t{0});
+  }
   s.published_serial = g_picture_serial;
   s.published_image = s.visible;
-  return true;
+  return changed;
 }
 
 }  // namespace

@@ -28,22 +28,11 @@ Mailbox& mailbox() {
   return box;
 }
 
-// The game thread's own copy, filled without the lock and then swapped in under it.
-Frame& staging() {
-  static Frame frame;
-  return frame;
-}
-
-// What was last handed over, so that a frame equal to it is not handed over again (a page
-// copied onto the visible page unchanged would otherwise make the window expand and upload
-// the same picture on every pass).
-struct Published {
-  Frame frame;
-  bool any = false;
-};
-
-Published& published() {
-  static Published last;
+// What was last handed over, which the source brings up to date in place: a frame equal to it
+// is not handed over again (a page copied onto the visible page unchanged would otherwise make
+// the window expand and upload the same picture on every pass).
+Frame& published() {
+  static Frame last;
   return last;
 }
 
@@ -57,26 +46,18 @@ void wake_waiting_presenter() {
 
 void set_frame_source(FrameSource source) {
   g_source = source;
-  published().any = false;
 }
 
 bool publish_frame() {
   if (g_source == nullptr) return false;
-  Frame& next = staging();
-  if (!g_source(next)) return false;
-  Published& last = published();
-  if (last.any && next.pixels == last.frame.pixels && next.palette == last.frame.palette)
-    return false;
-  last.frame.pixels = next.pixels;
-  last.frame.palette = next.palette;
-  last.any = true;
+  Frame& last = published();
+  if (!g_source(last)) return false;
   {
     Mailbox& box = mailbox();
     std::lock_guard guard(box.lock);
-    next.serial = box.frame.serial + 1;
-    box.frame.pixels = next.pixels;
-    box.frame.palette = next.palette;
-    box.frame.serial = next.serial;
+    box.frame.pixels = last.pixels;
+    box.frame.palette = last.palette;
+    box.frame.serial = box.frame.serial + 1;
   }
   // After the frame is in: the presentation, woken, finds it there.
   wake_waiting_presenter();

@@ -16,8 +16,9 @@ struct Frame {
   uint64_t serial = 0;  // grows with every published change
 };
 
-// Fills `into` from the visible page; returns false when nothing changed since the last call.
-using FrameSource = bool (*)(Frame& into);
+// Brings `frame`, the frame handed over last, up to date with the visible page, rewriting only
+// what differs; returns false when nothing did.
+using FrameSource = bool (*)(Frame& frame);
 void set_frame_source(FrameSource source);
 
 // Game thread: copies the visible page into the mailbox (only the game thread touches pages);

@@ -14,6 +14,14 @@
 
 namespace platform {
 
+namespace {
+
+bool frame_asked() {
+  return (g_pending.load(std::memory_order_acquire) & kPendingFrame) != 0;
+}
+
+}  // namespace
+
 void sleep_serving_frames(double seconds) {
   Device& dev = device();
   const double end = dev.now() + seconds;
@@ -21,7 +29,12 @@ void sleep_serving_frames(double seconds) {
     const double left = end - dev.now();
     if (left <= 0) break;
     offer_changed_picture();
-    dev.sleep(std::min(left, dev.sleep_slice()));
+    // A device that wakes the game when a frame is asked for lets it sleep until then, where
+    // slices would wake it a hundred times a second for nothing.
+    if (game_can_be_woken())
+      dev.nap(left, &frame_asked);
+    else
+      dev.sleep(std::min(left, dev.sleep_slice()));
     serve_frame_request();
   }
 }

@@ -35,6 +35,16 @@ constexpr double kCheckEvery = 0.010;
 // Float noise when the test device's clock lands on an end time.
 constexpr double kClockNoise = 1e-9;
 
+// The count of pieces played that a napping game thread waits for; the mixer wakes it there.
+std::atomic<uint64_t> g_awaited{0};
+
+// A frame, a close or a pause to see to, or the pieces waited for are over. The count waited
+// for and the count played are each stored before the other is read, in one order for both
+// threads, so the mixer's last piece either wakes the napper or is seen by it.
+bool tone_wait_over() {
+  return g_pending.load(std::memory_order_acquire) != 0 || g_played.load() >= g_awaited.load();
+}
+
 // Without a mixer, pieces end when the clock passes their end.
 void play_by_clock() {
   if (audio_mode() == AudioMode::Mixing) return;
@@ -91,7 +101,14 @@ void wait_tone_pieces_played(uint64_t count) {
     const double left = g_end[(count - 1) % kToneQueueCapacity] - dev.now();
     if (audio_mode() == AudioMode::Mixing) {
       if (left < -kStalledOutput) return;  // keep the game going without its sound
-      dev.sleep(kCheckEvery);
+      // A device that wakes the game for a frame, a close or a pause sleeps until the mixer
+      // has played the pieces, looking again now and then for output that has stopped.
+      if (game_can_be_woken()) {
+        g_awaited.store(count);
+        dev.nap(std::max(left, 0.0) + kStalledOutput / 4, &tone_wait_over);
+      } else {
+        dev.sleep(kCheckEvery);
+      }
     } else {
       // Landing on the end itself, so that the test device's waits are exact.
       dev.sleep(std::min(std::max(left, 1e-6), kCheckEvery));
@@ -127,7 +144,8 @@ void render_tone_pieces(int32_t* mix, int frames) {
     done += static_cast<int>(n);
     if (g_position >= piece.frames) {
       g_position = 0;
-      g_played.store(++played, std::memory_order_release);
+      g_played.store(++played);
+      if (played == g_awaited.load()) wake_game();
     }
   }
 }

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# The real game under a virtual display: it opens its window, shows a picture, takes keys and
-# ends on Break with status 0.
+# The real game under a virtual display: it opens its window, shows its first picture whole in
+# full screen and in a window (Alt+Enter either way), takes keys and ends on Break with status 0.
 #   bash window_smoke.sh EXECUTABLE SOURCE_DIR
 set -uo pipefail
 exe=$(readlink -f "$1")
 
 # Without a virtual display there is nothing to run: CTest reports status 77 as skipped.
-for tool in Xvfb xdotool xwininfo import xdpyinfo; do
+for tool in Xvfb xdotool xwininfo xdpyinfo import convert compare; do
   if ! command -v "$tool" >/dev/null; then
     echo "skipped: $tool is not installed"
     exit 77
@@ -26,9 +26,17 @@ fail() {
   exit 1
 }
 
-# A display of our own: the server picks a free number and tells it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
+# A display of our own: the server picks a free number and tells it, or takes the one in
+# DISPLAY_NUMBER.
+if [ -n "${DISPLAY_NUMBER:-}" ]; then
+  echo "$DISPLAY_NUMBER" >"$work/display"
+  Xvfb ":$DISPLAY_NUMBER" -screen 0 1024x768x24 -br -nolisten tcp 2>"$work/xvfb.log" &
+  xvfb=$!
+  for _ in $(seq 100); do xdpyinfo -display ":$DISPLAY_NUMBER" >/dev/null 2>&1 && break; sleep 0.1; done
+else
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb=$!
+fi
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "no virtual display could be started"
 export DISPLAY=":$(head -1 "$work/display")"
@@ -48,10 +56,6 @@ for _ in $(seq 200); do
   sleep 0.1
 done
 [ -n "$window" ] || fail "no window captioned Untitled"
-# The game asks for full screen at start, so the window is at least the page's size.
-size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
-read -r width height <<<"$size"
-[ "$width" -ge 640 ] && [ "$height" -ge 480 ] || fail "the window is only $width by $height"
 
 # Not blank: the picture holds more than one colour.
 colours() { import -window "$window" "$work/$1.png" 2>/dev/null &&
@@ -79,6 +83,55 @@ for _ in $(seq 40); do
   [ "${n:-$big_change}" -le "$big_change" ] 2>/dev/null && settled=1 && break
 done
 [ "$settled" = 1 ] || fail "the picture never settled"
+
+# The game asks for full screen at start: the window covers the screen, with or without a
+# window manager (there is none here), and the picture fills it whole, as large as it goes and
+# centred between bands, the same picture that a window shows pixel for pixel.
+read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+window_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }
+if [ $((screen_w * 480)) -gt $((screen_h * 640)) ]; then
+  picture_h=$screen_h picture_w=$((screen_h * 640 / 480))
+else
+  picture_w=$screen_w picture_h=$((screen_w * 480 / 640))
+fi
+picture_at="+$(((screen_w - picture_w) / 2))+$(((screen_h - picture_h) / 2))"
+# The full screen brought down to the page's size, point by point.
+full_screen_picture() {
+  import -window root "$work/root.png" 2>/dev/null &&
+    convert "$work/root.png" -crop "${picture_w}x${picture_h}${picture_at}" +repage \
+      -sample '640x480!' "$work/$1.png"
+}
+# The bands that a picture enlarged and cut loses first: the instructions' last text row and
+# their right edge; then the whole picture. A point or two may fall otherwise in the sampling.
+same_picture() {
+  local band n
+  for band in "640x16+0+464 last text row" "16x480+624+0 right edge" "640x480+0+0 picture"; do
+    read -r geometry what <<<"$band"
+    n=$(compare -metric AE "$work/$1.png[$geometry]" "$work/$2.png[$geometry]" null: 2>&1 |
+      cut -d. -f1)
+    [ "${n:-1}" -le 16 ] 2>/dev/null || fail "$3: the $what differs from the window's in ${n} pixels"
+  done
+}
+# Alt+Enter switches and the presentation shows the picture again; each step has twenty seconds.
+switch_to() {
+  xdotool key --window "$window" alt+Return
+  for _ in $(seq 100); do
+    sleep 0.2
+    [ "$(window_size)" = "$1" ] && break
+  done
+  sleep 1
+}
+[ "$(window_size)" = "$screen_w $screen_h" ] ||
+  fail "in full screen the window is $(window_size), the screen $screen_w $screen_h"
+full_screen_picture at_start || fail "no picture of the screen"
+switch_to "640 480"
+import -window "$window" "$work/in_window.png" 2>/dev/null || fail "no picture of the window"
+[ "$(convert "$work/in_window.png[640x16+0+464]" -format '%k' info:)" -gt 1 ] ||
+  fail "the window shows no last text row"
+same_picture at_start in_window "full screen at start"
+switch_to "$screen_w $screen_h"
+full_screen_picture again || fail "no picture of the screen"
+same_picture again in_window "full screen again"
 
 # Keys reach the game: Esc leaves the instructions, and Enter at the map prompt draws the map.
 xdotool key --window "$window" Escape

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/events.h"
 #include "platform/frame_expand.h"
@@ -77,6 +78,10 @@ struct SdlDevice::Impl {
   Frame frame;
   Frame uploaded;
   bool texture_filled = false;
+  // The page rows to draw again this present.
+  std::vector<RowBand> bands;
+  // SDL draws on the processor into the window's own memory, which keeps the last picture.
+  bool keeps_picture = false;
   uint64_t seen = 0;
   std::atomic<bool> game_done{false};
   std::atomic<int> exit_code{0};
@@ -100,6 +105,7 @@ struct SdlDevice::Impl {
   bool warped = false;
 
   bool present();
+  int row_step() const;
   void wait_for_events();
   void take_events();
   void take_event(const SDL_Event& ev);
@@ -145,13 +151,19 @@ bool SdlDevice::open() {
     std::fprintf(stderr, "cannot draw in the window: %s\n", SDL_GetError());
     return false;
   }
+  SDL_RendererInfo info;
+  impl_->keeps_picture =
+      SDL_GetRendererInfo(impl_->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_RenderSetLogicalSize(impl_->renderer, kScreenWidth, kScreenHeight);
-  impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888,
+  // The page is opaque: a texture without alpha is copied, not blended, and in the window's own
+  // format SDL's drawing on the processor scales it row by row instead of pixel by pixel.
+  impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGB888,
                                      SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
   if (!impl_->texture) {
     std::fprintf(stderr, "cannot make the screen texture: %s\n", SDL_GetError());
     return false;
   }
+  SDL_SetTextureBlendMode(impl_->texture, SDL_BLENDMODE_NONE);
   SDL_RenderClear(impl_->renderer);
   SDL_RenderPresent(impl_->renderer);
   SDL_StartTextInput();
@@ -227,43 +239,82 @@ void SdlDevice::Impl::wait_for_events() {
 }
 
 bool SdlDevice::Impl::present() {
+  // A picture to show again (a new mode, an uncovered window) goes up whole.
+  const bool again = seen == 0;
   if (!take_frame(frame, seen)) return false;
-  int first = 0, last = kScreenHeight - 1;
-  if (texture_filled && frame.palette == uploaded.palette) {
-    const auto same_row = [this](int y) {
-      const std::size_t at = static_cast<std::size_t>(y) * kScreenWidth;
-      return std::equal(frame.pixels.begin() + at, frame.pixels.begin() + at + kScreenWidth,
-                        uploaded.pixels.begin() + at);
-    };
-    while (first <= last && same_row(first)) ++first;
-    while (last >= first && same_row(last)) --last;
+  const int step = row_step();
+  if (again || !texture_filled || frame.palette != uploaded.palette) {
+    bands.assign(1, RowBand{0, kScreenHeight});
+  } else {
+    // The blinking unit and the prompt change a few rows far apart; rows nearly together go as
+    // one band.
+    constexpr int kJoinGap = 16;
+    changed_row_bands(frame, uploaded, step, kJoinGap, bands);
   }
-  if (first <= last) {
-    const SDL_Rect rows{0, first, kScreenWidth, last - first + 1};
+  for (const RowBand& band : bands) {
+    const SDL_Rect rows{0, band.top, kScreenWidth, band.bottom - band.top};
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, &rows, &pixels, &pitch) != 0) return false;
-    expand_frame(frame, static_cast<uint32_t*>(pixels), static_cast<std::size_t>(pitch) / 4, first,
-                 rows.h);
+    expand_frame(frame, static_cast<uint32_t*>(pixels), static_cast<std::size_t>(pitch) / 4,
+                 band.top, rows.h);
     SDL_UnlockTexture(texture);
-    uploaded.pixels = frame.pixels;
-    uploaded.palette = frame.palette;
-    texture_filled = true;
+    const std::size_t at = static_cast<std::size_t>(band.top) * kScreenWidth;
+    std::copy_n(frame.pixels.begin() + at, static_cast<std::size_t>(rows.h) * kScreenWidth,
+                uploaded.pixels.begin() + at);
   }
-  SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+  uploaded.palette = frame.palette;
+  texture_filled = true;
+  // Drawing on the processor keeps the window's picture between presents, so only the changed
+  // rows are drawn again there; other renderers start every picture anew.
+  const bool whole = bands.size() == 1 && bands[0].top == 0 && bands[0].bottom == kScreenHeight;
+  if (whole || !keeps_picture || step >= kScreenHeight) {
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+  } else {
+    for (const RowBand& band : bands) {
+      const SDL_Rect rows{0, band.top, kScreenWidth, band.bottom - band.top};
+      SDL_RenderCopy(renderer, texture, &rows, &rows);
+    }
+  }
   SDL_RenderPresent(renderer);
   pictures_shown.fetch_add(1);
   return true;
 }
 
+// The page rows a band of the window's picture is made of (see exact_row_step).
+int SdlDevice::Impl::row_step() const {
+  if (!keeps_picture) return 1;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || h <= 0) return kScreenHeight;
+  float scale_x = 1, scale_y = 1;
+  SDL_RenderGetScale(renderer, &scale_x, &scale_y);
+  // The picture's height in window rows, as the renderer fits it in.
+  const int tall = static_cast<int>(static_cast<float>(kScreenHeight) * scale_y);
+  if (tall > h) return kScreenHeight;
+  return exact_row_step(tall, scale_y);
+}
+
 void SdlDevice::Impl::toggle_fullscreen(bool on) {
   fullscreen = on;
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+  // SDL takes a window in full screen for the desktop's size at once; where no window manager
+  // answers the request, the window itself would keep the page's size and show only the top
+  // left of a picture drawn for the desktop. So it first covers the desktop by itself, which a
+  // window manager then takes over.
+  SDL_Rect desktop{};
+  if (on && SDL_GetDisplayBounds(display, &desktop) == 0) {
+    SDL_SetWindowPosition(window, desktop.x, desktop.y);
+    SDL_SetWindowSize(window, desktop.w, desktop.h);
+  }
   SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  // Back in a window, the window has the page's size again. Saying so also mends SDL's idea of
-  // the size where no window manager ever resized the window for full screen, which otherwise
-  // stays the desktop's and shows the picture enlarged and cut.
-  if (!on) SDL_SetWindowSize(window, kScreenWidth, kScreenHeight);
+  // Back in a window, the window has the page's size again in the middle of the screen. Saying
+  // so also mends SDL's idea of the size where no window manager resized the window.
+  if (!on) {
+    SDL_SetWindowSize(window, kScreenWidth, kScreenHeight);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  }
   // Until the game takes charge of the pointer, it belongs to the window, not to full screen.
   if (!pointer_chosen_by_game()) SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
   display_changed();
