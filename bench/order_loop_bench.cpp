@@ -8,7 +8,10 @@
 
 #include "../tests/e2e/computer_game.h"
 #include "display/view_reset.h"
+#include "platform/draw.h"
 #include "platform/headless/headless_device.h"
+#include "platform/pages.h"
+#include "platform/presentation.h"
 #include "state/game_state.h"
 #include "state/turn_hook.h"
 #include "turn/turn_loop.h"
@@ -70,5 +73,22 @@ void BM_OrderLoopPass(benchmark::State& state) {
       (device.now() - start) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_OrderLoopPass)->Unit(benchmark::kMicrosecond);
+
+// The hand-over of one changed picture of that screen to the window, as the game thread makes
+// it each time a waiting presentation asks for a frame: the visible page compared with the last
+// frame and copied into it, then into the presentation's mailbox.
+void BM_ChangedFrameHandOver(benchmark::State& state) {
+  human_army_awaiting_orders();
+  const int kept = static_cast<int>(platform::read_pixel(320, 200));
+  int colour = kept;
+  for (auto _ : state) {
+    colour = colour == 5 ? 6 : 5;
+    platform::plot_pixel(320, 200, colour);
+    if (!platform::publish_frame()) state.SkipWithError("the changed picture was not handed over");
+  }
+  platform::plot_pixel(320, 200, kept);
+  platform::publish_frame();
+}
+BENCHMARK(BM_ChangedFrameHandOver)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
