@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "approach_fixture.h"
 #include "combat/targets.h"
 #include "computer_player/computer_player.h"
+#include "movement/aiming.h"
 #include "platform/numeric.h"
 #include "state/game_state.h"
 #include "turn/unit_phase_fixture.h"
@@ -84,6 +90,76 @@ TEST_F(NearStepReachTest, TheStepToACityEndsWhereTheListFindsTheCity) {
     EXPECT_EQ(targets(1, 1), kind::city);
     EXPECT_EQ(targets(1, 2), 9);
   }
+}
+
+// Army and city at random on the land block, the city 16 to 30 pixels off in any direction and
+// every coordinate a fraction of a pixel, from a fixed seed. Where a step ends on the radius,
+// sums of the same distance rounded otherwise than the list's disagree on a hair's breadth: the
+// set is large enough to land on such hairs.
+struct Spot {
+  float x, y, target_x, target_y;
+};
+std::vector<Spot> seeded_placings(int count) {
+  std::mt19937 generator(4909);
+  auto unit = [&generator] { return (generator() + 0.5) / 4294967296.0; };
+  std::vector<Spot> out;
+  for (int i = 0; i < count; ++i) {
+    const double x = 230 + 40 * unit(), y = 125 + 30 * unit();
+    const double d = 16 + 14 * unit(), angle = 2 * std::numbers::pi * unit();
+    out.push_back({static_cast<float>(x), static_cast<float>(y),
+                   static_cast<float>(x + d * std::cos(angle)),
+                   static_cast<float>(y + d * std::sin(angle))});
+  }
+  return out;
+}
+
+// A distance summed and rooted in singles, as a careless reach test would take it.
+float single_sum_distance(float x, float y, float to_x, float to_y) {
+  const float dx = x - to_x, dy = y - to_y;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+// What the player sees after the step: the list drawn up at the stored position offers the city
+// first. Each placing sets the army and the city afresh on the one scene.
+TEST_F(NearStepReachTest, TheListDrawnUpWhereTheStepEndsFindsTheCityFirst) {
+  const std::vector<Spot> placings = seeded_placings(400);
+  std::vector<std::string> missed;
+  int single_sums_fooled = 0;
+  for (const Spot& p : placings) {
+    act(kind::army, p.x, p.y);
+    target_city(p.target_x, p.target_y, distance(p.x, p.y, p.target_x, p.target_y));
+
+    ai_move_to_target();
+    const bool moved = ai_moved == 1;
+    commit_move();
+    aim_x = units(2, kind::army, 0, unit_field::x);
+    aim_y = units(2, kind::army, 0, unit_field::y);
+    build_target_list();
+
+    if (!moved || targets(1, 0) != 0 || targets(1, 1) != kind::city || targets(1, 2) != 9) {
+      std::ostringstream line;
+      line.precision(9);
+      line << "army " << p.x << "," << p.y << " to city " << p.target_x << "," << p.target_y
+           << ": stored at " << aim_x << "," << aim_y << ", first row " << targets(1, 0) << ","
+           << targets(1, 1) << "," << targets(1, 2);
+      missed.push_back(line.str());
+      continue;
+    }
+    // Whether the set holds placings that tell the two measures apart: one single shorter, the
+    // step would store a point that singles put within 16 and the list does not.
+    const float shorter = std::nextafter(step_length, 0.0f);
+    aim_x = static_cast<float>(Real{p.x} + shorter * dir_x);
+    aim_y = static_cast<float>(Real{p.y} + shorter * dir_y);
+    build_target_list();
+    if (targets(1, 0) == -1 && single_sum_distance(aim_x, aim_y, p.target_x, p.target_y) <= 16)
+      ++single_sums_fooled;
+  }
+  std::string first;
+  for (std::size_t i = 0; i < missed.size() && i < 10; ++i) first += missed[i] + "\n";
+  EXPECT_TRUE(missed.empty()) << missed.size() << " of " << placings.size()
+                              << " steps end where the list misses the city\n"
+                              << first;
+  EXPECT_GT(single_sums_fooled, 0) << "no placing tells a sum of singles from the list's";
 }
 
 TEST_F(NearStepReachTest, AnArmyTargetIsStillMetAPixelOutsideItsReach) {

@@ -2,7 +2,9 @@
 // theirs stands, turn after turn, a hair outside the reach of a city beside it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,14 +44,43 @@ struct Watch {
     }
   }
 
-  // A city the army may strike that lies outside its reach by no more than half a pixel: the
-  // step toward a city target ends on the reach, so an army left there stands a rounding short.
-  static int city_a_hair_away(float empire, float x, float y) {
-    const float radius = kind_radius(kind::army);
+  // Whether the target list that the army's own move draws up where it stands offers city `c`.
+  // The watch must not change the game it watches: every variable the list reads from the
+  // acting unit or leaves behind is put back as it was.
+  static bool city_listed_from(float empire, int number, float x, float y, int c) {
+    float* const touched[] = {
+        &acting_empire, &acting_kind,  &acting_load,  &aim_x,     &aim_y,      &tgt,
+        &spot_gain,     &probe_empire, &probe_number, &probe_x,   &probe_y,    &probe_carrier_kind,
+        &slot_index,    &target_kind,  &target_dx,    &target_dy, &target_dist};
+    float kept[std::size(touched)];
+    for (std::size_t i = 0; i < std::size(touched); ++i) kept[i] = *touched[i];
+    const auto kept_targets = targets;
+
+    acting_empire = empire;
+    acting_kind = kind::army;
+    acting_load = units(empire, kind::army, number, unit_field::load);
+    aim_x = x, aim_y = y;
+    build_target_list();
+    bool listed = false;
+    // The list holds 20 rows; a target past them is counted but never offered.
+    for (int row = 1; row < tgt && row <= 20; ++row)
+      listed = listed || (targets(row, 1) == kind::city && targets(row, 2) == c);
+
+    targets = kept_targets;
+    for (std::size_t i = 0; i < std::size(touched); ++i) *touched[i] = kept[i];
+    return listed;
+  }
+
+  // A city the army may strike within half a pixel of its reach that its target list leaves
+  // out: the step toward a city target ends on the reach, so an army left there stands a
+  // rounding short.
+  static int city_a_hair_away(float empire, int number, float x, float y) {
+    const double near = kind_radius(kind::army) + 0.5;
     for (int c = 1; c <= kLastCity; ++c) {
       const float cx = cities(c, city_field::x), cy = cities(c, city_field::y);
       if (cx == 0 || cities(c, city_field::owner) == empire) continue;
-      if (!in_strike_reach(x, y, cx, cy, radius) && in_strike_reach(x, y, cx, cy, radius + 0.5f))
+      if (std::hypot(double{x} - cx, double{y} - cy) <= near &&
+          !city_listed_from(empire, number, x, y, c))
         return c;
     }
     return 0;
@@ -69,8 +100,8 @@ struct Watch {
       }
       last_x[e][n] = aboard ? 0 : x;
       last_y[e][n] = aboard ? 0 : y;
-      const int city = city_a_hair_away(empire, x, y);
-      if (turns_still[e][n] >= 3 && city != 0) {
+      const int city = turns_still[e][n] >= 3 ? city_a_hair_away(empire, n, x, y) : 0;
+      if (city != 0) {
         std::ostringstream line;
         line.precision(9);
         line << "turn " << turn_number << ": army " << e << "," << n << " at " << x << "," << y
