@@ -123,10 +123,10 @@ class BrokenClip {
   fs::path root_;
 };
 
-// A whole WAV file of `samples` stereo samples, as the game's own clips are made.
-std::string wav_bytes(const std::vector<int16_t>& samples) {
+// A whole WAV file of `samples`, interleaved over `channels` channels at 22050 Hz.
+std::string wav_bytes(const std::vector<int16_t>& samples, int channels = 2) {
   const fs::path path = fs::temp_directory_path() / ("bank_wav_" + std::to_string(getpid()));
-  testing_support::write_wav(path, samples);
+  testing_support::write_wav(path, samples, channels);
   std::ifstream in(path, std::ios::binary);
   std::string bytes(std::istreambuf_iterator<char>(in), {});
   fs::remove(path);
@@ -138,13 +138,32 @@ struct Damage {
   std::string content;
 };
 
+// `bytes` with the `size`-byte little-endian `value` written over them at `offset`.
+std::string patched(std::string bytes, std::size_t offset, int size, uint32_t value) {
+  for (int i = 0; i < size; ++i) bytes[offset + i] = static_cast<char>(value >> (8 * i));
+  return bytes;
+}
+
 std::vector<Damage> damaged_files() {
   const std::string sound = wav_bytes(std::vector<int16_t>(200, 500));
+  // As the game's shortest clips are made: 0.3 s of mono at 22050 Hz, 13230 bytes of samples.
+  const std::string clip = wav_bytes(std::vector<int16_t>(6615, 500), 1);
   return {
       {"NoSoundAtAll", "not a sound at all"},
       {"EmptyDataChunk", wav_bytes({})},
       {"CutInsideTheFormatChunk", sound.substr(0, 30)},
       {"CutBeforeTheDataChunk", sound.substr(0, 36)},
+      // Damaged header fields. A few hertz would stretch the clip over hours of output: at 1 Hz
+      // its conversion would need more than SDL's int sizes hold.
+      {"SampleRateOf1Hz", patched(clip, 24, 4, 1)},
+      {"SampleRateOf2Hz", patched(clip, 24, 4, 2)},
+      {"SampleRateOf34Hz", patched(clip, 24, 4, 34)},
+      {"NoChannels", patched(clip, 22, 2, 0)},
+      {"Channels255", patched(clip, 22, 2, 255)},
+      {"NoBitsPerSample", patched(clip, 34, 2, 0)},
+      {"BitsPerSample7", patched(clip, 34, 2, 7)},
+      {"NoBlockAlign", patched(clip, 32, 2, 0)},
+      {"DataSizePastTheFile", patched(clip, 40, 4, 0xFFFFFFF0)},
   };
 }
 

@@ -163,6 +163,40 @@ TEST(WavDecoder, AnyPcmFormatBecomesStereoAt22050) {
   EXPECT_NEAR(frames[2 * (count / 2) + 1], 1000, 2);
 }
 
+// A clip may come out at most a minute long in the mixer's format, however it gets there: a
+// low sample rate stretches a short clip, or the file itself is that long.
+TEST(WavDecoder, AClipLongerThanAMinuteOfTheMixIsNoSound) {
+  SoundFolder folder;
+  const struct {
+    const char* name;
+    int channels;
+    int rate;
+    int frames;
+    bool plays;
+  } cases[] = {
+      {"slow_short.wav", 1, 111, 6615, true},     // 59.6 s of the mix
+      {"slower_short.wav", 1, 110, 6615, false},  // 60.1 s
+      {"under_a_minute.wav", 2, 22050, 59 * 22050, true},
+      {"over_a_minute.wav", 2, 22050, 61 * 22050, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_wav(folder.path(c.name),
+              std::vector<int16_t>(static_cast<std::size_t>(c.frames) * c.channels, 700),
+              c.channels, c.rate);
+    std::vector<int16_t> frames{1, 2};
+    ASSERT_EQ(platform::decode_wav_file(folder.path(c.name).string(), frames), c.plays);
+    const double seconds = static_cast<double>(frames.size() / 2) / platform::kSampleRate;
+    if (c.plays) {
+      EXPECT_NEAR(seconds, static_cast<double>(c.frames) / c.rate, 0.01);
+      EXPECT_LE(seconds, 60.0);
+      EXPECT_NEAR(frames[frames.size() / 2], 700, 2);
+    } else {
+      EXPECT_TRUE(frames.empty());
+    }
+  }
+}
+
 // A device that pulls the mix the way an audio callback does, its clock counting the frames.
 class MixingDevice final : public platform::Device {
  public:

@@ -8,7 +8,8 @@
 namespace platform {
 
 // Interleaved stereo frames, signed 16-bit at 22050 Hz, whatever the file's own format;
-// false when the file cannot be opened or holds no sound that can be decoded.
+// false when the file cannot be opened, holds no sound that can be decoded, or would come out
+// longer than a minute.
 bool decode_wav_file(const std::string& path, std::vector<int16_t>& frames);
 
 }  // namespace platform
