@@ -3,7 +3,8 @@
 # audio thread included) over 10 seconds under a virtual display stays below 1 percent of one
 # core, at the map prompt, with the pointer resting on the command bar during the hand-out, and
 # while a human unit awaits orders at game speed 1 and at game speed 0 (the unit and the prompt
-# blink on and on there).
+# blink on and on there). Beside the order loop at game speed 1 it measures that unit's guard
+# activation, whose prompt flashes on every pass of some 25 ms, against the order loop's figure.
 #   bash bench/idle_cpu.sh [executable]
 # With IDLE_THREADS=1 it also lists each thread's share and its wake-ups; DISPLAY_NUMBER picks
 # the virtual display's number.
@@ -68,11 +69,12 @@ thread_times() {
 }
 
 failed=0
+percent=0
 measure() {
   local place=$1
   sleep 2  # let the work of getting there settle
   kill -0 "$game" 2>/dev/null || { echo "the game ended before the measure" >&2; exit 1; }
-  local before after percent
+  local before after
   thread_times >"$work/threads.before"
   before=$(cpu_seconds)
   sleep "$seconds"
@@ -83,8 +85,8 @@ measure() {
       awk '{ ms = ($3 - $6) / 1e6; if (ms >= 0.5) printf "  %-16s %7.1f ms %5d wake-ups\n", $2, ms, $4 - $7 }'
   fi
   percent=$(awk -v a="$after" -v b="$before" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * (a - b) / s }')
-  echo "idle CPU at $place: ${percent}% of one core over ${seconds} s (limit ${limit_percent}%)"
-  awk -v p="$percent" -v l="$limit_percent" 'BEGIN { exit !(p < l) }' || failed=1
+  echo "idle CPU at $place: ${percent}% of one core over ${seconds} s (limit ${2:-$limit_percent}%)"
+  awk -v p="$percent" -v l="${2:-$limit_percent}" 'BEGIN { exit !(p < l) }' || failed=1
 }
 
 # The screen is 1024 by 768 in full screen, so a page pixel is 1.6 window pixels.
@@ -124,11 +126,25 @@ start_game
 key Escape  # out of the instructions
 measure "the map prompt"
 
+# The army's guard activation: a right click on the guard button (bar button 11, third row,
+# second column), then the pointer back on the map, where no guarded unit lies near it.
+guard_activation() {
+  point_at 190 470
+  sleep 0.5
+  xdotool click 3
+  sleep 0.5
+  point_at 320 160
+}
+
 new_game ""
 point_at 320 460
 measure "the hand-out with the pointer on the command bar"
 first_army_awaits_orders
 measure "a human unit's orders at game speed 1"
+order_loop_percent=$percent
+guard_activation
+measure "the guard activation at game speed 1" "$order_loop_percent"
+xdotool click 3
 
 start_game
 key Escape

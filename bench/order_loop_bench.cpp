@@ -8,6 +8,7 @@
 
 #include "../tests/e2e/computer_game.h"
 #include "display/view_reset.h"
+#include "logistics/guard.h"
 #include "platform/draw.h"
 #include "platform/headless/headless_device.h"
 #include "platform/pages.h"
@@ -73,6 +74,43 @@ void BM_OrderLoopPass(benchmark::State& state) {
       (device.now() - start) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_OrderLoopPass)->Unit(benchmark::kMicrosecond);
+
+// Passes of the guard activation on the same screen at the same speed, with the pointer on the
+// map away from every guarded unit: the prompts, the view reset and the pointer read. The
+// prompt's flash alone paces a pass, so it comes round some eight times as often as the order
+// loop's. An iteration is one activation of kGuardPasses passes, the first of which finds the map
+// to compose; items_per_second counts passes.
+constexpr int kGuardPasses = 20;
+
+void count_guard_passes(platform::HeadlessDevice& device, int left) {
+  device.on_wait("the guard activation", [&device, left] {
+    if (left == 0) throw PassOver{};
+    count_guard_passes(device, left - 1);
+  });
+}
+
+void BM_GuardActivationPass(benchmark::State& state) {
+  platform::HeadlessDevice& device = human_army_awaiting_orders();
+  device.mouse_move_at(device.now(), 320, 300);
+  const double start = device.now();
+  for (auto _ : state) {
+    count_guard_passes(device, kGuardPasses);
+    try {
+      activate_guarded();
+      state.SkipWithError("the guard activation ended without a right click");
+      break;
+    } catch (const PassOver&) {
+    }
+    if (sel_dist != 16) {
+      state.SkipWithError("a guarded unit lies under the pointer");
+      break;
+    }
+  }
+  const double passes = static_cast<double>(state.iterations()) * kGuardPasses;
+  state.SetItemsProcessed(static_cast<int64_t>(passes));
+  state.counters["clock_s_per_pass"] = (device.now() - start) / passes;
+}
+BENCHMARK(BM_GuardActivationPass)->Unit(benchmark::kMicrosecond);
 
 // The hand-over of one changed picture of that screen to the window, as the game thread makes
 // it each time a waiting presentation asks for a frame: the visible page compared with the last

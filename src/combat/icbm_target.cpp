@@ -4,6 +4,7 @@
 #include "combat/distance.h"
 #include "combat/missiles.h"
 #include "display/acting_unit_redraw.h"
+#include "display/messages.h"
 #include "display/sounds.h"
 #include "display/status_lines.h"
 #include "platform/device.h"
@@ -14,14 +15,6 @@
 #include "turn/pointer.h"
 
 namespace game {
-
-namespace {
-
-// The longest pause of a pass, in delay units: the target prompt's flash (duration 2 of its
-// message code, 2 cubed sixtieths).
-constexpr platform::Real kPromptFlash = 8.0L / 60;
-
-}  // namespace
 
 void choose_icbm_target() {
   for (;;) {
@@ -36,7 +29,8 @@ void choose_icbm_target() {
     if (mouse_left != 0) break;
     // The prompt and the redraw pace the passes; a game speed that leaves their pauses empty
     // waits for the player instead of keeping a core busy.
-    if (pause_is_empty(kPromptFlash)) platform::nap_serving_frames(platform::kPlayerNap, seen);
+    if (pause_is_empty(message_hold_units(kLaunchPrompt)))
+      platform::nap_serving_frames(platform::kPlayerNap, seen);
   }
   play_shields_2();
   units(acting_empire, kind::icbm, acting_number, unit_field::target_x) = mouse_x;

@@ -26,17 +26,34 @@ float floor_of(Real x) {
   return single(platform::floor(static_cast<double>(x)));
 }
 
+// The parts of a packed request. Every store rounds to single precision, as the game's
+// variables do.
+struct DecodedCode {
+  float color, field, index, duration, hold;
+};
+
+DecodedCode decode(float code) {
+  DecodedCode d{};
+  code = single(Real{code} * 1000);
+  d.color = floor_of(Real{code} / 100000);
+  code = single(Real{code} - Real{d.color} * 100000);
+  d.field = floor_of(Real{code} / 1000);
+  code = single(Real{code} - Real{d.field} * 1000);
+  d.index = floor_of(Real{code} / 10);
+  d.duration = floor_of(Real{code} - Real{d.index} * 10);
+  d.hold = single(platform::compute_power(d.duration, 3) / 60);
+  return d;
+}
+
 // Splits `message_code` into colour, field, message number and duration; the duration digit
 // is left in `message_code` itself.
 void decode_message_code() {
-  message_code = single(Real{message_code} * 1000);
-  message_color = floor_of(Real{message_code} / 100000);
-  message_code = single(Real{message_code} - Real{message_color} * 100000);
-  path_step = floor_of(Real{message_code} / 1000);
-  message_code = single(Real{message_code} - Real{path_step} * 1000);
-  message_index = floor_of(Real{message_code} / 10);
-  message_code = floor_of(Real{message_code} - Real{message_index} * 10);
-  message_wait = single(platform::compute_power(message_code, 3) / 60);
+  const DecodedCode d = decode(message_code);
+  message_color = d.color;
+  path_step = d.field;
+  message_index = d.index;
+  message_code = d.duration;
+  message_wait = d.hold;
 }
 
 // Where a print began and how many cells it took.
@@ -80,6 +97,10 @@ void place_cursor_on_field() {
 }
 
 }  // namespace
+
+float message_hold_units(float code) {
+  return decode(code).hold;
+}
 
 void show_message() {
   saved_message_code = message_code;

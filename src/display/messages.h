@@ -14,6 +14,11 @@ void set_message_tables();
 // and `message_text` empty.
 void show_message();
 
+// The delay units for which the request `code` holds its text before the printer blanks it
+// (d^3 / 60 for its duration d, decoded as the printer decodes it); the printer then waits
+// half as long again. A loop that a message's flash paces asks here how long that is.
+float message_hold_units(float code);
+
 // The same request on one page (page 0 stays on view), or on pages 3, 2, 1 and 0 in turn
 // so that a standing panel line survives the whole-page copies of the map redraw.
 void show_message_on_page0();

@@ -30,7 +30,7 @@ void show_order_prompts() {
     show_message_on_page2();
   }
   if (acting_kind == kind::icbm) {
-    message_code = 3.512f;
+    message_code = kLaunchPrompt;
     show_message();
     return;
   }

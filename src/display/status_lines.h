@@ -16,6 +16,10 @@ void show_delay();
 // four pages), at the start of every pass of the order loop.
 void show_carrier_and_zoom();
 
+// An ICBM's launch prompt (field 3, message 51, duration 2): its flash is the longest pause of
+// a pass of the wait for the missile's target.
+inline constexpr float kLaunchPrompt = 3.512f;
+
 // The prompts of one pass of the order loop: "Awaiting Orders", the targeting or launch prompt
 // and a landed bomber's refueler label. Prints nothing in speed mode.
 void show_order_prompts();

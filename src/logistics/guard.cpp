@@ -25,9 +25,10 @@ namespace {
 constexpr float kPickReach = 16;
 constexpr float kSeaColor = 1;
 constexpr float kLastKind = 10;
-// The pauses of a pass in delay units: the prompt's flash (its code's duration 1), and each half
-// of the picked unit's blink.
-constexpr platform::Real kPromptFlash = 1.0L / 60;
+// The mode's prompt, "=>{SELECT}/{End}", flashes in every pass: its hold is a pass's pause when
+// nothing is picked.
+constexpr float kSelectPrompt = 3.381f;
+// Each half of the picked unit's blink, in delay units.
 constexpr platform::Real kBlink = 0.1;
 
 // Fighters and fighter-bombers hold over the sea only aboard a carrier; bombers never do.
@@ -104,15 +105,19 @@ void set_guard() {
 }
 
 void activate_guarded() {
+  // Between passes only an activation changes what the map shows, and it draws the map again:
+  // a pass whose pages stand as the last reset left them shows that picture again without
+  // composing it anew, so the prompt's quick passes cost little more than their flash.
+  ResetPages last_reset;
   for (;;) {
     platform::handle_pending_events();
     platform::device().waiting("the guard activation");
     const uint64_t seen = platform::player_input_count();
     message_code = 2.37f;
     show_message();
-    message_code = 3.381f;
+    message_code = kSelectPrompt;
     show_message();
-    reset_view();
+    reset_view_again(last_reset);
     poll_pointer();
     show_pointer();
     find_guarded_near_pointer();
@@ -120,7 +125,8 @@ void activate_guarded() {
     // Nothing picked or nothing clicked: the passes' own pauses pace them, the prompt's flash
     // and the blink, and only a game speed that leaves them empty waits for the player.
     if (sel_dist == kPickReach) {
-      if (pause_is_empty(kPromptFlash)) platform::nap_serving_frames(platform::kPlayerNap, seen);
+      if (pause_is_empty(message_hold_units(kSelectPrompt)))
+        platform::nap_serving_frames(platform::kPlayerNap, seen);
       continue;
     }
     blink_picked_unit();

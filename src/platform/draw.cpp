@@ -164,7 +164,7 @@ void plot_pixel(double x, double y, std::optional<double> colour) {
   if (!to_pixel(map_x(image.g, x), px) || !to_pixel(map_y(image.g, y), py)) return;
   if (!inside_clip(image.g, px, py)) return;
   image.row(py)[px] = static_cast<uint8_t>(c);
-  note_picture_change();
+  note_picture_change(image);
 }
 
 int read_pixel(double x, double y) {
@@ -204,7 +204,7 @@ void draw_line(double x1, double y1, double x2, double y2, std::optional<double>
       fill_rect(image, ax, ay, bx, by, c);
       break;
   }
-  note_picture_change();
+  note_picture_change(image);
 }
 
 void draw_circle(double x, double y, double radius, std::optional<double> colour,
@@ -270,7 +270,7 @@ void draw_circle(double x, double y, double radius, std::optional<double> colour
   }
   if (reached) {
     image.pen = c;
-    note_picture_change();
+    note_picture_change(image);
   }
 }
 
@@ -323,7 +323,7 @@ void fill_from_pixel(int px, int py, int fill, int border) {
     seed_runs(back, std::max(left, seed.parent_right + 1), right, left, right, -seed.from);
   }
   s.clear(touched_left, touched_top, touched_right, touched_bottom);
-  note_picture_change();
+  note_picture_change(image);
 }
 
 void fill_area(double x, double y, std::optional<double> fill, std::optional<double> border) {
@@ -359,7 +359,7 @@ void clear_view() {
     g.cursor_x = (g.clip_right - g.clip_left + 1) / 2;
     g.cursor_y = (g.clip_bottom - g.clip_top + 1) / 2;
   }
-  note_picture_change();
+  note_picture_change(image);
 }
 
 void set_viewport(Real x1, Real y1, Real x2, Real y2, bool page_coordinates,
@@ -396,7 +396,7 @@ void set_viewport(Real x1, Real y1, Real x2, Real y2, bool page_coordinates,
     for (int x = left; x <= right; ++x) put(x, top), put(x, bottom);
     for (int y = top; y <= bottom; ++y) put(left, y), put(right, y);
   }
-  note_picture_change();
+  note_picture_change(image);
 }
 
 void set_viewport() {

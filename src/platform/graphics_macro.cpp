@@ -128,7 +128,7 @@ void draw_graphics_macro(std::string_view commands) {
     raise_error(5);
     // The graphics cursor keeps its value from before the string, but what was drawn before
     // the bad command stays drawn and must reach the window.
-    note_picture_change();
+    note_picture_change(image);
   };
 
   // A move by (dx, dy) units, scaled and turned; `to` is an absolute page pixel instead.
@@ -251,7 +251,7 @@ void draw_graphics_macro(std::string_view commands) {
     g.cursor_x = unmap_x(g, pen.x);
     g.cursor_y = unmap_y(g, pen.y);
   }
-  note_picture_change();
+  note_picture_change(image);
 }
 
 }  // namespace platform

@@ -150,7 +150,7 @@ void blit_image(Real x1, Real y1, Real x2, Real y2, int32_t source) {
       put(target, x, y, src_row[sx], *from);
     }
   }
-  note_picture_change();
+  note_picture_change(target);
 }
 
 void blit_image(Real x, Real y, int32_t source, std::optional<Real> page,
@@ -198,7 +198,7 @@ void blit_image(Real x, Real y, int32_t source, std::optional<Real> page,
     for (int i = 0; i < count; ++i)
       if (in[i] != from->transparent) out[i] = in[i];
   }
-  note_picture_change();
+  note_picture_change(target);
 }
 
 void grab_rectangle(Real x1, Real y1, Real x2, Real y2, std::span<std::byte> block) {
@@ -248,7 +248,7 @@ void paste_grabbed(Real x, Real y, std::span<const std::byte> block, Real action
   }
   for (int row = 0; row < h; ++row)
     std::memcpy(target.row(py + row) + px, in + 4 + static_cast<std::size_t>(row) * w, w);
-  note_picture_change();
+  note_picture_change(target);
 }
 
 bool save_page_png(int32_t page, const std::string& path) {

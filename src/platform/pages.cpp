@@ -48,6 +48,7 @@ std::unique_ptr<Image> make_image(int width, int height, std::shared_ptr<Palette
   image->height = height;
   image->pixels.assign(static_cast<std::size_t>(width) * height, 0);
   image->palette = std::move(palette);
+  note_picture_change(*image);
   image->g.clip_right = width - 1;
   image->g.clip_bottom = height - 1;
   image->g.cursor_x = width / 2;
@@ -199,7 +200,11 @@ void copy_page(Real from, Real to) {
     return;
   }
   std::memcpy(target.pixels.data(), source.pixels.data(), source.pixels.size());
-  note_picture_change();
+  note_picture_change(target);
+}
+
+uint64_t page_drawn_serial(int n) {
+  return screen_page(n).drawn;
 }
 
 int32_t create_image(Real width, Real height, Real mode) {

@@ -29,6 +29,8 @@ struct GraphicsState {
   double cursor_x = 0, cursor_y = 0;
   // Graphics macro: pixels per unit and the turning angle in degrees.
   Real macro_scale = 1, macro_angle = 0;
+
+  bool operator==(const GraphicsState&) const = default;
 };
 
 // An 8-bit indexed drawing surface: a screen page or an off-screen image.
@@ -43,6 +45,8 @@ struct Image {
   int window_top = 1, window_bottom = 29;
   GraphicsState g;
   int transparent = -1;  // a loaded picture's colour for fully transparent pixels, or -1
+  // The picture serial of the last change to its pixels: while it stays, so do they.
+  uint64_t drawn = 0;
 
   int text_rows() const { return height / kCellHeight; }
   int text_columns() const { return width / kCellWidth; }
@@ -62,6 +66,9 @@ void select_pages(int32_t screen, int drawing, int visible);
 void select_pages(int32_t screen);
 // Copies every pixel of page `from` onto page `to` of the screen, nothing else.
 void copy_page(Real from, Real to);
+// The picture serial of the last change to the pixels of page `n` of the current screen: a
+// page that shows the same serial later was not drawn on, copied onto or replaced meanwhile.
+uint64_t page_drawn_serial(int n);
 
 // --- Off-screen images.
 
@@ -108,6 +115,10 @@ int visible_page_number();
 inline uint64_t g_picture_serial = 1;
 inline void note_picture_change() {
   ++g_picture_serial;
+}
+// The pixels of `image` changed.
+inline void note_picture_change(Image& image) {
+  image.drawn = ++g_picture_serial;
 }
 
 // The visible page or its picture changed since the last frame was taken from it.

@@ -190,7 +190,7 @@ void print_text(std::string_view text, bool newline) {
     }
   }
   if (newline && !wrapped_at_end) line_end(image);
-  note_picture_change();
+  note_picture_change(image);
 }
 
 std::string read_text_row(int row) {

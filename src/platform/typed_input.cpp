@@ -60,7 +60,7 @@ void toggle_bar(Image& page) {
   if (x >= page.width || y0 + kCellHeight > page.height) return;
   for (int y = y0; y < y0 + kCellHeight; ++y)
     page.row(y)[x] ^= static_cast<uint8_t>(page.foreground);
-  note_picture_change();
+  note_picture_change(page);
 }
 
 bool ignored_key(uint16_t key) {
@@ -147,7 +147,7 @@ class Answer {
     page_.text_row = kept_.row;
     page_.text_column = kept_.column;
     page_.break_pending = kept_.break_pending;
-    note_picture_change();
+    note_picture_change(page_);
     print_text(line_, false);
   }
 

@@ -26,7 +26,9 @@ constexpr float kReach = 12;
 constexpr float kSpace = 32;
 constexpr float kEnter = 13;
 
-enum class PassEnd { NextPass, NextEmpire, Finish };
+// A pass that changed a city's owner ends with `Redraw`: it drew the city layer before the
+// click, so only the next pass shows the city in its new colour.
+enum class PassEnd { Unchanged, Redraw, NextEmpire, Finish };
 
 void show_on_all_pages(std::string text, float code) {
   message_text = std::move(text);
@@ -59,10 +61,11 @@ PassEnd run_pass() {
     platform::play_alert_tone();
     return PassEnd::Finish;
   }
-  if (pointed_city == 0) return PassEnd::NextPass;
+  if (pointed_city == 0) return PassEnd::Unchanged;
+  const float owner = cities(pointed_city, city_field::owner);
   if (mouse_left == 1) take_pointed_city();
   if (mouse_right == 1) cities(pointed_city, city_field::owner) = 0;
-  return PassEnd::NextPass;
+  return cities(pointed_city, city_field::owner) == owner ? PassEnd::Unchanged : PassEnd::Redraw;
 }
 
 // One empire's turn with the pointer; true when Enter ended the whole hand-out.
@@ -74,10 +77,14 @@ bool serve_empire() {
     platform::device().waiting("city hand-out");
     const uint64_t seen = platform::player_input_count();
     switch (run_pass()) {
-      case PassEnd::NextPass:
+      case PassEnd::Unchanged:
         // The ring follows the pointer and the name the city under it: a pass draws what the
         // last did until the player moves, so the game sleeps until then.
         platform::nap_serving_frames(platform::kPlayerNap, seen);
+        break;
+      case PassEnd::Redraw:
+        // A click that came in whole while the game slept wakes no nap of its own: the city's
+        // new colour must not wait for the player's next move.
         break;
       case PassEnd::NextEmpire:
         return false;

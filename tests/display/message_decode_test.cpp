@@ -37,6 +37,8 @@ class MessageDecodeTest : public display_test::PanelTest {
     EXPECT_EQ(path_step, c.field);
     EXPECT_EQ(message_index, c.message);
     EXPECT_EQ(message_wait, kHold[c.duration]);
+    // The loops that a flash paces ask for the hold the printer itself keeps.
+    EXPECT_EQ(message_hold_units(c.code), message_wait);
     EXPECT_EQ(std::bit_cast<uint32_t>(message_code), std::bit_cast<uint32_t>(c.code));
   }
 };

@@ -1,10 +1,16 @@
 // Back to the whole world from any view: page 3, the window, the wheel and the redrawn map.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include "display/map_redraw.h"
 #include "display/symbols.h"
 #include "display/view_reset.h"
 #include "display/zoom.h"
 #include "map_fixture.h"
+#include "platform/graphics_macro.h"
+#include "platform/text.h"
 #include "state/game_state.h"
 
 namespace {
@@ -63,6 +69,109 @@ TEST_F(ViewResetTest, TwoResetsInARowLeaveWhatOneLeaves) {
   game::reset_view();
   EXPECT_EQ(platform::screen_page(0).pixels, once);
   EXPECT_EQ(pixel(0, 100, 200), 13);
+}
+
+// What a reset leaves that a later drawing or copy could tell apart.
+struct AfterReset {
+  std::vector<uint8_t> pages[4];
+  double cursor_x, cursor_y;
+  platform::Real scale, angle;
+  bool world;
+  int drawing, visible;
+  float wheel_count, zoom_level, msr_on;
+
+  static AfterReset now() {
+    AfterReset a;
+    for (int p = 0; p < 4; ++p) a.pages[p] = platform::screen_page(p).pixels;
+    const platform::GraphicsState& g = platform::drawing_image().g;
+    a.cursor_x = g.cursor_x;
+    a.cursor_y = g.cursor_y;
+    a.scale = g.macro_scale;
+    a.angle = g.macro_angle;
+    a.world = g.world;
+    a.drawing = platform::drawing_page_number();
+    a.visible = platform::visible_page_number();
+    a.wheel_count = game::wheel_count;
+    a.zoom_level = game::zoom_level;
+    a.msr_on = game::msr_on;
+    return a;
+  }
+  bool operator==(const AfterReset&) const = default;
+};
+
+// A pass of a loop that resets the view each time prints its prompt on page 0, and may blink a
+// symbol there (which moves the graphics cursor the map's symbols are drawn from) or change what
+// the map shows. A reset again must leave exactly what a full reset leaves, and compose anew
+// only when one of those changed.
+TEST_F(ViewResetTest, AResetAgainLeavesWhatAFullResetLeaves) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    bool composes;
+  };
+  const Case cases[] = {
+      {"only the prompt on page 0", [] {}, false},
+      {"a symbol blinked on page 0",
+       [] {
+         platform::plot_pixel(400, 300, 5);
+         platform::draw_graphics_macro("S8TA90R3");
+       },
+       true},
+      {"a text on the clean map",
+       [] {
+         game::work_on_page2();
+         platform::set_text_cursor(23, 30);
+         platform::print_text("Awaiting", false);
+         game::work_on_page0();
+       },
+       true},
+      {"a unit off guard, the map redrawn",
+       [] {
+         game::units(1, 1, 5, game::unit_field::guard) = 0;
+         game::redraw_map_display();
+       },
+       true},
+      {"the background drawn on",
+       [] {
+         game::work_on_page3();
+         platform::plot_pixel(300, 100, 6);
+         game::work_on_page0();
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game::units(1, 1, 4, game::unit_field::x) = 100;
+    game::units(1, 1, 4, game::unit_field::y) = 200;
+    game::units(1, 1, 5, game::unit_field::x) = 150;
+    game::units(1, 1, 5, game::unit_field::y) = 220;
+    game::units(1, 1, 5, game::unit_field::guard) = 1;
+    game::cities(1, game::city_field::owner) = 1;
+    const auto prompt = [] {
+      platform::set_text_cursor(23, 52);
+      platform::print_text("=>{SELECT}/{End}", false);
+      game::wheel_count = 3;
+      game::zoom_level = 3;
+    };
+    // The first reset composes; the graphics state it hands back may make the next compose too.
+    game::ResetPages last;
+    for (int n = 0; n < 3; ++n) {
+      prompt();
+      game::reset_view_again(last);
+    }
+    const auto pass = [&c, &prompt] {
+      c.change();
+      prompt();
+    };
+    pass();
+    const uint64_t composed_before = platform::page_drawn_serial(1);
+    game::reset_view_again(last);
+    EXPECT_EQ(platform::page_drawn_serial(1) != composed_before, c.composes);
+    const AfterReset again = AfterReset::now();
+    pass();
+    game::reset_view();
+    EXPECT_TRUE(again == AfterReset::now());
+  }
 }
 
 }  // namespace

@@ -67,9 +67,9 @@ TEST_F(PlayerWaitsTest, AQuickRightClickEndsTheGuardActivation) {
   }
 }
 
-// With the pointer resting on a guarded unit a pass is the prompts' flash (1/40 delay unit), two
-// pointer reads (0.05 s each on the test device) and the blink's two halves of 0.1 delay units;
-// with nothing under it, the flash and one read.
+// With the pointer resting on a guarded unit a pass is the prompt's flash (shown 1/60 delay unit,
+// then blank for half as long again), two pointer reads (0.05 s each on the test device) and the
+// blink's two halves of 0.1 delay units; with nothing under it, the flash and one read.
 TEST_F(PlayerWaitsTest, TheGuardPassesKeepTheirPaceAndNapOnlyWithoutPauses) {
   struct Case {
     const char* name;
@@ -97,8 +97,8 @@ TEST_F(PlayerWaitsTest, TheGuardPassesKeepTheirPaceAndNapOnlyWithoutPauses) {
   }
 }
 
-// With the pointer off the bar, a pass of the kind choice reads it, flashes the prompt for 1/40
-// delay unit and blinks the city's order for 0.2.
+// With the pointer off the bar, a pass of the kind choice reads it, flashes the prompt for 1/60
+// delay unit (and waits half as long again with it blank) and blinks the city's order for 0.2.
 TEST_F(PlayerWaitsTest, ThePurchaseOrderPromptKeepsItsPaceAndNapsOnlyWithoutPauses) {
   struct Case {
     float delay;

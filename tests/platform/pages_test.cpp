@@ -4,6 +4,7 @@
 #include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/events.h"
+#include "platform/graphics_macro.h"
 #include "platform/pages.h"
 #include "platform/palette.h"
 #include "platform/presentation.h"
@@ -224,6 +225,38 @@ TEST_F(PagesTest, PresentNowTakesOverFromAutomaticPresentation) {
   EXPECT_EQ(frame.pixels[kScreenWidth + 1], 9);
   resume_presentation();
   EXPECT_TRUE(auto_present());
+}
+
+// A page whose drawn serial stands was not changed: every way of changing pixels marks the page it
+// changed, and only that one, and what changes no pixel marks none.
+TEST_F(PagesTest, EveryPixelChangeMarksThePageItChanges) {
+  struct Case {
+    const char* name;
+    int drawing;  // the drawing page while it runs
+    int changed;  // the page it changes, or -1
+    void (*run)();
+  };
+  const Case cases[] = {
+      {"a pixel", 2, 2, [] { plot_pixel(5, 5, 3); }},
+      {"a line", 1, 1, [] { draw_line(1, 1, 9, 9, 4); }},
+      {"a circle", 3, 3, [] { draw_circle(50, 50, 10, 5); }},
+      {"a fill", 2, 2, [] { fill_area(100, 100, 6, 7); }},
+      {"a clear", 1, 1, [] { clear_view(); }},
+      {"a macro", 2, 2, [] { draw_graphics_macro("C4R5D5"); }},
+      {"a text", 3, 3, [] { print_text("GO", false); }},
+      {"a copy", 0, 3, [] { copy_page(2, 3); }},
+      {"a switch of pages", 0, -1, [] { select_pages(1, 0); }},
+      {"a palette entry", 1, -1, [] { set_palette_entry(5, 63); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    select_pages(c.drawing, 0);
+    uint64_t before[4];
+    for (int p = 0; p < 4; ++p) before[p] = page_drawn_serial(p);
+    c.run();
+    for (int p = 0; p < 4; ++p) EXPECT_EQ(page_drawn_serial(p) != before[p], p == c.changed) << p;
+    select_pages(0, 0);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "dialog_fixture.h"
 #include "setup/new_game.h"
+#include "support/pass_clock.h"
 
 namespace {
 
@@ -112,6 +113,41 @@ TEST_F(CityHandOutTest, ClicksGiveAndTakeCitiesAndSpacePassesThePointerOn) {
     EXPECT_EQ(cities(c, city_field::order_kind), c == 3 ? 1 : 0);
     EXPECT_EQ(cities(c, city_field::required), c == 3 ? 2 : 0);
     EXPECT_EQ(cities(c, city_field::progress), 0);
+  }
+}
+
+// A quick click comes in whole while the game sleeps, so no input arrives during the pass that
+// takes it: the city's new colour must still show at once, not after the next nap. A click that
+// changes no owner, and a pass with no input at all, leave the game asleep.
+TEST_F(CityHandOutTest, AClickThatChangesACityIsDrawnBeforeTheGameSleepsAgain) {
+  struct Case {
+    const char* name;
+    int button;
+    float owner_before;
+    int color_after;
+    int passes_after_click;  // within 0.9 s of it
+  } cases[] = {
+      {"Ann takes a neutral city", 1, 0, 4, 2},        {"Ann takes Bob's city", 1, 2, 4, 2},
+      {"Ann makes Bob's city neutral", 2, 2, 2, 2},    {"Ann clicks her own city", 1, 1, 4, 1},
+      {"Ann right-clicks a neutral city", 2, 0, 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cities(7, city_field::owner) = c.owner_before;
+    const double t = device.now();
+    device.mouse_move_at(t + 0.1, x_of(7) + 3, y_of(7));
+    // Press and release in one moment, long after the pointer came to rest.
+    device.mouse_button_at(t + 1.5, c.button, true);
+    device.mouse_button_at(t + 1.5, c.button, false);
+    int color_soon = -1;
+    device.at(t + 1.7, [&] { color_soon = pixel(0, x_of(7), y_of(7)); });
+    const testing_support::PassClock after_click(device, "city hand-out", t + 1.45, t + 2.4);
+    const testing_support::PassClock idle(device, "city hand-out", t + 3, t + 7);
+    device.key_at(t + 7.5, platform::plain_key(13));
+    hand_out_cities();
+    EXPECT_EQ(color_soon, c.color_after);
+    EXPECT_EQ(after_click.passes(), c.passes_after_click);
+    EXPECT_GE(idle.seconds_per_pass(), 0.9);
   }
 }
 
