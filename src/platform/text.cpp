@@ -21,6 +21,8 @@ void scroll_window(Image& image) {
     std::memmove(image.row(top), image.row(top + kCellHeight), (bottom - top - kCellHeight) * w);
   for (int y = std::max(top, bottom - kCellHeight); y < bottom; ++y)
     std::memset(image.row(y), image.background, w);
+  // A line break at the window's foot scrolls it even when nothing is printed after it.
+  note_picture_change(image);
 }
 
 void line_end(Image& image) {

@@ -244,6 +244,11 @@ TEST_F(PagesTest, EveryPixelChangeMarksThePageItChanges) {
       {"a clear", 1, 1, [] { clear_view(); }},
       {"a macro", 2, 2, [] { draw_graphics_macro("C4R5D5"); }},
       {"a text", 3, 3, [] { print_text("GO", false); }},
+      {"a line break that scrolls", 2, 2,
+       [] {
+         set_text_cursor(29, 5);
+         wrap_before_print(80);
+       }},
       {"a copy", 0, 3, [] { copy_page(2, 3); }},
       {"a switch of pages", 0, -1, [] { select_pages(1, 0); }},
       {"a palette entry", 1, -1, [] { set_palette_entry(5, 63); }},
