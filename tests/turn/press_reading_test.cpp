@@ -80,8 +80,8 @@ TEST_F(PressReadingTest, EachQuickClickActsOnceAndEveryPollEnds) {
           // Where the pointer is before the click, and where it goes with it.
           const bool from_bar = c.place != Place::Map && c.place != Place::BandFromMap;
           move_to(from_bar ? 300 : 320, from_bar ? 450 : 200);
-          if (c.place == Place::BandFromBar) device.mouse_move_at(t0 + 0.5, 300, 400);
-          if (c.place == Place::BandFromMap) device.mouse_move_at(t0 + 0.5, 300, 400);
+          if (c.place == Place::BandFromBar || c.place == Place::BandFromMap)
+            device.mouse_move_at(t0 + 0.5, 300, 400);
           if (c.place == Place::LeavingBar) device.mouse_move_at(pressed, 300, 200);
           device.click_at(pressed, which);
           // Out of speed mode a pointer left in bar mode goes up to the map at last, which ends
