@@ -21,6 +21,10 @@ inline float mouse_x = 0;
 inline float mouse_y = 0;
 inline float mouse_left = 0;
 inline float mouse_right = 0;
+// 1 when the last mouse read reported that button down although its release came in the same
+// read (a click quicker than a read): no later read sees that press again.
+inline float quick_left = 0;
+inline float quick_right = 0;
 inline float button_held = 0;
 inline float mouse_event_loop = 0;
 inline float mouse_event_flag = 0;

@@ -73,7 +73,7 @@ void reset_all_variables() {
             moved_flag, heading_before_step, carrier_found, found_carrier_kind,
             found_carrier_number, found_carrier_load, carry_result, carry_click_phase,
             undo_click_phase, landing_state, landed, refueler_number, fuel_warned, bomber_role,
-            base_dist, hit, msr_toggled);
+            base_dist, hit, msr_toggled, quick_left, quick_right);
   // Messages, shapes, map, zoom and panels.
   clear_all(message_code, message_text, draw_color, saved_message_code, message_color,
             message_index, message_wait, message_row, message_column, message_width,

@@ -23,29 +23,22 @@ namespace {
 
 using platform::Real;
 
-// Bar mode lasts from y 433 down until the pointer rises above y 356, so a pointer that
-// wavers at the bar's edge does not flicker in and out of it.
-constexpr float kBarLeftAbove = 356;
-constexpr float kBarTop = 432;
-
 // A pass that neither pauses nor returns leaves the picture as the next would draw it: the game
-// sleeps until the player moves the pointer, clicks or presses a key.
-void between_passes(uint64_t input_seen) {
-  platform::nap_serving_frames(platform::kPlayerNap, input_seen);
+// sleeps until the player moves the pointer, clicks or presses a key after the read it drew.
+void between_passes() {
+  platform::nap_serving_frames(platform::kPlayerNap, input_seen_by_last_read());
 }
 
-}  // namespace
-
-void run_command_bar() {
-  for (;;) {
+// The bar's passes; the first takes the mouse as the caller's read left it when `read_made`.
+void run_passes(bool read_made) {
+  for (bool needs_read = !read_made;; needs_read = true) {
     platform::handle_pending_events();
     // In speed mode the unit keeps stepping: the bar takes no part, and in_bar stays as it is.
     if (speed_mode == 1) return;
     show_pointer();
     // A computer empire's answer comes at once: only a human's pass waits for the player.
     if (!is_computer_empire(acting_empire)) platform::device().waiting("the command bar");
-    const uint64_t seen = platform::player_input_count();
-    read_mouse();
+    if (needs_read) read_mouse();
     bar_choice = -1;
     bar_button = -1;
     // A button counts in the bar as soon as it is down, not on its release.
@@ -86,7 +79,7 @@ void run_command_bar() {
       bar_button = -1;
     }
     if (bar_button < 0 || bar_button > 14) {
-      between_passes(seen);
+      between_passes();
       continue;
     }
     // The hovered button's own field flashes a bar of blocks (colour 2, field 12 + button,
@@ -97,8 +90,18 @@ void run_command_bar() {
     wait_delay_units(0.1);
     // A game speed that leaves no whole millisecond of pause (0 throughout the new-game
     // dialog) shows no flash, and would keep a core busy while the pointer rests on a button.
-    if (pause_is_empty(0.1)) between_passes(seen);
+    if (pause_is_empty(0.1)) between_passes();
   }
+}
+
+}  // namespace
+
+void run_command_bar() {
+  run_passes(false);
+}
+
+void run_command_bar_on_read() {
+  run_passes(true);
 }
 
 }  // namespace game

@@ -1,8 +1,11 @@
 // Reading the mouse queue into the pointer, the buttons, the wheel count and what the wheel
 // chooses: the zoom level and the threat-ring overlay.
+#include <cstdint>
+
 #include "display/zoom.h"
 #include "platform/mouse.h"
 #include "platform/numeric.h"
+#include "platform/timing.h"
 #include "state/input_state.h"
 #include "turn/pointer.h"
 
@@ -10,11 +13,8 @@ namespace game {
 
 namespace {
 
-// Buttons that went down in the records of the last read but are up again in its last record.
-bool g_quick_left = false;
-bool g_quick_right = false;
-// The next read reports those buttons down once more.
-bool g_repeat_quick = false;
+// The player's input counted as a read began: what came after it is still unread.
+uint64_t g_input_seen_by_read = 0;
 
 bool down(int button) {
   return platform::read_mouse_button(button) != 0;
@@ -26,7 +26,9 @@ void read_mouse() {
   // A read comes round only every pass, and a pass of the order loop outlasts a quick click: a
   // button pressed among the records of this read reads as down even when its release came in
   // the same read, and the next read finds it up. A button held across the read, or released
-  // in it after a press read before, reads as its last record has it.
+  // in it after a press read before, reads as its last record has it. The press is this read's
+  // alone: nothing carries it over to the next.
+  g_input_seen_by_read = platform::player_input_count();
   bool left_was = down(1);
   bool right_was = down(2);
   bool left_pressed = false;
@@ -49,13 +51,8 @@ void read_mouse() {
     left_was = left;
     right_was = right;
   }
-  if (g_repeat_quick) {
-    left_pressed = left_pressed || g_quick_left;
-    right_pressed = right_pressed || g_quick_right;
-    g_repeat_quick = false;
-  }
-  g_quick_left = left_pressed && mouse_left == 0;
-  g_quick_right = right_pressed && mouse_right == 0;
+  quick_left = left_pressed && mouse_left == 0 ? 1 : 0;
+  quick_right = right_pressed && mouse_right == 0 ? 1 : 0;
   if (left_pressed) mouse_left = 1;
   if (right_pressed) mouse_right = 1;
   if (wheel_count < 0) wheel_count = 0;
@@ -68,11 +65,11 @@ void read_mouse() {
 }
 
 bool release_already_read() {
-  return g_quick_left || g_quick_right;
+  return quick_left == 1 || quick_right == 1;
 }
 
-void report_quick_press_again() {
-  g_repeat_quick = true;
+uint64_t input_seen_by_last_read() {
+  return g_input_seen_by_read;
 }
 
 }  // namespace game

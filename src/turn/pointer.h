@@ -2,26 +2,30 @@
 // hiding the system pointer.
 #pragma once
 
+#include <cstdint>
+
 namespace game {
 
 // Takes up to 100 queued mouse records (always 100 steps; with none left the newest record is
 // read again) into mouse_x, mouse_y, mouse_left and mouse_right (1 while held in the last
 // record, and 1 for a button pressed in one of the records taken though released again by the
-// last one), counts the wheel into wheel_count (never below 0), and sets msr_on to the count
-// mod 2 (the other way round while msr_toggled is 1) and zoom_level to the count \ 2 + 1.
+// last one: quick_left and quick_right tell those), counts the wheel into wheel_count (never
+// below 0), and sets msr_on to the count mod 2 (the other way round while msr_toggled is 1) and
+// zoom_level to the count \ 2 + 1. Each read reports only the presses among its own records.
 void read_mouse();
 // True when the last read reported a button down that its last record already has up again: a
 // wait for that button's release has nothing to wait for, as the next read reports it up.
 bool release_already_read();
-// The next read reports such a button down once more (and up again after it): a read that hands
-// the pointer on to the command bar's own read keeps a quick press for it.
-void report_quick_press_again();
+// The player's input count (platform::player_input_count) as the last read began: a wait that
+// drew what that read found naps until input it has not taken.
+uint64_t input_seen_by_last_read();
 
 // The pointer poll of every order and selection loop: reads the mouse, hands a pointer below
-// y 432 (or one already in bar mode) to the command bar, holds on while the left button is down
-// so that mouse_left 1 on return means one click, ended; then turns the pointer's offset from
-// (320, 160), clamped to 100 each way, into the headings and the step (velocity_x, velocity_y)
-// scaled by step_length.
+// y 432 (or one already in bar mode) to the command bar together with that read, holds on while
+// the left button is down so that mouse_left 1 on return means one click, ended; then turns the
+// pointer's offset from (320, 160), clamped to 100 each way, into the headings and the step
+// (velocity_x, velocity_y) scaled by step_length. Every press is taken by one reader once: the
+// bar's choice, or a click or right press for the caller.
 void poll_pointer();
 
 // Turns (delta_x, delta_y) into acting_heading and heading_flipped, multiples of 45 counted

@@ -18,9 +18,6 @@ namespace {
 
 using platform::Real;
 
-// Bar mode ends once the pointer rises above this row (the command bar's own edge).
-constexpr float kBarLeftAbove = 356;
-
 // The offset from the steering centre becomes the step: each component weighted by its own
 // share of the length, so a pointer near an axis steers straight along it, and the 0.1 keeps a
 // full deflection just short of a whole step.
@@ -67,24 +64,17 @@ void steer_from_pointer() {
 void poll_pointer() {
   for (;;) {
     platform::handle_pending_events();
-    const uint64_t seen = platform::player_input_count();
     read_mouse();
-    if (mouse_y > 432 || in_bar == 1) {
+    if (mouse_y > kBarTop || in_bar == 1) {
       in_bar = 1;
-      // The pointer already gone from the bar pressed on the map: the bar's own read, which only
-      // ends bar mode, must not lose that press, nor a right click quicker than a read. A quick
-      // press with the pointer in the bar is the bar's, and its read must see it too.
-      const bool quick = release_already_read();
-      const bool off_bar = mouse_y < kBarLeftAbove;
-      const bool map_left = off_bar && mouse_left == 1;
-      const bool map_right = off_bar && quick && mouse_right == 1;
-      if (quick && !off_bar) report_quick_press_again();
-      run_command_bar();
-      if (map_left) {
-        button_held = 1;
-        if (platform::read_mouse_button(1) != 0) mouse_left = 1;  // still held: wait for it
+      // The bar takes this read as its own: a press in it is the bar's choice, read once.
+      run_command_bar_on_read();
+      // The read that took the pointer up off the bar was the map's: its presses go on to the
+      // click latch as that read found them, released in it already or still held.
+      if (in_bar == 0) {
+        mouse_left = quick_left == 1 || platform::read_mouse_button(1) != 0 ? 1 : 0;
+        mouse_right = quick_right == 1 || platform::read_mouse_button(2) != 0 ? 1 : 0;
       }
-      if (map_right) mouse_right = 1;
     }
     if (mouse_left == 0 && button_held == 1) {
       // The press seen before is over (released, or taken by the bar): one click.
@@ -95,9 +85,9 @@ void poll_pointer() {
     if (mouse_left != 1) break;
     button_held = 1;
     // A click quicker than the read: its release is in already.
-    if (release_already_read()) continue;
+    if (quick_left == 1) continue;
     platform::device().waiting("the left button's release");
-    platform::nap_serving_frames(platform::kPlayerNap, seen);
+    platform::nap_serving_frames(platform::kPlayerNap, input_seen_by_last_read());
   }
   steer_from_pointer();
 }

@@ -31,11 +31,14 @@ void wait_for_buttons_up() {
     mouse_right = 0;
     return;
   }
-  // A click seen here gives no order: the unit's orders begin with no button down.
+  // A click seen here gives no order: the unit's orders begin with no button down. The poll
+  // reports a left click once it is released; a right press whose release is in already, like a
+  // quick click, leaves nothing to wait for: the next poll finds both buttons up.
   for (;;) {
     const uint64_t seen = platform::player_input_count();
     poll_pointer();
     if (mouse_left == 0 && mouse_right == 0) return;
+    if (mouse_right == 0 || quick_right == 1) continue;
     platform::device().waiting("the mouse buttons' release");
     platform::nap_serving_frames(platform::kPlayerNap, seen);
   }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "state/reset.h"
 #include "turn/pointer.h"
 #include "turn_fixture.h"
 
@@ -113,6 +114,26 @@ TEST_F(MouseReadTest, APressMetInAReadIsDownForThatReadAndUpForTheNext) {
     EXPECT_EQ(mouse_right, c.next_right);
     EXPECT_FALSE(game::release_already_read());
   }
+}
+
+// A game that ends just after a read met a quick press leaves no press for the next game in
+// the same process: the reset at its start clears it with the rest of the input state.
+TEST_F(MouseReadTest, TheNextGameStartsWithNoPressPending) {
+  move_to(320, 200);
+  button(kMouseLeft, true);
+  button(kMouseRight, true);
+  button(kMouseLeft, false);
+  button(kMouseRight, false);
+  read_mouse();
+  ASSERT_TRUE(game::release_already_read());
+  game::reset_all_variables();
+  EXPECT_EQ(game::quick_left, 0);
+  EXPECT_EQ(game::quick_right, 0);
+  EXPECT_FALSE(game::release_already_read());
+  game::poll_pointer();
+  EXPECT_EQ(mouse_left, 0);
+  EXPECT_EQ(mouse_right, 0);
+  EXPECT_EQ(game::button_held, 0);
 }
 
 TEST_F(MouseReadTest, ButtonsReadAsHeldInTheLastRecord) {

@@ -4,6 +4,7 @@
 
 #include "order_loop_fixture.h"
 #include "platform/headless/headless_device.h"
+#include "support/clock_deadline.h"
 #include "turn/order_loop.h"
 
 namespace {
@@ -78,6 +79,26 @@ TEST_F(QuickClickTest, TwoQuickRightClicksUndoAsTwoHeldOnesDo) {
     EXPECT_EQ(units(1, kind::army, 0, unit_field::y), 140);
     EXPECT_EQ(count("melody", "o2L8c", from), 1);
   }
+}
+
+// Speed mode started with a quick right click, the pointer then brought down onto the command
+// bar (out of action in speed mode) and a quick left click there: the click ends the speed run
+// with its long step, at once.
+TEST_F(QuickClickTest, AQuickLeftClickWithThePointerOnTheBarEndsASpeedRun) {
+  const testing_support::ClockDeadline deadline(device, 30);
+  device.mouse_move_at(0.2, 420, 160);
+  device.click_at(0.5, 2);
+  device.mouse_move_at(1.0, 420, 450);
+  device.click_at(1.5, 1);
+  int passes_by_2s = -1;
+  device.at(2.0, [&] { passes_by_2s = device.waits_in("the order loop"); });
+  ASSERT_NO_THROW(run_unit_phase());
+  EXPECT_EQ(acting_number, 11);
+  EXPECT_EQ(device.waits_in("the order loop"), passes_by_2s);  // none after the click's pass
+  // The top speed's step toward the clamped pointer, down and to the right on the land.
+  EXPECT_EQ(units(1, kind::army, 0, unit_field::x), 250 + 28);
+  EXPECT_EQ(units(1, kind::army, 0, unit_field::y), 140 + 28);
+  EXPECT_EQ(speed_mode, 0);
 }
 
 }  // namespace

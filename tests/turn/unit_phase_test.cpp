@@ -199,6 +199,42 @@ TEST_F(UnitPhaseTest, AComputerEmpiresSkippedWaitLeavesBothButtonsUp) {
   }
 }
 
+// A click queued as a human unit's orders begin is over already: the wait for the buttons
+// takes no nap for it. A button still held is waited for until its release, and no longer.
+TEST_F(UnitPhaseTest, TheButtonsWaitNapsOnlyWhileAButtonIsStillDown) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<uint32_t, bool>> queued;  // before the wait
+    int held_button;                                // released 1 s into the wait (0: none)
+  };
+  const Case cases[] = {
+      {"a quick left click", {{kMouseLeft, true}, {kMouseLeft, false}}, 0},
+      {"a quick right click", {{kMouseRight, true}, {kMouseRight, false}}, 0},
+      {"both quickly",
+       {{kMouseLeft, true}, {kMouseRight, true}, {kMouseLeft, false}, {kMouseRight, false}},
+       0},
+      {"the left held", {{kMouseLeft, true}}, 1},
+      {"the right held", {{kMouseRight, true}}, 2},
+  };
+  acting_empire = kHuman;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (auto [bit, down] : c.queued) button(bit, down);
+    const double start = device.now();
+    const int naps = device.waits_in("the mouse buttons' release");
+    if (c.held_button != 0) device.mouse_button_at(start + 1.0, c.held_button, false);
+    wait_for_buttons_up();
+    EXPECT_EQ(mouse_left, 0);
+    EXPECT_EQ(mouse_right, 0);
+    const double released = c.held_button != 0 ? 1.0 : 0.0;
+    EXPECT_GE(device.now() - start, released);
+    EXPECT_LT(device.now() - start, released + 0.5);
+    if (c.held_button != 2) {
+      EXPECT_EQ(device.waits_in("the mouse buttons' release"), naps);
+    }
+  }
+}
+
 TEST_F(UnitPhaseTest, TheProductionVoiceSoundsAtTheLastArmyOfAHumanEmpire) {
   struct Case {
     const char* name;
