@@ -33,7 +33,8 @@ void between_passes() {
 void run_passes(bool read_made) {
   for (bool needs_read = !read_made;; needs_read = true) {
     platform::handle_pending_events();
-    // In speed mode the unit keeps stepping: the bar takes no part, and in_bar stays as it is.
+    // In speed mode the bar takes no part (the aim runs on to the top speed), and in_bar stays
+    // as it is.
     if (speed_mode == 1) return;
     show_pointer();
     // A computer empire's answer comes at once: only a human's pass waits for the player.
