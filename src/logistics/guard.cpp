@@ -130,13 +130,14 @@ void activate_guarded() {
       continue;
     }
     blink_picked_unit();
+    // The click is looked for after the blink. A game speed that leaves the blink no time waits
+    // for the player here, before that look, so that a click made while the game waits is the
+    // flashing unit's and not read, and passed over, by the next pass's first look.
+    if (pause_is_empty(kBlink)) platform::nap_serving_frames(platform::kPlayerNap, seen);
     poll_pointer();
     // A right click quicker than the blink is read here and nowhere else.
     if (mouse_right == 1) return;
-    if (mouse_left == 0) {
-      if (pause_is_empty(kBlink)) platform::nap_serving_frames(platform::kPlayerNap, seen);
-      continue;
-    }
+    if (mouse_left == 0) continue;
     units(acting_empire, sel_kind, sel_index, unit_field::guard) = 0;
     say_activated();
     if (is_kind(sel_kind, kind::icbm)) {

@@ -50,6 +50,25 @@ TEST_F(PlayerWaitsTest, AQuickClickOnAGuardedUnitActivatesItInThePassThatLooks) 
   EXPECT_EQ(units(1, kind::army, 3, unit_field::guard), 0);
 }
 
+// At a game speed that leaves the blink no time the game waits for the player between passes:
+// a click made while it waits, quick or held a while, takes the flashing unit off guard.
+TEST_F(PlayerWaitsTest, AClickWhileTheGameWaitsActivatesTheUnitAtSpeedZero) {
+  delay_unit = 0;
+  for (double held : {0.0, 0.05, 0.15}) {
+    SCOPED_TRACE(held);
+    guarded_army(3, 250, 140);
+    const double t = device.now();
+    device.mouse_move_at(t, 252, 141);
+    device.mouse_button_at(t + 0.5, kLeft, true);
+    device.mouse_button_at(t + 0.5 + held, kLeft, false);
+    // A quick right click ends the mode, read whole so that the next case starts with it up.
+    device.mouse_button_at(t + 3, kRight, true);
+    device.mouse_button_at(t + 3, kRight, false);
+    activate_guarded();
+    EXPECT_EQ(units(1, kind::army, 3, unit_field::guard), 0);
+  }
+}
+
 // A right click ends the mode wherever in a pass it falls, the blink included.
 TEST_F(PlayerWaitsTest, AQuickRightClickEndsTheGuardActivation) {
   guarded_army(3, 250, 140);
