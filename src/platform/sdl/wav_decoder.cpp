@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 #include "platform/tone_queue.h"
 
@@ -27,20 +28,28 @@ uint32_t little_endian32(const unsigned char* at) {
   return at[0] | at[1] << 8 | at[2] << 16 | static_cast<uint32_t>(at[3]) << 24;
 }
 
+// A file far larger than any clip the bound lets through holds no sound worth reading.
+constexpr std::uint64_t kMostFileBytes = 2 * kMostConversionBytes;
+
+// The whole file, read once: its chunks are checked in memory and SDL reads them from there.
+bool read_whole_file(const std::string& path, std::vector<unsigned char>& bytes) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return false;
+  const std::streamoff size = in.tellg();
+  if (size < 0 || static_cast<std::uint64_t>(size) > kMostFileBytes) return false;
+  bytes.resize(static_cast<std::size_t>(size));
+  in.seekg(0);
+  return static_cast<bool>(in.read(reinterpret_cast<char*>(bytes.data()), size));
+}
+
 // Whether the file's data chunk lies whole within the file and within the bound. SDL sets
 // aside as much as the chunk's header claims before it reads the samples, so a damaged size
 // would have it reserve gigabytes for a file of a few kilobytes. Chunks are walked as SDL walks
 // them: from the twelfth byte, each one's length padded to an even count.
-bool data_chunk_fits(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return false;
-  const std::streamoff size = in.tellg();
-  if (size < 0) return false;
-  const auto end = static_cast<std::uint64_t>(size);
+bool data_chunk_fits(const std::vector<unsigned char>& file) {
+  const std::uint64_t end = file.size();
   for (std::uint64_t at = 12; at + 8 <= end;) {
-    unsigned char head[8];
-    in.seekg(static_cast<std::streamoff>(at));
-    if (!in.read(reinterpret_cast<char*>(head), 8)) return false;
+    const unsigned char* head = file.data() + at;
     const uint32_t length = little_endian32(head + 4);
     if (std::memcmp(head, "data", 4) == 0)
       return length <= end - at - 8 && length <= kMostConversionBytes;
@@ -53,11 +62,13 @@ bool data_chunk_fits(const std::string& path) {
 
 bool decode_wav_file(const std::string& path, std::vector<int16_t>& frames) {
   frames.clear();
-  if (!data_chunk_fits(path)) return false;
+  std::vector<unsigned char> file;
+  if (!read_whole_file(path, file) || !data_chunk_fits(file)) return false;
   SDL_AudioSpec spec{};
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(path.c_str(), &spec, &data, &length) == nullptr) return false;
+  SDL_RWops* from = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+  if (from == nullptr || SDL_LoadWAV_RW(from, 1, &spec, &data, &length) == nullptr) return false;
   // A file with an empty data chunk loads without a buffer: there is nothing to convert.
   if (data == nullptr || length == 0) {
     SDL_FreeWAV(data);
