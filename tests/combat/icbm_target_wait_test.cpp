@@ -19,7 +19,8 @@ TEST_F(IcbmTargetWaitTest, ThePassesNapForTheClickOnlyWithoutPauses) {
     float delay;
     double fastest, slowest;  // seconds from one pass to the next
   };
-  const Case cases[] = {{1, 0.25, 0.4}, {0, 0.9, 1.2}};
+  // "f" eight times from 1 leaves the launch prompt's hold under a millisecond; seven, not.
+  const Case cases[] = {{1, 0.25, 0.4}, {0, 0.9, 1.2}, {1.0f / 256, 0.9, 1.2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.delay);
     delay_unit = c.delay;

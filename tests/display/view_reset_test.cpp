@@ -10,6 +10,7 @@
 #include "display/zoom.h"
 #include "map_fixture.h"
 #include "platform/graphics_macro.h"
+#include "platform/pages.h"
 #include "platform/text.h"
 #include "state/game_state.h"
 
@@ -138,6 +139,8 @@ TEST_F(ViewResetTest, AResetAgainLeavesWhatAFullResetLeaves) {
          game::work_on_page0();
        },
        true},
+      // The graphics state stays as it was: only page 3's own change tells.
+      {"the background copied again", [] { platform::copy_page(2, 3); }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

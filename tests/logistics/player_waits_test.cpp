@@ -97,9 +97,13 @@ TEST_F(PlayerWaitsTest, TheGuardPassesKeepTheirPaceAndNapOnlyWithoutPauses) {
     double fastest, slowest;  // seconds from one pass to the next
   };
   const Case cases[] = {
-      {"blinking", 252, 141, 1, 0.3, 0.36},      {"blinking", 252, 141, 0.5, 0.15, 0.22},
-      {"blinking", 252, 141, 0, 0.9, 1.2},       {"nothing picked", 400, 300, 1, 0.07, 0.09},
+      {"blinking", 252, 141, 1, 0.3, 0.36},
+      {"blinking", 252, 141, 0.5, 0.15, 0.22},
+      {"blinking", 252, 141, 0, 0.9, 1.2},
+      {"nothing picked", 400, 300, 1, 0.07, 0.09},
       {"nothing picked", 400, 300, 0, 0.9, 1.2},
+      // "f" five times from 1: the prompt's hold is under a millisecond, so the pass naps.
+      {"nothing picked", 400, 300, 1.0f / 32, 0.9, 1.2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.name << " at delay " << c.delay);
@@ -108,8 +112,9 @@ TEST_F(PlayerWaitsTest, TheGuardPassesKeepTheirPaceAndNapOnlyWithoutPauses) {
     const double t = device.now();
     device.mouse_move_at(t, c.x, c.y);
     const PassClock clock(device, "the guard activation", t + 1, t + 5);
+    // A quick right click, read whole, so that the next case starts with the button up.
     device.mouse_button_at(t + 6, kRight, true);
-    device.mouse_button_at(t + 6.1, kRight, false);
+    device.mouse_button_at(t + 6, kRight, false);
     activate_guarded();
     EXPECT_GE(clock.seconds_per_pass(), c.fastest);
     EXPECT_LE(clock.seconds_per_pass(), c.slowest);

@@ -1,14 +1,23 @@
 // Pages of the screen: selection resets and carry-over, copies, screen images, frames.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/graphics_macro.h"
+#include "platform/image.h"
+#include "platform/keyboard.h"
 #include "platform/pages.h"
 #include "platform/palette.h"
 #include "platform/presentation.h"
 #include "platform/text.h"
+#include "platform/typed_input.h"
 #include "support/platform_test.h"
 
 namespace {
@@ -227,14 +236,20 @@ TEST_F(PagesTest, PresentNowTakesOverFromAutomaticPresentation) {
   EXPECT_TRUE(auto_present());
 }
 
-// A page whose drawn serial stands was not changed: every way of changing pixels marks the page it
-// changed, and only that one, and what changes no pixel marks none.
+// A page whose drawn serial stands was not changed: every way of changing pixels moves on the
+// serial of the page it changed, and only that one, and what changes no pixel marks none. A new
+// screen's pages are all new.
 TEST_F(PagesTest, EveryPixelChangeMarksThePageItChanges) {
+  constexpr int kEveryPage = 4;
+  uint64_t before[4];
+  const auto note_pages = [&before] {
+    for (int p = 0; p < 4; ++p) before[p] = page_drawn_serial(p);
+  };
   struct Case {
     const char* name;
     int drawing;  // the drawing page while it runs
-    int changed;  // the page it changes, or -1
-    void (*run)();
+    int changed;  // the page it changes, kEveryPage, or -1
+    std::function<void()> run;
   };
   const Case cases[] = {
       {"a pixel", 2, 2, [] { plot_pixel(5, 5, 3); }},
@@ -243,23 +258,68 @@ TEST_F(PagesTest, EveryPixelChangeMarksThePageItChanges) {
       {"a fill", 2, 2, [] { fill_area(100, 100, 6, 7); }},
       {"a clear", 1, 1, [] { clear_view(); }},
       {"a macro", 2, 2, [] { draw_graphics_macro("C4R5D5"); }},
+      {"a macro that stops at a bad command", 3, 3,
+       [] {
+         draw_graphics_macro("R5X");
+         reset_error_state();
+       }},
       {"a text", 3, 3, [] { print_text("GO", false); }},
       {"a line break that scrolls", 2, 2,
        [] {
          set_text_cursor(29, 5);
          wrap_before_print(80);
        }},
+      {"a viewport with a border", 1, 1,
+       [] {
+         set_viewport(10, 10, 100, 100, true, std::nullopt, 4);
+         set_viewport();
+       }},
+      {"an image stretched", 2, 2, [] { blit_image(1, 1, 30, 30, create_image(4, 4, 256)); }},
+      {"an image copied onto a page", 0, 3, [] { blit_image(10, 10, create_image(4, 4, 256), 3); }},
+      {"a grabbed block pasted", 1, 1,
+       [] {
+         std::vector<std::byte> block(4 + 4 * 4);
+         grab_rectangle(0, 0, 3, 3, block);
+         paste_grabbed(20, 20, block, 1);
+       }},
+      {"the typing cursor", 1, 1,
+       [this] {
+         // Enter alone, after the bar has blinked at least once.
+         device.line_at(device.now() + 1.1, "");
+         float answer = 0;
+         input_values(answer, false);
+       }},
+      {"a typed answer taken back", 2, 2,
+       [this, &note_pages] {
+         // Backspace redraws the page as the answer found it. Here that page holds a line break
+         // back, so printing the answer again, empty now, prints nothing: only the redraw marks.
+         set_text_cursor(20, 71);
+         print_text("0123456789", false);
+         const double t = device.now();
+         device.type_at(t + 0.01, "5");
+         // The pages are noted again, and the Backspace and Enter come, while the bar is off:
+         // it shows for the first half of every 1.024 s.
+         const double period = 1.024;
+         const double off = (std::floor((t + 0.05) / period) + 1) * period + period / 2;
+         device.at(off + 0.05, note_pages);
+         device.key_at(off + 0.1, plain_key(8));
+         device.line_at(off + 0.2, "");
+         std::string answer;
+         input_values(answer, false);
+       }},
       {"a copy", 0, 3, [] { copy_page(2, 3); }},
       {"a switch of pages", 0, -1, [] { select_pages(1, 0); }},
       {"a palette entry", 1, -1, [] { set_palette_entry(5, 63); }},
+      // Last: the new screen stays.
+      {"a new screen", 0, kEveryPage, [] { select_pages(create_image(640, 480, 256)); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     select_pages(c.drawing, 0);
-    uint64_t before[4];
-    for (int p = 0; p < 4; ++p) before[p] = page_drawn_serial(p);
+    note_pages();
     c.run();
-    for (int p = 0; p < 4; ++p) EXPECT_EQ(page_drawn_serial(p) != before[p], p == c.changed) << p;
+    for (int p = 0; p < 4; ++p)
+      EXPECT_EQ(page_drawn_serial(p) > before[p], p == c.changed || c.changed == kEveryPage) << p;
     select_pages(0, 0);
   }
 }

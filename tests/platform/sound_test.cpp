@@ -128,28 +128,56 @@ TEST_F(SoundTest, WithAnErrorPendingLoadingAndPlayingDoNothing) {
   EXPECT_TRUE(device.records_of("sound").empty());
 }
 
-// Files that hold no sound to decode; each leaves its clip silent.
+// Damaged files hold no sound to decode; each leaves its clip silent. A chunk of odd length
+// before the data, padded to even as sound editors write their notes, is no damage.
 TEST(WavDecoder, FilesWithoutSoundGiveNoFrames) {
   SoundFolder folder;
   write_wav(folder.path("empty.wav"), {});  // the 44-byte header, data size 0
+  // 5 s of the mix, but far more than the working buffer while it is converted from 2 MHz.
+  write_wav(folder.path("too_fast.wav"), std::vector<int16_t>(5 * 2000000, 700), 1, 2000000);
   const std::string whole = [&] {
     std::ifstream in(folder.path("short.wav"), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }();
+  const auto u32 = [](uint32_t v) {
+    return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                       static_cast<char>(v >> 24)};
+  };
+  // The data size at byte 40 claims a megabyte more than the file holds.
+  const std::string past_end = whole.substr(0, 40) +
+                               u32(static_cast<uint32_t>(whole.size()) + (1u << 20)) +
+                               whole.substr(44);
+  // Five bytes of notes and their pad byte between the format and the data.
+  const std::string list = "LIST" + u32(5) + "INFO!" + std::string(1, '\0');
+  const std::string with_notes = "RIFF" +
+                                 u32(static_cast<uint32_t>(whole.size() - 8 + list.size())) +
+                                 whole.substr(8, 28) + list + whole.substr(36);
   const struct {
     const char* name;
-    std::size_t bytes;  // of short.wav kept; 0 for a file written apart
+    std::string bytes;  // the file; empty for a file written apart
+    bool plays = false;
   } cases[] = {
-      {"empty.wav", 0},    {"broken.wav", 0},     {"nothing.wav", 0},     {"no_data.wav", 36},
-      {"cut_fmt.wav", 30}, {"cut_chunk.wav", 40}, {"half_frame.wav", 46},
+      {"empty.wav", ""},
+      {"broken.wav", ""},
+      {"nothing.wav", ""},
+      {"no_data.wav", whole.substr(0, 36)},
+      {"cut_fmt.wav", whole.substr(0, 30)},
+      {"cut_chunk.wav", whole.substr(0, 40)},
+      {"half_frame.wav", whole.substr(0, 46)},
+      {"too_fast.wav", ""},
+      {"past_end.wav", past_end},
+      {"with_notes.wav", with_notes, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.bytes > 0)
-      std::ofstream(folder.path(c.name), std::ios::binary) << whole.substr(0, c.bytes);
+    if (!c.bytes.empty()) std::ofstream(folder.path(c.name), std::ios::binary) << c.bytes;
     std::vector<int16_t> frames{1, 2};
-    EXPECT_FALSE(platform::decode_wav_file(folder.path(c.name).string(), frames));
-    EXPECT_TRUE(frames.empty());
+    EXPECT_EQ(platform::decode_wav_file(folder.path(c.name).string(), frames), c.plays);
+    if (c.plays) {
+      EXPECT_EQ(frames, ramp(100, 32000));  // short.wav's own frames
+    } else {
+      EXPECT_TRUE(frames.empty());
+    }
   }
 }
 

@@ -229,7 +229,11 @@ TEST_F(UnitPhaseTest, TheButtonsWaitNapsOnlyWhileAButtonIsStillDown) {
     const double released = c.held_button != 0 ? 1.0 : 0.0;
     EXPECT_GE(device.now() - start, released);
     EXPECT_LT(device.now() - start, released + 0.5);
-    if (c.held_button != 2) {
+    // The left button's release is the pointer poll's to wait for; the right one's is this
+    // wait's own, and it naps for it rather than spinning until the release.
+    if (c.held_button == 2) {
+      EXPECT_GT(device.waits_in("the mouse buttons' release"), naps);
+    } else {
       EXPECT_EQ(device.waits_in("the mouse buttons' release"), naps);
     }
   }
