@@ -23,12 +23,9 @@ class Device {
   virtual double time_of_day() = 0;
   // Blocks the game thread; the test device's clock jumps instead.
   virtual void sleep(double seconds) = 0;
-  // Longest single sleep while frames may be wanted; the test device needs no slicing.
-  virtual double sleep_slice() { return 0.010; }
-
-  // The game thread waits for the player up to `seconds`, until `needed` says the game has
-  // something to do. Here it naps one short poll; a device that can be woken (set_game_waker)
-  // blocks for the whole time instead and ends the nap when `needed` turns true.
+  // The game thread waits up to `seconds` (for the player, or in a pause), until `needed` says
+  // the game has something to do. Here it naps one short poll; a device that can be woken
+  // (set_game_waker) blocks for the whole time instead and ends the nap when `needed` turns true.
   virtual void nap(double seconds, bool (*needed)()) {
     (void)needed;
     sleep(seconds < 0.010 ? seconds : 0.010);

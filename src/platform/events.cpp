@@ -55,6 +55,10 @@ bool exit_ready() {
   return g_closing.load();
 }
 
+void leave_if_closing() {
+  if (g_closing.load()) throw ProgramExit{0};
+}
+
 void request_pause() {
   g_paused.store(true);
   mark_pending(kPendingPause);
@@ -95,7 +99,7 @@ void handle_pending_events_slow() {
     }
     set_game_waiting_for_player(false);
   }
-  if (g_closing.load()) throw ProgramExit{0};
+  leave_if_closing();
   if (bits & kPendingError) {
     g_pending.fetch_and(~uint32_t{kPendingError});
     dispatch_pending_error();

@@ -41,6 +41,9 @@ struct ProgramExit {
 // The program is closing (window closed, Break, Ctrl+Scroll Lock): the game sees it as exit_ready.
 void request_close();
 bool exit_ready();
+// Once the program is closing, ends the game thread (ProgramExit, status 0): what a boundary does,
+// and what every wait does as soon as a close has woken it.
+void leave_if_closing();
 
 // Pause: the game halts at its next boundary until a key other than Pause arrives (swallowed).
 void request_pause();

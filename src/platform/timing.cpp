@@ -1,7 +1,6 @@
 // Waiting and the clock as the game sees them.
 #include "platform/timing.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/device.h"
@@ -16,8 +15,9 @@ namespace platform {
 
 namespace {
 
-bool frame_asked() {
-  return (g_pending.load(std::memory_order_acquire) & kPendingFrame) != 0;
+// A pause runs its length; a frame asked for meanwhile is served on the way, and a close ends it.
+bool pause_interrupted() {
+  return (g_pending.load(std::memory_order_acquire) & (kPendingFrame | kPendingClose)) != 0;
 }
 
 }  // namespace
@@ -26,15 +26,11 @@ void sleep_serving_frames(double seconds) {
   Device& dev = device();
   const double end = dev.now() + seconds;
   for (;;) {
+    leave_if_closing();
     const double left = end - dev.now();
     if (left <= 0) break;
     offer_changed_picture();
-    // A device that wakes the game when a frame is asked for lets it sleep until then, where
-    // slices would wake it a hundred times a second for nothing.
-    if (game_can_be_woken())
-      dev.nap(left, &frame_asked);
-    else
-      dev.sleep(std::min(left, dev.sleep_slice()));
+    dev.nap(left, &pause_interrupted);
     serve_frame_request();
   }
 }

@@ -11,8 +11,8 @@ namespace platform {
 inline constexpr double kTicksPerSecond = 18.2;
 
 // Blocks the game thread for whole milliseconds (fraction dropped). Outside 0 to 2147483.647
-// it records error 5 and does not wait; with an error pending it does nothing. The wait is
-// never cut short: pause and close take effect at the next boundary after it.
+// it records error 5 and does not wait; with an error pending it does nothing. A close ends the
+// wait at once, and the program with it; a pause takes effect at the next boundary after it.
 void delay_seconds(Real seconds, std::source_location loc = std::source_location::current());
 
 // Seconds since midnight in steps of 1/18.2 s.
@@ -21,7 +21,8 @@ float read_clock();
 // Milliseconds on the device's steady clock (cursor blinking, key repeat).
 double milliseconds_now();
 
-// Sleeps `seconds` in short slices, keeping frames flowing; no boundary is taken.
+// Sleeps `seconds`, serving the frames the presentation asks for meanwhile; no boundary is
+// taken, but a close ends the sleep and the program there and then.
 void sleep_serving_frames(double seconds);
 
 // Game thread, inside a nap: answers a frame request of the presentation there and then, and

@@ -221,7 +221,7 @@ TEST_F(MessagePrinterTest, TheHeldTextIsOnTheVisiblePageDuringTheHold) {
   delay_unit = 1;
   message_code = 3.004f;
   message_text = " NO Reserves";
-  // A frame asked for during the hold is taken when the hold ends, before the erase.
+  // A frame asked for during the hold is taken there, with the text on it.
   device.at(device.now() + 0.5, [] { platform::request_frame(); });
   show_message();
   platform::Frame frame;

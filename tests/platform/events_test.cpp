@@ -132,17 +132,30 @@ TEST_F(EventsTest, KeyBeforeTheBoundaryEndsThePauseWithoutHalting) {
   EXPECT_EQ(platform::read_key(), "");
 }
 
-TEST_F(EventsTest, CloseEndsTheGameAtTheNextBoundary) {
-  device.close_at(1.0);
-  platform::delay_seconds(3);  // the wait is not cut short
-  EXPECT_NEAR(device.now(), 3.0, 1e-6);
-  EXPECT_TRUE(platform::exit_ready());
+// A close ends a pause where it comes, and the program with it; a frame asked for in a pause is
+// served there and the pause runs its whole length.
+TEST_F(EventsTest, ACloseEndsAPauseAtOnceAndAFrameDoesNot) {
+  const double start = device.now();
+  device.at(start + 1.0, [] {
+    platform::plot_pixel(1, 1, 4);
+    platform::request_frame();
+  });
+  platform::delay_seconds(3);
+  EXPECT_NEAR(device.now() - start, 3.0, 1e-9);
+  EXPECT_FALSE(platform::visible_picture_changed());
+
+  const double closed = device.now() + 1;
+  device.close_at(closed);
+  int code = -1;
   try {
-    platform::handle_pending_events();
-    FAIL() << "no exit";
+    platform::delay_seconds(1000);
   } catch (const platform::ProgramExit& exit) {
-    EXPECT_EQ(exit.code, 0);
+    code = exit.code;
   }
+  EXPECT_EQ(code, 0);
+  EXPECT_NEAR(device.now(), closed, 1e-9);
+  EXPECT_TRUE(platform::exit_ready());
+  platform::reset_event_state();
 }
 
 TEST_F(EventsTest, KeyRingHoldsFifteenAndDropsTheRest) {

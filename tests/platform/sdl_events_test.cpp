@@ -278,4 +278,51 @@ TEST(SdlEvents, AKeyWaitSleepsUntilTheKeyOrTheCloseAndKeepsTheWindowUpToDate) {
   EXPECT_GT(shown_at_close, shown_before);
 }
 
+// Break or a close ends a pause far longer than it takes, and the game with status 0, as
+// soon as it comes: the same in a wait for the player.
+TEST(SdlEvents, BreakOrACloseEndsALongPauseAndAWaitForThePlayerAtOnce) {
+  using Clock = std::chrono::steady_clock;
+  struct Case {
+    const char* what;
+    void (*push)();
+    void (*wait)();
+  };
+  const Case cases[] = {
+      {"Break in a pause", [] { push_key_event(SDL_SCANCODE_PAUSE, KMOD_LCTRL); },
+       [] { platform::delay_seconds(40); }},
+      {"a close in a pause",
+       [] {
+         SDL_Event ev{};
+         ev.type = SDL_QUIT;
+         SDL_PushEvent(&ev);
+       },
+       [] { platform::delay_seconds(40); }},
+      {"Break in a wait for a key", [] { push_key_event(SDL_SCANCODE_PAUSE, KMOD_LCTRL); },
+       [] { platform::wait_key_or_seconds(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::thread breaker;
+    double waited = -1;
+    const int status = run_in_window([&](platform::SdlDevice&) {
+      // Made once the game is well inside the wait.
+      breaker = std::thread([&c] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        c.push();
+      });
+      const auto start = Clock::now();
+      try {
+        c.wait();
+      } catch (const platform::ProgramExit&) {
+        waited = std::chrono::duration<double>(Clock::now() - start).count();
+        throw;
+      }
+    });
+    breaker.join();
+    EXPECT_EQ(status, 0);
+    EXPECT_GT(waited, 0.2);
+    EXPECT_LT(waited, 20);
+  }
+}
+
 }  // namespace

@@ -40,7 +40,6 @@ class HeadlessDevice final : public Device {
   double now() override { return clock_; }
   double time_of_day() override { return start_time_of_day_ + clock_; }
   void sleep(double seconds) override;
-  double sleep_slice() override { return 1e30; }
   // The clock runs on from scripted step to scripted step until one gives the game something to
   // do (`needed`), which ends the nap at that step's time, or the nap's time is up.
   void nap(double seconds, bool (*needed)()) override;
