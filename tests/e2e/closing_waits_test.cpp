@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "display/messages.h"
@@ -87,6 +86,19 @@ class ClosingWaitsTest : public testing_support::GameScreenTest {
   double closed_at_ = -1;
 };
 
+// Each pass of the order loop looks at the delay; once "s" has made it 128, the window closes a
+// second into the pass.
+struct CloseAtDelay128 {
+  ClosingWaitsTest* test;
+  void operator()() const {
+    if (delay_unit < 128) {
+      test->device.on_wait("the order loop", *this);
+      return;
+    }
+    test->close_after(1);
+  }
+};
+
 struct Wait {
   const char* name;
   std::function<void(ClosingWaitsTest&)> arrange;
@@ -118,15 +130,7 @@ const Wait kWaits[] = {
        t.script_to_the_orders();
        t.device.on_wait("the order loop", [&t] {
          t.device.type_at(t.device.now(), "sssssss");
-         const auto at_128 = std::make_shared<std::function<void()>>();
-         *at_128 = [&t, at_128] {
-           if (delay_unit < 128) {
-             t.device.on_wait("the order loop", *at_128);
-             return;
-           }
-           t.close_after(1);
-         };
-         t.device.on_wait("the order loop", *at_128);
+         t.device.on_wait("the order loop", CloseAtDelay128{&t});
        });
      }},
     {"GuardActivation",
