@@ -28,9 +28,12 @@ void choose_icbm_target() {
     poll_pointer();
     if (mouse_left != 0) break;
     // The prompt and the redraw pace the passes; a game speed that leaves their pauses empty
-    // waits for the player instead of keeping a core busy.
-    if (pause_is_empty(message_hold_units(kLaunchPrompt)))
-      platform::nap_serving_frames(platform::kPlayerNap, seen);
+    // waits for the player instead of keeping a core busy, with the prompt, whose flash in the
+    // pass the screen never showed, drawn again for the wait.
+    if (pause_is_empty(message_hold_units(kLaunchPrompt))) {
+      message_code = kLaunchPrompt;
+      show_prompt([&] { platform::nap_serving_frames(platform::kPlayerNap, seen); });
+    }
   }
   play_shields_2();
   units(acting_empire, kind::icbm, acting_number, unit_field::target_x) = mouse_x;

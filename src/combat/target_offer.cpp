@@ -42,8 +42,9 @@ void answer_attack_prompt(bool computer) {
   for (;;) {
     platform::handle_pending_events();
     message_code = 3.252f;
-    show_message_on_page0();
-    play_high_c_a_notes();
+    // The notes are the pass's wait for the answer: where the game speed leaves the prompt's
+    // flash empty, they play with the prompt on the screen.
+    show_prompt_on_page0(play_high_c_a_notes);
     if (!computer) {
       platform::device().waiting("the attack prompt");
       poll_pointer();

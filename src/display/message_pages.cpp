@@ -10,6 +10,11 @@ void show_message_on_page0() {
   show_message();
 }
 
+void show_prompt_on_page0(const std::function<void()>& wait_for_player) {
+  work_on_page0();
+  show_prompt(wait_for_player);
+}
+
 void show_message_on_page1() {
   work_on_page1();
   show_message();

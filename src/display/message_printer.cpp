@@ -1,4 +1,5 @@
 // The message printer: one packed request, printed into its field of the text panel.
+#include <functional>
 #include <string>
 
 #include "display/messages.h"
@@ -102,7 +103,29 @@ float message_hold_units(float code) {
   return decode(code).hold;
 }
 
-void show_message() {
+namespace {
+
+// The field a print blanks when its flash ends: kept apart from the printer's globals, which a
+// print made during the player's wait would set anew.
+struct FlashedField {
+  float row, column, width;
+  PrintedCells printed;
+};
+
+void erase_flashed(const FlashedField& field) {
+  platform::set_text_cursor(field.row, field.column);
+  print_in_panel(blanks(field.width));
+  // A text longer than its field, or sent on to the next row, is erased with it.
+  if (field.printed.length > 0) {
+    platform::set_text_cursor(field.printed.row, field.printed.column);
+    print_in_panel(std::string(field.printed.length, ' '));
+  }
+  platform::set_text_cursor(field.row, field.column);
+}
+
+// The request in `message_code`; `wait_for_player`, where there is one, is the caller's wait
+// that follows the flash, or that takes the place of its hold where the hold is empty.
+void print_request(const std::function<void()>* wait_for_player) {
   saved_message_code = message_code;
   set_message_tables();
   decode_message_code();
@@ -116,20 +139,27 @@ void show_message() {
   platform::set_color(message_color > 0 ? message_color : draw_color, 0);
   if (message_text.empty()) message_text = messages(message_index);
   place_cursor_on_field();
-  const PrintedCells printed = print_in_panel(message_text);
+  const FlashedField field{message_row, message_column, message_width,
+                           print_in_panel(message_text)};
   message_text.clear();
 
   if (message_wait != 0) {
-    wait_delay_units(message_wait);
-    place_cursor_on_field();
-    print_in_panel(blanks(message_width));
-    // A text longer than its field, or sent on to the next row, is erased with it.
-    if (printed.length > 0) {
-      platform::set_text_cursor(printed.row, printed.column);
-      print_in_panel(std::string(printed.length, ' '));
+    const float hold = message_wait;
+    if (wait_for_player != nullptr && pause_is_empty(hold)) {
+      // A flash this short would be gone before the screen showed it: the prompt stays drawn
+      // while the game waits for the player, and is erased after, on the page it was printed
+      // on whatever the wait drew meanwhile.
+      const float code = saved_message_code;
+      const int page = platform::drawing_page_number();
+      (*wait_for_player)();
+      wait_for_player = nullptr;
+      saved_message_code = code;
+      platform::select_pages(platform::current_screen(), page, platform::visible_page_number());
+    } else {
+      wait_delay_units(hold);
     }
-    place_cursor_on_field();
-    wait_delay_units(Real{message_wait} / 2);
+    erase_flashed(field);
+    wait_delay_units(Real{hold} / 2);
   }
 
   // A failed placement or colour is reported here, from the page printed on; the printer
@@ -137,6 +167,17 @@ void show_message() {
   platform::handle_pending_events();
   work_on_page0();
   message_code = saved_message_code;
+  if (wait_for_player != nullptr) (*wait_for_player)();
+}
+
+}  // namespace
+
+void show_message() {
+  print_request(nullptr);
+}
+
+void show_prompt(const std::function<void()>& wait_for_player) {
+  print_request(&wait_for_player);
 }
 
 }  // namespace game

@@ -1,6 +1,9 @@
 // Guard orders: a unit that holds its place, and the activation that releases guarded units.
 #include "logistics/guard.h"
 
+#include <cstdint>
+#include <functional>
+
 #include "combat/distance.h"
 #include "display/ground_probes.h"
 #include "display/map_redraw.h"
@@ -25,8 +28,9 @@ namespace {
 constexpr float kPickReach = 16;
 constexpr float kSeaColor = 1;
 constexpr float kLastKind = 10;
-// The mode's prompt, "=>{SELECT}/{End}", flashes in every pass: its hold is a pass's pause when
-// nothing is picked.
+// The mode's title, "GRD Activation", stays until the view is reset; its prompt,
+// "=>{SELECT}/{End}", flashes in every pass: its hold is a pass's pause when nothing is picked.
+constexpr float kTitle = 2.37f;
 constexpr float kSelectPrompt = 3.381f;
 // Each half of the picked unit's blink, in delay units.
 constexpr platform::Real kBlink = 0.1;
@@ -74,14 +78,28 @@ void find_guarded_near_pointer() {
 }
 
 // The picked unit's plain symbol blinks on page 0: once in black, then in its empire's dark
-// shade, the colour the map gives guarded units (a pixel keeps the colour's low eight bits).
-void blink_picked_unit() {
+// shade, the colour the map gives guarded units (a pixel keeps the colour's low eight bits). A
+// game speed that leaves the blink no time waits for the player in its black half, so that the
+// picture the player is waited with marks the unit a click takes off guard.
+void blink_picked_unit(uint64_t seen) {
   platform::plot_pixel(sel_x, sel_y, 0);
   platform::draw_graphics_macro("TA0" + kind_shape(sel_kind, 0));
-  wait_delay_units(kBlink);
+  if (pause_is_empty(kBlink))
+    platform::nap_serving_frames(platform::kPlayerNap, seen);
+  else
+    wait_delay_units(kBlink);
   platform::plot_pixel(sel_x, sel_y, static_cast<double>(platform::to_integer(draw_color - 8)));
   platform::draw_graphics_macro(kind_shape(sel_kind, 0));
   wait_delay_units(kBlink);
+}
+
+// The mode's title, which stays until the view is reset, and its flashing prompt, followed by
+// the pass's wait.
+void show_activation_prompts(const std::function<void()>& wait_for_player) {
+  message_code = kTitle;
+  show_message();
+  message_code = kSelectPrompt;
+  show_prompt(wait_for_player);
 }
 
 }  // namespace
@@ -113,27 +131,32 @@ void activate_guarded() {
     platform::handle_pending_events();
     platform::device().waiting("the guard activation");
     const uint64_t seen = platform::player_input_count();
-    message_code = 2.37f;
-    show_message();
-    message_code = kSelectPrompt;
-    show_message();
+    // Where the prompt's flash has length it opens the pass, and its pauses and the blink's pace
+    // the passes. Where it has none, the view reset would take the prompts away before the
+    // screen showed them: they come after it instead, held through the pass's wait.
+    const bool prompt_flashes = !pause_is_empty(message_hold_units(kSelectPrompt));
+    if (prompt_flashes) show_activation_prompts([] {});
     reset_view_again(last_reset);
     poll_pointer();
     show_pointer();
     find_guarded_near_pointer();
     if (mouse_right == 1) return;
-    // Nothing picked or nothing clicked: the passes' own pauses pace them, the prompt's flash
-    // and the blink, and only a game speed that leaves them empty waits for the player.
-    if (sel_dist == kPickReach) {
-      if (pause_is_empty(message_hold_units(kSelectPrompt)))
+    const bool picked = sel_dist != kPickReach;
+    // The pass's wait: the blink, or with nothing picked the prompt's flash, which only a game
+    // speed that leaves it empty turns into a nap for the player.
+    const auto pass_wait = [&] {
+      if (picked)
+        blink_picked_unit(seen);
+      else if (!prompt_flashes)
         platform::nap_serving_frames(platform::kPlayerNap, seen);
-      continue;
-    }
-    blink_picked_unit();
-    // The click is looked for after the blink. A game speed that leaves the blink no time waits
-    // for the player here, before that look, so that a click made while the game waits is the
-    // flashing unit's and not read, and passed over, by the next pass's first look.
-    if (pause_is_empty(kBlink)) platform::nap_serving_frames(platform::kPlayerNap, seen);
+    };
+    if (prompt_flashes)
+      pass_wait();
+    else
+      show_activation_prompts(pass_wait);
+    if (!picked) continue;
+    // The click is looked for after the blink, so that one made while the game waits in the
+    // blink is the flashing unit's and not read, and passed over, by the next pass's first look.
     poll_pointer();
     // A right click quicker than the blink is read here and nowhere else.
     if (mouse_right == 1) return;

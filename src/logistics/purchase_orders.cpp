@@ -37,6 +37,8 @@ constexpr Real kOrderPointerY = 440;
 constexpr float kLastKindButton = 9;
 // Each half of the order's blink, in delay units.
 constexpr Real kBlink = 0.1;
+// "=>{Select Eqt}|", flashed in field 3 on every pass of the kind choice.
+constexpr float kEquipmentPrompt = 3.401f;
 
 // The city's current order blinks at the city: painted over in black, then drawn again in the
 // drawing colour. Fighter-bombers and bombers are shown by the variant the city layer uses.
@@ -64,15 +66,31 @@ void choose_order_kind() {
     // A computer empire's army order comes at once: only a human's pass waits for the player.
     if (!is_computer_empire(acting_empire)) platform::device().waiting("the purchase order");
     const uint64_t seen = platform::player_input_count();
-    run_command_bar();
-    message_code = 3.401f;
-    show_message();
-    blink_order_symbol();
-    if (!(bar_choice < 0 || bar_choice > kLastKindButton || bar_left == 0)) return;
+    bool chosen = false;
+    const auto read_bar = [&] {
+      run_command_bar();
+      chosen = !(bar_choice < 0 || bar_choice > kLastKindButton || bar_left == 0);
+    };
+    // The bar's pointer tones, the prompt's flash and the order's blink pace the passes. Where
+    // the game speed leaves the flash empty, the prompt stands through the whole pass instead,
+    // the bar and its tones included, and a speed that leaves the blink empty as well waits for
+    // the player before the prompt comes round again.
+    if (pause_is_empty(message_hold_units(kEquipmentPrompt))) {
+      message_code = kEquipmentPrompt;
+      show_prompt([&] {
+        read_bar();
+        blink_order_symbol();
+        if (!chosen && pause_is_empty(kBlink))
+          platform::nap_serving_frames(platform::kPlayerNap, seen);
+      });
+    } else {
+      read_bar();
+      message_code = kEquipmentPrompt;
+      show_message();
+      blink_order_symbol();
+    }
+    if (chosen) return;
     bar_left = 0;
-    // The prompt's flash and the order's blink pace the passes; only a game speed that leaves
-    // them empty waits for the player before the prompt comes round again.
-    if (pause_is_empty(kBlink)) platform::nap_serving_frames(platform::kPlayerNap, seen);
   }
 }
 
