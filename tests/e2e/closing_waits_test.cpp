@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
+#include "computer_game.h"
 #include "display/messages.h"
 #include "platform/events.h"
 #include "platform/headless/headless_device.h"
 #include "platform/keyboard.h"
-#include "platform/pages.h"
 #include "platform/timing.h"
 #include "platform/tones.h"
 #include "setup/start_program.h"
@@ -32,13 +32,12 @@ class ClosingWaitsTest : public testing_support::GameScreenTest {
  public:
   using GameTest::device;
 
-  // The window closes now; the moment is kept for the check.
-  void close_now() {
-    closed_at_ = device.now();
-    platform::request_close();
-  }
+  // The window closes when this runs; the moment is kept for the check.
   std::function<void()> closer() {
-    return [this] { close_now(); };
+    return [this] {
+      closed_at_ = device.now();
+      platform::request_close();
+    };
   }
   // The window closes `after` seconds from now, by the script's clock: a wait that runs past
   // the moment sees it late.
@@ -55,14 +54,7 @@ class ClosingWaitsTest : public testing_support::GameScreenTest {
   // the hand-out ended at once (unless the hand-out is what the test waits in).
   void script_to_the_orders(bool end_the_hand_out = true) {
     device.set_time_of_day(0);
-    device.at(0.1, [] {
-      if (platform::current_screen() != screen_image) platform::push_key(platform::plain_key(27));
-    });
-    double t = 0.5;
-    for (const char* line : {"", "", "-6", "", ""}) {
-      device.line_at(t, line);
-      t += 1;
-    }
+    computer_game::answer_dialog(device, {"", "", "-6", "", ""});
     if (end_the_hand_out)
       device.on_wait("city hand-out", [] { platform::push_key(platform::plain_key(13)); });
   }
