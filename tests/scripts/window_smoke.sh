@@ -14,9 +14,23 @@ for tool in Xvfb xdotool xwininfo xdpyinfo import convert compare; do
 done
 
 work=$(mktemp -d)
+# Ends a process and waits for it: a game that does not end by itself within five seconds of
+# SIGTERM is killed, so that no process outlives the test.
+stop() {
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  kill -9 "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+}
+# The game first, then its display.
+end_game_and_display() {
+  [ -n "${game:-}" ] && stop "$game"
+  game=""
+  [ -n "${xvfb:-}" ] && stop "$xvfb"
+  xvfb=""
+}
 cleanup() {
-  [ -n "${game:-}" ] && kill "$game" 2>/dev/null
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  end_game_and_display
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -26,36 +40,45 @@ fail() {
   exit 1
 }
 
-# A display of our own: the server picks a free number and tells it, or takes the one in
-# DISPLAY_NUMBER.
-if [ -n "${DISPLAY_NUMBER:-}" ]; then
-  echo "$DISPLAY_NUMBER" >"$work/display"
-  Xvfb ":$DISPLAY_NUMBER" -screen 0 1024x768x24 -br -nolisten tcp 2>"$work/xvfb.log" &
-  xvfb=$!
-  for _ in $(seq 100); do xdpyinfo -display ":$DISPLAY_NUMBER" >/dev/null 2>&1 && break; sleep 0.1; done
-else
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb=$!
-fi
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "no virtual display could be started"
-export DISPLAY=":$(head -1 "$work/display")"
+# A display of our own, of the screen size $1: the server picks a free number and tells it, or
+# takes the one in DISPLAY_NUMBER.
+start_display() {
+  rm -f "$work/display"
+  if [ -n "${DISPLAY_NUMBER:-}" ]; then
+    echo "$DISPLAY_NUMBER" >"$work/display"
+    Xvfb ":$DISPLAY_NUMBER" -screen 0 "${1}x24" -br -nolisten tcp 2>"$work/xvfb.log" &
+    xvfb=$!
+    for _ in $(seq 100); do xdpyinfo -display ":$DISPLAY_NUMBER" >/dev/null 2>&1 && break; sleep 0.1; done
+  else
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -br -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb=$!
+  fi
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || fail "no virtual display could be started"
+  export DISPLAY=":$(head -1 "$work/display")"
+}
 
 export SDL_AUDIODRIVER=dummy
 # In the sanitized build the display's libraries (the message bus, the GL driver) leave
 # allocations behind at exit that are not the game's; the unit tests check the game's own.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-(cd "$(dirname "$exe")" && exec "$exe") >"$work/game.log" 2>&1 &
-game=$!
 
-window=""
-for _ in $(seq 200); do
-  window=$(xdotool search --name '^Untitled$' 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  kill -0 "$game" 2>/dev/null || fail "the game ended before its window appeared"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window captioned Untitled"
+# Starts the game and finds its window.
+start_game() {
+  (cd "$(dirname "$exe")" && exec "$exe") >"$work/game.log" 2>&1 &
+  game=$!
+  window=""
+  for _ in $(seq 200); do
+    window=$(xdotool search --name '^Untitled$' 2>/dev/null | head -1)
+    [ -n "$window" ] && break
+    kill -0 "$game" 2>/dev/null || fail "the game ended before its window appeared"
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no window captioned Untitled"
+}
+
+start_display 1024x768
+start_game
 
 # Not blank: the picture holds more than one colour.
 colours() { import -window "$window" "$work/$1.png" 2>/dev/null &&
@@ -153,18 +176,141 @@ done
 # Break ends the game with status 0. It takes effect at the game's next statement boundary; the
 # Enter above may have started the world map, whose outline is one drawing statement that a
 # sanitized build on a busy machine takes seconds to finish.
-if kill -0 "$game" 2>/dev/null; then
-  # A synthetic chord can reach the game without its Ctrl and count as Pause; Break still ends a
-  # paused game, so a second try settles it.
-  for _ in 1 2; do
-    xdotool key --window "$window" ctrl+Pause
-    for _ in $(seq 150); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$game" 2>/dev/null || break
+end_with_break() {
+  if kill -0 "$game" 2>/dev/null; then
+    # A synthetic chord can reach the game without its Ctrl and count as Pause; Break still ends
+    # a paused game, so a second try settles it.
+    for _ in 1 2; do
+      xdotool key --window "$window" ctrl+Pause
+      for _ in $(seq 150); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+      kill -0 "$game" 2>/dev/null || break
+    done
+    kill -0 "$game" 2>/dev/null && fail "$1: Break did not end the game"
+  fi
+  wait "$game"
+  local status=$?
+  game=""
+  [ "$status" = 0 ] || fail "$1: the game ended with status $status"
+}
+end_with_break "the first game"
+end_game_and_display
+
+# The game's own pointer moves move the X pointer, in full screen as in a window, on a screen the
+# picture fills and on a wide one that letterboxes it. Two human empires, the first holding one
+# city and so one army, at delay 0: each move that ends brings that army (or one its city has
+# built since) up again, and the take-up puts the pointer on the map's centre, the steering
+# centre, where a click makes no step.
+key() { xdotool key --window "$window" "$@"; sleep 0.4; }
+answer() { xdotool type --window "$window" --delay 50 -- "$1"; key Return; }
+# The window's place and size, and the picture's place and size in it (letterboxed).
+geometry() {
+  read -r win_x win_y win_w win_h < <(xwininfo -id "$window" | awk '
+    /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2}
+    END {print x, y, w, h}')
+  if [ $((win_w * 480)) -gt $((win_h * 640)) ]; then
+    pic_h=$win_h pic_w=$((win_h * 640 / 480))
+  else
+    pic_w=$win_w pic_h=$((win_w * 480 / 640))
+  fi
+  pic_x=$((win_x + (win_w - pic_w) / 2)) pic_y=$((win_y + (win_h - pic_h) / 2))
+}
+# The middle of the page pixel (x, y) on the X screen.
+screen_point() { echo $((pic_x + (2 * $1 + 1) * pic_w / 1280)) $((pic_y + (2 * $2 + 1) * pic_h / 960)); }
+point_at() { xdotool mousemove $(screen_point "$1" "$2"); }
+pointer() { xdotool getmouselocation | sed -E 's/x:([0-9]+) y:([0-9]+).*/\1 \2/'; }
+# The picture on the screen brought down to the page's size.
+page_picture() {
+  import -window root "$work/root.png" 2>/dev/null &&
+    convert "$work/root.png" -crop "${pic_w}x${pic_h}+${pic_x}+${pic_y}" +repage \
+      -sample '640x480!' "$work/$1.png"
+}
+# Pixels of a part of the page that differ between two pictures.
+part_differing() {
+  compare -metric AE "$work/$1.png[$3]" "$work/$2.png[$3]" null: 2>&1 | cut -d. -f1 || true
+}
+map_part=640x350+0+0 unit_part=200x16+0+352 prompt_part=160x16+280+352 date_part=64x16+464+368
+# A unit awaits orders: the panel's prompt row is not blank.
+awaiting() { [ "$(convert "$work/$1.png[$prompt_part]" -format '%k' info:)" -gt 1 ]; }
+# Until the X pointer stands on the map's centre, within a pixel of SDL's rounding, and the unit
+# that took it up awaits orders; twenty seconds at most.
+next_unit_awaits_at_centre() {
+  local where x y
+  read -r x y < <(screen_point 320 160)
+  for _ in $(seq 100); do
+    sleep 0.2
+    read -r px py < <(pointer)
+    [ $((px - x)) -ge -1 ] && [ $((px - x)) -le 1 ] && [ $((py - y)) -ge -1 ] &&
+      [ $((py - y)) -le 1 ] || continue
+    page_picture awaiting && awaiting awaiting && return 0
   done
-  kill -0 "$game" 2>/dev/null && fail "Break did not end the game"
-fi
-wait "$game"
-status=$?
-game=""
-[ "$status" = 0 ] || fail "the game ended with status $status"
+  fail "$1: the next unit came up with the pointer at $(pointer), not at the centre ($x $y)"
+}
+# A click where the take-up left the pointer: the move ends with no step. When the same army
+# awaits orders again in a later turn (another unit up before it ends its move where it stands),
+# the map is unchanged but for the blinking unit and a new one beside the city.
+click_at_centre_makes_no_step() {
+  local n
+  page_picture before
+  xdotool click 1
+  for _ in $(seq 150); do
+    sleep 0.2
+    page_picture after || continue
+    awaiting after || continue
+    if [ "$(part_differing before after "$unit_part")" -gt 0 ] 2>/dev/null; then
+      key space
+      continue
+    fi
+    [ "$(part_differing before after "$date_part")" -gt 0 ] 2>/dev/null || continue
+    n=$(part_differing before after "$map_part")
+    [ "${n:-999}" -le 30 ] 2>/dev/null || fail "$1: the click made a step: $n map pixels changed"
+    return 0
+  done
+  fail "$1: the click without a move did not end the unit's move"
+}
+space_elsewhere_brings_pointer_to_centre() {
+  point_at 600 100
+  sleep 0.3
+  key space
+  next_unit_awaits_at_centre "$1"
+}
+for screen in 1024x768 1280x720; do
+  start_display "$screen"
+  start_game
+  sleep 3
+  key Escape
+  key Return
+  key Return
+  answer 2
+  key Return
+  answer Red
+  answer 4
+  answer Blue
+  answer 9
+  answer 0
+  sleep 1
+  # Full screen: the first empire takes the northernmost city (held a while: a pass of the
+  # hand-out reads the button once) and ends the hand-out with the pointer on that city.
+  geometry
+  point_at 240 38
+  sleep 0.5
+  xdotool mousedown 1
+  sleep 0.5
+  xdotool mouseup 1
+  sleep 0.5
+  key Return
+  next_unit_awaits_at_centre "$screen in full screen, the first unit"
+  click_at_centre_makes_no_step "$screen in full screen"
+  space_elsewhere_brings_pointer_to_centre "$screen in full screen, a move ended by space"
+  # In a window.
+  key alt+Return
+  for _ in $(seq 100); do
+    sleep 0.2
+    geometry
+    [ "$win_w $win_h" = "640 480" ] && break
+  done
+  space_elsewhere_brings_pointer_to_centre "$screen in a window, a move ended by space"
+  click_at_centre_makes_no_step "$screen in a window"
+  end_with_break "$screen"
+  end_game_and_display
+done
 echo "window smoke test passed"

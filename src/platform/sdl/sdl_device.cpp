@@ -114,6 +114,7 @@ struct SdlDevice::Impl {
   void serve_requests();
   void toggle_fullscreen(bool on);
   void display_changed();
+  void move_pointer(int wx, int wy);
 };
 
 SdlDevice::SdlDevice() : impl_(std::make_unique<Impl>()) {}
@@ -510,9 +511,24 @@ void SdlDevice::Impl::serve_requests() {
     // Into the middle of the page pixel, through the letterboxed scaling.
     int wx = 0, wy = 0;
     SDL_RenderLogicalToWindow(renderer, x + 0.5f, y + 0.5f, &wx, &wy);
-    SDL_WarpMouseInWindow(window, wx, wy);
+    move_pointer(wx, wy);
     warped = true;
   }
+}
+
+// SDL on X does not move a pointer that it keeps to a part of the window (full screen keeps it
+// to the picture), so the bounds are lifted for the move and set again at once: the pointer
+// lands inside them and never acts from the bands beside the picture.
+void SdlDevice::Impl::move_pointer(int wx, int wy) {
+  const SDL_Rect* kept = SDL_GetWindowMouseRect(window);
+  if (kept == nullptr) {
+    SDL_WarpMouseInWindow(window, wx, wy);
+    return;
+  }
+  const SDL_Rect bounds = *kept;
+  SDL_SetWindowMouseRect(window, nullptr);
+  SDL_WarpMouseInWindow(window, wx, wy);
+  SDL_SetWindowMouseRect(window, &bounds);
 }
 
 double SdlDevice::now() {
