@@ -17,9 +17,19 @@ command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >&2; exit 2; }
 command -v xdotool >/dev/null || { echo "xdotool is not installed" >&2; exit 2; }
 exe=$(readlink -f "$exe")
 work=$(mktemp -d)
+# Ends the process and waits for it: a TERM first (the game takes it as a close, at its next
+# statement boundary), a KILL after ten seconds.
+end_process() {
+  kill "$1" 2>/dev/null || true
+  for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$1" 2>/dev/null; then kill -KILL "$1" 2>/dev/null || true; fi
+  wait "$1" 2>/dev/null || true
+}
+# The game goes before its display, so that it ends by its close, not by the display's loss, and
+# no measure leaves a process behind.
 cleanup() {
-  [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+  [ -n "${game:-}" ] && end_process "$game"
+  [ -n "${xvfb:-}" ] && end_process "$xvfb"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -39,7 +49,10 @@ fi
 export DISPLAY=":$(head -1 "$work/display")" SDL_AUDIODRIVER=dummy
 
 start_game() {
-  [ -n "${game:-}" ] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null
+  if [ -n "${game:-}" ]; then
+    end_process "$game"
+    game=""
+  fi
   (cd "$(dirname "$exe")" && exec "$exe") >"$work/game.log" 2>&1 &
   game=$!
   window=""

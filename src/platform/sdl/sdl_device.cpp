@@ -2,6 +2,8 @@
 #include "platform/sdl/sdl_device.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -57,6 +59,29 @@ bool gl_drawn_by_processor(SDL_Renderer* renderer) {
   for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer"})
     if (SDL_strstr(name, software) != nullptr) return true;
   return false;
+}
+
+// Xlib's types for the one call made to it. SDL loads the library itself; the game links nothing
+// of X and reaches it only where SDL really draws through it.
+struct XlibDisplay;
+using XlibIoErrorHandler = int (*)(XlibDisplay*);
+using XlibSetIoErrorHandler = XlibIoErrorHandler (*)(XlibIoErrorHandler);
+
+int x_connection_broken(XlibDisplay*) {
+  leave_for_lost_display();
+}
+
+// Xlib's own answer to a broken connection is exit(), called inside the event poll of whichever
+// thread met it: the static objects are destroyed while the game thread still naps on them or
+// draws on its pages, which hangs the process or crashes it.
+void leave_at_once_when_the_x_connection_breaks() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || SDL_strcmp(driver, "x11") != 0) return;
+  void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  if (xlib == nullptr) return;
+  if (auto set = reinterpret_cast<XlibSetIoErrorHandler>(dlsym(xlib, "XSetIOErrorHandler")))
+    set(&x_connection_broken);
+  dlclose(xlib);
 }
 
 // A pass of 15 ms and 1 ms, slept in one piece: every wake-up costs an idle game CPU time.
@@ -132,6 +157,7 @@ bool SdlDevice::open() {
     std::fprintf(stderr, "cannot start the display: %s\n", SDL_GetError());
     return false;
   }
+  leave_at_once_when_the_x_connection_breaks();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   impl_->window = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    kScreenWidth, kScreenHeight, SDL_WINDOW_RESIZABLE);
@@ -529,6 +555,18 @@ void SdlDevice::Impl::move_pointer(int wx, int wy) {
   SDL_SetWindowMouseRect(window, nullptr);
   SDL_WarpMouseInWindow(window, wx, wy);
   SDL_SetWindowMouseRect(window, &bounds);
+}
+
+void leave_for_lost_display() {
+  // Another thread may meet the broken connection at the same moment: the first one out speaks
+  // and ends the process, the others wait for it.
+  static std::atomic<bool> leaving{false};
+  if (leaving.exchange(true))
+    for (;;) pause();
+  // Straight to the descriptor: a thread of ours may hold the stream's lock, and never let go.
+  static constexpr char kMessage[] = "the display was lost: the game ends\n";
+  (void)!write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+  _exit(1);
 }
 
 double SdlDevice::now() {
