@@ -17,14 +17,8 @@ command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >&2; exit 2; }
 command -v xdotool >/dev/null || { echo "xdotool is not installed" >&2; exit 2; }
 exe=$(readlink -f "$exe")
 work=$(mktemp -d)
-# Ends the process and waits for it: a TERM first (the game takes it as a close, at its next
-# statement boundary), a KILL after ten seconds.
-end_process() {
-  kill "$1" 2>/dev/null || true
-  for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$1" 2>/dev/null; then kill -KILL "$1" 2>/dev/null || true; fi
-  wait "$1" 2>/dev/null || true
-}
+# shellcheck source=../tests/scripts/lib/virtual_display.bash
+. "$(dirname "$0")/../tests/scripts/lib/virtual_display.bash"
 # The game goes before its display, so that it ends by its close, not by the display's loss, and
 # no measure leaves a process behind.
 cleanup() {
@@ -34,39 +28,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of our own: the server picks a free number and tells it, or takes DISPLAY_NUMBER.
-if [ -n "${DISPLAY_NUMBER:-}" ]; then
-  echo "$DISPLAY_NUMBER" >"$work/display"
-  Xvfb ":$DISPLAY_NUMBER" -screen 0 1024x768x24 -nolisten tcp 2>"$work/xvfb.log" &
-  xvfb=$!
-  for _ in $(seq 100); do xdpyinfo -display ":$DISPLAY_NUMBER" >/dev/null 2>&1 && break; sleep 0.1; done
-else
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-fi
-[ -s "$work/display" ] || { echo "no virtual display could be started" >&2; exit 2; }
-export DISPLAY=":$(head -1 "$work/display")" SDL_AUDIODRIVER=dummy
+start_display 1024x768 || { echo "no virtual display could be started" >&2; exit 2; }
 
 start_game() {
   if [ -n "${game:-}" ]; then
     end_process "$game"
     game=""
   fi
-  (cd "$(dirname "$exe")" && exec "$exe") >"$work/game.log" 2>&1 &
-  game=$!
-  window=""
-  for _ in $(seq 100); do
-    window=$(xdotool search --name '^Untitled$' 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { echo "no game window appeared" >&2; cat "$work/game.log" >&2; exit 1; }
+  launch_game
+  find_window || { echo "no game window appeared" >&2; cat "$work/game.log" >&2; exit 1; }
   sleep 1
 }
-
-key() { xdotool key --window "$window" "$@"; sleep 0.5; }
-answer() { xdotool type --window "$window" --delay 50 "$1"; key Return; }
 
 # CPU time of the whole process in seconds, from the scheduler's nanoseconds per thread.
 cpu_seconds() {
@@ -102,35 +74,10 @@ measure() {
   awk -v p="$percent" -v l="${2:-$limit_percent}" 'BEGIN { exit !(p < l) }' || failed=1
 }
 
-# The screen is 1024 by 768 in full screen, so a page pixel is 1.6 window pixels.
-point_at() { xdotool mousemove --window "$window" $((($1 * 8 + 2) / 5)) $((($2 * 8 + 2) / 5)); }
-
-# The built-in world, 30 cities, two human empires with names and colours, at game speed $1: then
-# the hand-out.
-new_game() {
-  key Return
-  key Return
-  answer 2
-  key Return
-  answer Red
-  answer 4
-  answer Blue
-  answer 9
-  if [ -n "$1" ]; then answer "$1"; else key Return; fi
-  sleep 1
-}
-
-# The first empire takes the northernmost city (held down a while: a pass of the hand-out reads
-# the button once) and ends the hand-out; its army then awaits orders, the pointer resting at the
-# middle of the map, where it steers no step.
+# The first empire's army awaits orders, the pointer resting at the middle of the map, where it
+# steers no step.
 first_army_awaits_orders() {
-  point_at 240 38
-  sleep 0.5
-  xdotool mousedown 1
-  sleep 0.5
-  xdotool mouseup 1
-  sleep 0.5
-  key Return
+  first_empire_takes_a_city
   point_at 320 160
   sleep 3
 }
@@ -149,7 +96,8 @@ guard_activation() {
   point_at 320 160
 }
 
-new_game ""
+new_game_of_two_humans ""
+sleep 1
 point_at 320 460
 measure "the hand-out with the pointer on the command bar"
 first_army_awaits_orders
@@ -161,7 +109,8 @@ xdotool click 3
 
 start_game
 key Escape
-new_game 0
+new_game_of_two_humans 0
+sleep 1
 first_army_awaits_orders
 measure "a human unit's orders at game speed 0"
 exit $failed

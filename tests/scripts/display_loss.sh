@@ -9,22 +9,13 @@
 set -uo pipefail
 exe=$(readlink -f "$1")
 
-# Without a virtual display there is nothing to run: CTest reports status 77 as skipped.
-for tool in Xvfb xdotool xdpyinfo import convert; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "skipped: $tool is not installed"
-    exit 77
-  fi
-done
-
 work=$(mktemp -d)
+# shellcheck source=lib/virtual_display.bash
+. "$(dirname "$0")/lib/virtual_display.bash"
+require_tools Xvfb xdotool xwininfo xdpyinfo import convert
+
 # Every run notes its game and its display as it starts them; whatever is still there at the end
 # goes, the game first and then its display, so no process outlives the test.
-end_process() {
-  kill "$1" 2>/dev/null || return 0
-  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
-  kill -KILL "$1" 2>/dev/null
-}
 cleanup() {
   local run
   for run in "$work"/*.run; do
@@ -38,15 +29,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-export SDL_AUDIODRIVER=dummy
 # The virtual display's GL keeps its shader cache on a thread of the lowest priority, which a
 # loaded machine leaves unscheduled for seconds: a process that has ended at once gives its status
 # only when that thread too has gone. The game needs no cache of shaders.
 export MESA_SHADER_CACHE_DISABLE=true
-# In the sanitized build the display's libraries (the message bus, the GL driver) leave
-# allocations behind at exit that are not the game's; the unit tests check the game's own.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-
 # Seconds the game has to be gone once its display has ended; the way there (the window, the
 # hand-out, the orders) gets twenty seconds a step, for the sanitized build on a busy machine.
 gone_within=5
@@ -56,41 +42,17 @@ gone_within=5
 # to NAME.verdict, its game's messages to NAME.log.
 run() {
   local name=$1 way=$2 moment=$3 number_at=$4
-  local log="$work/$name.log" verdict="$work/$name.verdict" display_file="$work/$name.display"
+  local log="$work/$name.log" verdict="$work/$name.verdict"
   local game="" xvfb="" window=""
   note() { echo "game=$game xvfb=$xvfb" >"$work/$name.run"; }
   say() { echo "$name: $*" >"$verdict"; }
-  if [ -n "${DISPLAY_NUMBER:-}" ]; then
-    echo "$((DISPLAY_NUMBER + number_at))" >"$display_file"
-    Xvfb ":$((DISPLAY_NUMBER + number_at))" -screen 0 1024x768x24 -br -nolisten tcp \
-      2>"$work/$name.xvfb" &
-    xvfb=$!
-  else
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$display_file" \
-      2>"$work/$name.xvfb" &
-    xvfb=$!
-  fi
+  start_display 1024x768 "$work/$name.display" "$number_at"
+  local started=$?
   note
-  local display
-  for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-  [ -s "$display_file" ] || { say "no virtual display could be started"; return; }
-  display=":$(head -1 "$display_file")"
-  for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-  (cd "$(dirname "$exe")" && DISPLAY=$display exec "$exe") >"$log" 2>&1 &
-  game=$!
+  [ "$started" = 0 ] || { say "no virtual display could be started"; return; }
+  launch_game "$log"
   note
-  export DISPLAY=$display
-  for _ in $(seq 200); do
-    window=$(xdotool search --name '^Untitled$' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    kill -0 "$game" 2>/dev/null || { say "the game ended before its window appeared"; return; }
-    sleep 0.1
-  done
-  [ -n "$window" ] || { say "no window captioned Untitled"; return; }
-  key() { xdotool key --window "$window" "$@"; sleep 0.4; }
-  answer() { xdotool type --window "$window" --delay 40 -- "$1"; key Return; }
-  # A page pixel is 1.6 window pixels on the 1024 by 768 screen in full screen.
-  point_at() { xdotool mousemove --window "$window" $((($1 * 8 + 2) / 5)) $((($2 * 8 + 2) / 5)); }
+  find_window || { say "no game window appeared"; return; }
   # Waits (twenty seconds at most) until the band under the map shows colour $1 and not $2.
   band_shows() {
     local colours
@@ -108,33 +70,20 @@ run() {
   sleep 0.5
   # Out of the instructions, the world map, all its cities.
   key Escape
-  key Return
-  key Return
   case $way in
     test_game)
+      key Return
+      key Return
       answer 0
       ;;
     orders*)
-      # Two human empires at game speed 0; the first takes the northernmost city (the button
-      # held a while: a pass of the hand-out reads it once) and ends the hand-out, and its army
-      # awaits orders with the pointer at the middle of the map, where it steers no step.
-      answer 2
-      key Return
-      answer Red
-      answer 4
-      answer Blue
-      answer 9
-      answer 0
+      # Two human empires at game speed 0; the first's army awaits orders with the pointer at the
+      # middle of the map, where it steers no step.
+      new_game_of_two_humans 0
       # The hand-out's prompt (its green) stands under the map, without the dialog's colour
       # table (its yellow among them).
       band_shows '#00AA00' '#FFFF55' || { say "the hand-out never came"; return; }
-      point_at 240 38
-      sleep 0.4
-      xdotool mousedown 1
-      sleep 0.4
-      xdotool mouseup 1
-      sleep 0.4
-      key Return
+      first_empire_takes_a_city
       point_at 320 160
       # The panel's figures stand under the map once the army awaits orders; its yellow (the
       # "R&R%" label) shows nowhere in this game before.
@@ -152,7 +101,6 @@ run() {
   done
   if [ -z "$ended" ]; then
     end_process "$game"
-    wait "$game" 2>/dev/null
     say "the game was still there ${gone_within} s after its display ended"
     return
   fi

@@ -5,28 +5,16 @@
 set -uo pipefail
 exe=$(readlink -f "$1")
 
-# Without a virtual display there is nothing to run: CTest reports status 77 as skipped.
-for tool in Xvfb xdotool xwininfo xdpyinfo import convert compare; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "skipped: $tool is not installed"
-    exit 77
-  fi
-done
-
 work=$(mktemp -d)
-# Ends a process and waits for it: a game that does not end by itself within five seconds of
-# SIGTERM is killed, so that no process outlives the test.
-stop() {
-  kill "$1" 2>/dev/null || return 0
-  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-  kill -9 "$1" 2>/dev/null
-  wait "$1" 2>/dev/null
-}
+# shellcheck source=lib/virtual_display.bash
+. "$(dirname "$0")/lib/virtual_display.bash"
+require_tools Xvfb xdotool xwininfo xdpyinfo import convert compare
+
 # The game first, then its display.
 end_game_and_display() {
-  [ -n "${game:-}" ] && stop "$game"
+  [ -n "${game:-}" ] && end_process "$game"
   game=""
-  [ -n "${xvfb:-}" ] && stop "$xvfb"
+  [ -n "${xvfb:-}" ] && end_process "$xvfb"
   xvfb=""
 }
 cleanup() {
@@ -39,46 +27,13 @@ fail() {
   [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" >&2
   exit 1
 }
-
-# A display of our own, of the screen size $1: the server picks a free number and tells it, or
-# takes the one in DISPLAY_NUMBER.
-start_display() {
-  rm -f "$work/display"
-  if [ -n "${DISPLAY_NUMBER:-}" ]; then
-    echo "$DISPLAY_NUMBER" >"$work/display"
-    Xvfb ":$DISPLAY_NUMBER" -screen 0 "${1}x24" -br -nolisten tcp 2>"$work/xvfb.log" &
-    xvfb=$!
-    for _ in $(seq 100); do xdpyinfo -display ":$DISPLAY_NUMBER" >/dev/null 2>&1 && break; sleep 0.1; done
-  else
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -br -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb=$!
-  fi
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || fail "no virtual display could be started"
-  export DISPLAY=":$(head -1 "$work/display")"
+start_display_and_game() {
+  start_display "$1" || fail "no virtual display could be started"
+  launch_game
+  find_window || fail "no game window appeared"
 }
 
-export SDL_AUDIODRIVER=dummy
-# In the sanitized build the display's libraries (the message bus, the GL driver) leave
-# allocations behind at exit that are not the game's; the unit tests check the game's own.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-
-# Starts the game and finds its window.
-start_game() {
-  (cd "$(dirname "$exe")" && exec "$exe") >"$work/game.log" 2>&1 &
-  game=$!
-  window=""
-  for _ in $(seq 200); do
-    window=$(xdotool search --name '^Untitled$' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    kill -0 "$game" 2>/dev/null || fail "the game ended before its window appeared"
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "no window captioned Untitled"
-}
-
-start_display 1024x768
-start_game
+start_display_and_game 1024x768
 
 # Not blank: the picture holds more than one colour.
 colours() { import -window "$window" "$work/$1.png" 2>/dev/null &&
@@ -112,16 +67,11 @@ done
 # centred between bands, the same picture that a window shows pixel for pixel.
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
 window_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }
-if [ $((screen_w * 480)) -gt $((screen_h * 640)) ]; then
-  picture_h=$screen_h picture_w=$((screen_h * 640 / 480))
-else
-  picture_w=$screen_w picture_h=$((screen_w * 480 / 640))
-fi
-picture_at="+$(((screen_w - picture_w) / 2))+$(((screen_h - picture_h) / 2))"
-# The full screen brought down to the page's size, point by point.
-full_screen_picture() {
+# The picture on the screen brought down to the page's size.
+page_picture() {
+  window_geometry
   import -window root "$work/root.png" 2>/dev/null &&
-    convert "$work/root.png" -crop "${picture_w}x${picture_h}${picture_at}" +repage \
+    convert "$work/root.png" -crop "${pic_w}x${pic_h}+${pic_x}+${pic_y}" +repage \
       -sample '640x480!' "$work/$1.png"
 }
 # The bands that a picture enlarged and cut loses first: the instructions' last text row and
@@ -146,14 +96,14 @@ switch_to() {
 }
 [ "$(window_size)" = "$screen_w $screen_h" ] ||
   fail "in full screen the window is $(window_size), the screen $screen_w $screen_h"
-full_screen_picture at_start || fail "no picture of the screen"
+page_picture at_start || fail "no picture of the screen"
 switch_to "640 480"
 import -window "$window" "$work/in_window.png" 2>/dev/null || fail "no picture of the window"
 [ "$(convert "$work/in_window.png[640x16+0+464]" -format '%k' info:)" -gt 1 ] ||
   fail "the window shows no last text row"
 same_picture at_start in_window "full screen at start"
 switch_to "$screen_w $screen_h"
-full_screen_picture again || fail "no picture of the screen"
+page_picture again || fail "no picture of the screen"
 same_picture again in_window "full screen again"
 
 # Keys reach the game: Esc leaves the instructions, and Enter at the map prompt draws the map.
@@ -200,30 +150,7 @@ end_game_and_display
 # city and so one army, at delay 0: each move that ends brings that army (or one its city has
 # built since) up again, and the take-up puts the pointer on the map's centre, the steering
 # centre, where a click makes no step.
-key() { xdotool key --window "$window" "$@"; sleep 0.4; }
-answer() { xdotool type --window "$window" --delay 50 -- "$1"; key Return; }
-# The window's place and size, and the picture's place and size in it (letterboxed).
-geometry() {
-  read -r win_x win_y win_w win_h < <(xwininfo -id "$window" | awk '
-    /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2}
-    END {print x, y, w, h}')
-  if [ $((win_w * 480)) -gt $((win_h * 640)) ]; then
-    pic_h=$win_h pic_w=$((win_h * 640 / 480))
-  else
-    pic_w=$win_w pic_h=$((win_w * 480 / 640))
-  fi
-  pic_x=$((win_x + (win_w - pic_w) / 2)) pic_y=$((win_y + (win_h - pic_h) / 2))
-}
-# The middle of the page pixel (x, y) on the X screen.
-screen_point() { echo $((pic_x + (2 * $1 + 1) * pic_w / 1280)) $((pic_y + (2 * $2 + 1) * pic_h / 960)); }
-point_at() { xdotool mousemove $(screen_point "$1" "$2"); }
 pointer() { xdotool getmouselocation | sed -E 's/x:([0-9]+) y:([0-9]+).*/\1 \2/'; }
-# The picture on the screen brought down to the page's size.
-page_picture() {
-  import -window root "$work/root.png" 2>/dev/null &&
-    convert "$work/root.png" -crop "${pic_w}x${pic_h}+${pic_x}+${pic_y}" +repage \
-      -sample '640x480!' "$work/$1.png"
-}
 # Pixels of a part of the page that differ between two pictures.
 part_differing() {
   compare -metric AE "$work/$1.png[$3]" "$work/$2.png[$3]" null: 2>&1 | cut -d. -f1 || true
@@ -234,7 +161,8 @@ awaiting() { [ "$(convert "$work/$1.png[$prompt_part]" -format '%k' info:)" -gt 
 # Until the X pointer stands on the map's centre, within a pixel of SDL's rounding, and the unit
 # that took it up awaits orders; twenty seconds at most.
 next_unit_awaits_at_centre() {
-  local where x y
+  local x y
+  window_geometry
   read -r x y < <(screen_point 320 160)
   for _ in $(seq 100); do
     sleep 0.2
@@ -274,30 +202,13 @@ space_elsewhere_brings_pointer_to_centre() {
   next_unit_awaits_at_centre "$1"
 }
 for screen in 1024x768 1280x720; do
-  start_display "$screen"
-  start_game
+  start_display_and_game "$screen"
   sleep 3
   key Escape
-  key Return
-  key Return
-  answer 2
-  key Return
-  answer Red
-  answer 4
-  answer Blue
-  answer 9
-  answer 0
+  new_game_of_two_humans 0
   sleep 1
-  # Full screen: the first empire takes the northernmost city (held a while: a pass of the
-  # hand-out reads the button once) and ends the hand-out with the pointer on that city.
-  geometry
-  point_at 240 38
-  sleep 0.5
-  xdotool mousedown 1
-  sleep 0.5
-  xdotool mouseup 1
-  sleep 0.5
-  key Return
+  # Full screen: the hand-out ends with the pointer on the city taken.
+  first_empire_takes_a_city
   next_unit_awaits_at_centre "$screen in full screen, the first unit"
   click_at_centre_makes_no_step "$screen in full screen"
   space_elsewhere_brings_pointer_to_centre "$screen in full screen, a move ended by space"
@@ -305,7 +216,7 @@ for screen in 1024x768 1280x720; do
   key alt+Return
   for _ in $(seq 100); do
     sleep 0.2
-    geometry
+    window_geometry
     [ "$win_w $win_h" = "640 480" ] && break
   done
   space_elsewhere_brings_pointer_to_centre "$screen in a window, a move ended by space"

@@ -1,0 +1,121 @@
+# What the scripts that play the real game under a virtual display share: the display and the
+# game started and ended, the window's picture and points on it, and the keys, answers and clicks
+# that bring a new game to a human unit's orders. Sourced by a script that has set `exe` (the
+# game) and `work` (a folder of its own); safe under `set -e`.
+
+# The game under test: no sound device, and the leak checks left to the unit tests (in the
+# sanitized build the display's libraries, the message bus and the GL driver, leave allocations
+# behind at exit that are not the game's).
+export SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+# Without these tools there is nothing to run: CTest reports status 77 as skipped.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null && continue
+    echo "skipped: $tool is not installed"
+    exit 77
+  done
+}
+
+# Ends a process and waits for it: a TERM first (the game takes it as a close, at its next
+# statement boundary), a KILL after ten seconds, so that no process outlives the script.
+end_process() {
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$1" 2>/dev/null; then kill -KILL "$1" 2>/dev/null || true; fi
+  wait "$1" 2>/dev/null || true
+}
+
+# A display of the screen size $1, its number written to the file $2 (default $work/display):
+# the server picks a free number, or it is DISPLAY_NUMBER plus $3 (default 0). Sets `xvfb` and
+# DISPLAY; false when no display came up.
+start_display() {
+  local size=$1 file=${2:-$work/display} number
+  rm -f "$file"
+  if [ -n "${DISPLAY_NUMBER:-}" ]; then
+    number=$((DISPLAY_NUMBER + ${3:-0}))
+    echo "$number" >"$file"
+    Xvfb ":$number" -screen 0 "${size}x24" -br -nolisten tcp 2>"$file.log" &
+  else
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -br -nolisten tcp 3>"$file" 2>"$file.log" &
+  fi
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$file" ] && break; sleep 0.1; done
+  [ -s "$file" ] || return 1
+  export DISPLAY=":$(head -1 "$file")"
+  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+  return 1
+}
+
+# Starts the game in the background, its messages going to the file $1 (default
+# $work/game.log). Sets `game`.
+launch_game() {
+  (cd "$(dirname "$exe")" && exec "$exe") >"${1:-$work/game.log}" 2>&1 &
+  game=$!
+}
+
+# Finds the game's window within twenty seconds. Sets `window`; false when the game ended first
+# or no window came.
+find_window() {
+  window=""
+  for _ in $(seq 200); do
+    window=$(xdotool search --name '^Untitled$' 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && return 0
+    kill -0 "$game" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# The window's place and size, and the picture's place and size in it: as large as it goes,
+# centred between bands (letterboxed).
+window_geometry() {
+  read -r win_x win_y win_w win_h < <(xwininfo -id "$window" | awk '
+    /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2}
+    END {print x, y, w, h}')
+  if [ $((win_w * 480)) -gt $((win_h * 640)) ]; then
+    pic_h=$win_h pic_w=$((win_h * 640 / 480))
+  else
+    pic_w=$win_w pic_h=$((win_w * 480 / 640))
+  fi
+  pic_x=$((win_x + (win_w - pic_w) / 2)) pic_y=$((win_y + (win_h - pic_h) / 2))
+}
+# The middle of the page pixel (x, y) on the X screen, as window_geometry last found the picture.
+screen_point() { echo $((pic_x + (2 * $1 + 1) * pic_w / 1280)) $((pic_y + (2 * $2 + 1) * pic_h / 960)); }
+# The pointer onto the page pixel (x, y), in full screen or in a window.
+point_at() {
+  window_geometry
+  xdotool mousemove $(screen_point "$1" "$2")
+}
+
+key() { xdotool key --window "$window" "$@"; sleep 0.4; }
+answer() { xdotool type --window "$window" --delay 50 -- "$1"; key Return; }
+
+# From the map prompt: the built-in world with all its cities, two human empires (Red, colour 4,
+# and Blue, 9), two units a city, at game speed $1 (empty: the default); then the hand-out.
+new_game_of_two_humans() {
+  key Return
+  key Return
+  answer 2
+  key Return
+  answer Red
+  answer 4
+  answer Blue
+  answer 9
+  answer "$1"
+}
+
+# In the hand-out: the first empire takes the northernmost city (the button held a while: a pass
+# of the hand-out reads it once) and ends the hand-out with the pointer on that city. Its one
+# army then comes up for orders.
+first_empire_takes_a_city() {
+  point_at 240 38
+  sleep 0.5
+  xdotool mousedown 1
+  sleep 0.5
+  xdotool mouseup 1
+  sleep 0.5
+  key Return
+}
