@@ -56,16 +56,21 @@ launch_game() {
   game=$!
 }
 
-# Finds the game's window within twenty seconds. Sets `window`; false when the game ended first
-# or no window came.
+# Finds the game's window within a minute (a machine busy building starts the game slowly). Sets
+# `window`; false, saying why on standard error, when the game ended first or no window came.
 find_window() {
   window=""
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     window=$(xdotool search --name '^Untitled$' 2>/dev/null | head -1 || true)
     [ -n "$window" ] && return 0
-    kill -0 "$game" 2>/dev/null || return 1
+    if ! kill -0 "$game" 2>/dev/null; then
+      echo "the game ended before its window appeared" >&2
+      return 1
+    fi
     sleep 0.1
   done
+  echo "no window captioned Untitled on $DISPLAY within a minute; the windows there:" >&2
+  xwininfo -root -tree 2>&1 | head -20 >&2
   return 1
 }
 
