@@ -13,8 +13,9 @@ exe=${1:-build/empires}
 seconds=10
 limit_percent=1
 
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >&2; exit 2; }
-command -v xdotool >/dev/null || { echo "xdotool is not installed" >&2; exit 2; }
+for tool in Xvfb xdotool xwininfo xdpyinfo import convert; do
+  command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 2; }
+done
 exe=$(readlink -f "$exe")
 work=$(mktemp -d)
 # shellcheck source=../tests/scripts/lib/virtual_display.bash

@@ -56,20 +56,29 @@ launch_game() {
   game=$!
 }
 
-# Finds the game's window within a minute (a machine busy building starts the game slowly). Sets
-# `window`; false, saying why on standard error, when the game ended first or no window came.
+# Finds the game's window within a minute (a machine busy building starts the game slowly): the
+# window captioned Untitled whose picture holds more than one colour. The game may make and drop
+# a window while it chooses how to draw (the first one never shows a picture), so a window found
+# by its caption alone can be gone the next moment. Sets `window`; false, saying why on standard
+# error, when the game ended first or no such window came.
 find_window() {
+  local id colours
   window=""
-  for _ in $(seq 600); do
-    window=$(xdotool search --name '^Untitled$' 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && return 0
+  for _ in $(seq 300); do
+    for id in $(xdotool search --name '^Untitled$' 2>/dev/null || true); do
+      colours=$(import -window "$id" png:- 2>/dev/null | convert - -format '%k' info: 2>/dev/null)
+      if [ "${colours:-0}" -gt 1 ] 2>/dev/null; then
+        window=$id
+        return 0
+      fi
+    done
     if ! kill -0 "$game" 2>/dev/null; then
       echo "the game ended before its window appeared" >&2
       return 1
     fi
-    sleep 0.1
+    sleep 0.2
   done
-  echo "no window captioned Untitled on $DISPLAY within a minute; the windows there:" >&2
+  echo "no window captioned Untitled showed a picture on $DISPLAY within a minute; there:" >&2
   xwininfo -root -tree 2>&1 | head -20 >&2
   return 1
 }
