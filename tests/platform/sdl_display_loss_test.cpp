@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/sdl/lost_display.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/text.h"
 #include "platform/timing.h"

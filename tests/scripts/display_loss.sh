@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # The real game under a virtual display that goes away mid-game: while the test game plays, and
-# while a human unit awaits orders at game speed 0 (also in a pause), the display is ended at
-# several moments; each time the game must end within a few seconds with status 1, saying on
-# standard error that the display was lost, never by a signal and never hanging.
-#   bash display_loss.sh EXECUTABLE SOURCE_DIR
+# while a human unit awaits orders at game speed 0 (also in a pause), the display is ended, or
+# another program destroys the game's window, at several moments; each time the game must end
+# within a few seconds with status 1, saying on standard error that the display was lost, never
+# by a signal and never hanging.
+#   bash display_loss.sh EXECUTABLE SOURCE_DIR DESTROY_WINDOW
+# (DESTROY_WINDOW: the tests' own X client that destroys a window of another program.)
 # The runs go side by side, each on a display of its own; DISPLAY_NUMBER=N gives them :N, :N+1
 # and so on instead of numbers the servers pick.
 set -uo pipefail
 exe=$(readlink -f "$1")
+destroy_window=${3:-$(dirname "$exe")/tests/destroy_window}
 
 work=$(mktemp -d)
 # shellcheck source=lib/virtual_display.bash
 . "$(dirname "$0")/lib/virtual_display.bash"
 require_tools Xvfb xdotool xwininfo xdpyinfo import convert
+[ -x "$destroy_window" ] || { echo "no X client to destroy a window at $destroy_window" >&2; exit 1; }
 
 # Every run notes its game and its display as it starts them; whatever is still there at the end
 # goes, the game first and then its display, so no process outlives the test.
@@ -38,10 +42,11 @@ export MESA_SHADER_CACHE_DISABLE=true
 gone_within=5
 
 # One run: NAME, the way to the moment (test_game, orders, or orders_paused for a pause there),
-# the seconds from there to the display's end, and the run's place among them all. Its verdict goes
-# to NAME.verdict, its game's messages to NAME.log.
+# the seconds from there to the display's loss, how it goes (server_ends, or window_destroyed by
+# another program), and the run's place among them all. Its verdict goes to NAME.verdict, its
+# game's messages to NAME.log.
 run() {
-  local name=$1 way=$2 moment=$3 number_at=$4
+  local name=$1 way=$2 moment=$3 how=$4 number_at=$5
   local log="$work/$name.log" verdict="$work/$name.verdict"
   local game="" xvfb="" window=""
   note() { echo "game=$game xvfb=$xvfb" >"$work/$name.run"; }
@@ -93,7 +98,10 @@ run() {
   esac
   sleep "$moment"
   kill -0 "$game" 2>/dev/null || { say "the game ended before its display"; return; }
-  kill "$xvfb"
+  case $how in
+    server_ends) kill "$xvfb" ;;
+    window_destroyed) "$destroy_window" "$window" || { say "the window could not be destroyed"; return; } ;;
+  esac
   local ended=""
   for _ in $(seq $((gone_within * 10))); do
     kill -0 "$game" 2>/dev/null || { ended=1; break; }
@@ -101,16 +109,18 @@ run() {
   done
   if [ -z "$ended" ]; then
     end_process "$game"
-    say "the game was still there ${gone_within} s after its display ended"
+    say "the game was still there ${gone_within} s after its display was lost ($how)"
     return
   fi
   wait "$game"
   local status=$?
   game=""
   note
-  wait "$xvfb" 2>/dev/null
-  xvfb=""
-  note
+  if [ "$how" = server_ends ]; then
+    wait "$xvfb" 2>/dev/null
+    xvfb=""
+    note
+  fi
   if [ "$status" -gt 128 ]; then
     say "the game ended by signal $((status - 128))"
   elif [ "$status" != 1 ]; then
@@ -122,21 +132,25 @@ run() {
   fi
 }
 
-# name, way, seconds after getting there.
+# name, way, seconds after getting there, how the display is lost.
 runs=(
-  "test_game_at_once test_game 0.2"
-  "test_game_later test_game 1.5"
-  "test_game_much_later test_game 3.7"
-  "orders_at_once orders 0.1"
-  "orders_later orders 1.3"
-  "orders_in_a_pause orders_paused 0.6"
+  "test_game_at_once test_game 0.2 server_ends"
+  "test_game_later test_game 1.5 server_ends"
+  "test_game_much_later test_game 3.7 server_ends"
+  "orders_at_once orders 0.1 server_ends"
+  "orders_later orders 1.3 server_ends"
+  "orders_in_a_pause orders_paused 0.6 server_ends"
+  "window_destroyed_in_test_game test_game 0.4 window_destroyed"
+  "window_destroyed_later_in_test_game test_game 2.6 window_destroyed"
+  "window_destroyed_at_orders orders 0.3 window_destroyed"
+  "window_destroyed_in_a_pause orders_paused 0.8 window_destroyed"
 )
 i=0
 pids=()
 for line in "${runs[@]}"; do
-  read -r name way moment <<<"$line"
+  read -r name way moment how <<<"$line"
   # Alone, each run's messages and the shell's word on the processes it killed stay in its files.
-  run "$name" "$way" "$moment" "$i" >"$work/$name.out" 2>&1 &
+  run "$name" "$way" "$moment" "$how" "$i" >"$work/$name.out" 2>&1 &
   pids+=($!)
   i=$((i + 1))
 done

@@ -2,11 +2,10 @@
 #include "platform/sdl/sdl_device.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/presentation.h"
+#include "platform/sdl/lost_display.h"
 #include "platform/sdl/pc_keys.h"
 #include "platform/sdl/typed_characters.h"
 
@@ -61,27 +61,24 @@ bool gl_drawn_by_processor(SDL_Renderer* renderer) {
   return false;
 }
 
-// Xlib's types for the one call made to it. SDL loads the library itself; the game links nothing
-// of X and reaches it only where SDL really draws through it.
-struct XlibDisplay;
-using XlibIoErrorHandler = int (*)(XlibDisplay*);
-using XlibSetIoErrorHandler = XlibIoErrorHandler (*)(XlibIoErrorHandler);
-
-int x_connection_broken(XlibDisplay*) {
-  leave_for_lost_display();
+// Where no window system answers, SDL falls back to a driver that draws nowhere: the game would
+// show its instructions to no one and wait for a key that cannot come. Those drivers serve only
+// where they are asked for by name (the window tests ask for the dummy one).
+bool draws_nowhere(const char* driver) {
+  return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0;
 }
 
-// Xlib's own answer to a broken connection is exit(), called inside the event poll of whichever
-// thread met it: the static objects are destroyed while the game thread still naps on them or
-// draws on its pages, which hangs the process or crashes it.
-void leave_at_once_when_the_x_connection_breaks() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver == nullptr || SDL_strcmp(driver, "x11") != 0) return;
-  void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
-  if (xlib == nullptr) return;
-  if (auto set = reinterpret_cast<XlibSetIoErrorHandler>(dlsym(xlib, "XSetIOErrorHandler")))
-    set(&x_connection_broken);
-  dlclose(xlib);
+// Whether the video driver setting (a name, or names parted by commas) names `driver`.
+bool asked_for_by_name(const char* driver) {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const std::size_t length = SDL_strlen(driver);
+  for (const char* name = asked; name != nullptr && *name != '\0';) {
+    const char* comma = SDL_strchr(name, ',');
+    const std::size_t n = comma ? static_cast<std::size_t>(comma - name) : SDL_strlen(name);
+    if (n == length && SDL_strncasecmp(name, driver, n) == 0) return true;
+    name = comma ? comma + 1 : nullptr;
+  }
+  return false;
 }
 
 // A pass of 15 ms and 1 ms, slept in one piece: every wake-up costs an idle game CPU time.
@@ -153,11 +150,22 @@ SdlDevice::~SdlDevice() {
 }
 
 bool SdlDevice::open() {
+  leave_for_lost_display_on_x_errors();
+  const WindowOpeningGuard guard;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "cannot start the display: %s\n", SDL_GetError());
     return false;
   }
-  leave_at_once_when_the_x_connection_breaks();
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && draws_nowhere(driver) && !asked_for_by_name(driver)) {
+    const char* display = SDL_getenv("DISPLAY");
+    if (display == nullptr || *display == '\0')
+      std::fprintf(stderr, "cannot start the display: DISPLAY is not set\n");
+    else
+      std::fprintf(stderr, "cannot start the display: no window system answered at DISPLAY=%s\n",
+                   display);
+    return false;
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   impl_->window = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    kScreenWidth, kScreenHeight, SDL_WINDOW_RESIZABLE);
@@ -555,18 +563,6 @@ void SdlDevice::Impl::move_pointer(int wx, int wy) {
   SDL_SetWindowMouseRect(window, nullptr);
   SDL_WarpMouseInWindow(window, wx, wy);
   SDL_SetWindowMouseRect(window, &bounds);
-}
-
-void leave_for_lost_display() {
-  // Another thread may meet the broken connection at the same moment: the first one out speaks
-  // and ends the process, the others wait for it.
-  static std::atomic<bool> leaving{false};
-  if (leaving.exchange(true))
-    for (;;) pause();
-  // Straight to the descriptor: a thread of ours may hold the stream's lock, and never let go.
-  static constexpr char kMessage[] = "the display was lost: the game ends\n";
-  (void)!write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
-  _exit(1);
 }
 
 double SdlDevice::now() {

@@ -46,10 +46,4 @@ class SdlDevice final : public Device {
   std::unique_ptr<Impl> impl_;
 };
 
-// The window system has lost the display (its connection broke, or it reported another fatal
-// error): says so on standard error and ends the process with status 1 there and then, from any
-// thread. Nothing is torn down on the way out, so whatever the game thread is doing, nothing it
-// uses is freed under it.
-[[noreturn]] void leave_for_lost_display();
-
 }  // namespace platform

@@ -1,0 +1,34 @@
+// The display lost under the game, or failing it while the window opens: the game ends there and
+// then with status 1 and a line on standard error, never by a crash or an unseen wait.
+#pragma once
+
+#include <csignal>
+
+namespace platform {
+
+// The window system has lost the display (its connection broke, or it refused a request of the
+// game's, as when another program destroyed the window): says so on standard error, with `why`
+// where it is known, and ends the process with status 1 there and then, from any thread. Nothing
+// is torn down on the way out, so whatever the game thread is doing, nothing it uses is freed
+// under it.
+[[noreturn]] void leave_for_lost_display(const char* why = nullptr);
+
+// From now on whatever the X window system reports as fatal ends the game as a lost display.
+// Called before the video driver connects: Xlib's handlers serve every connection of the process.
+void leave_for_lost_display_on_x_errors();
+
+// While the window opens: a crash inside the window system's libraries (a GL driver that meets a
+// display gone away under it) ends the game as a display that cannot be started.
+class WindowOpeningGuard {
+ public:
+  WindowOpeningGuard();
+  ~WindowOpeningGuard();
+  WindowOpeningGuard(const WindowOpeningGuard&) = delete;
+  WindowOpeningGuard& operator=(const WindowOpeningGuard&) = delete;
+
+ private:
+  struct sigaction segv_ {};
+  struct sigaction bus_ {};
+};
+
+}  // namespace platform
