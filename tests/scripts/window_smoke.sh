@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The real game under a virtual display: it opens its window, shows its first picture whole in
-# full screen and in a window (Alt+Enter either way), takes keys and ends on Break with status 0.
+# full screen and in a window (Alt+Enter either way), takes keys and ends on Break with status 0;
+# then, on a 4:3 screen and a wide one, it keeps the X pointer where the game puts it and where
+# the hand left it, across Alt+Enter, and in full screen to the picture.
 #   bash window_smoke.sh EXECUTABLE SOURCE_DIR
 set -uo pipefail
 exe=$(readlink -f "$1")
@@ -85,14 +87,15 @@ same_picture() {
     [ "${n:-1}" -le 16 ] 2>/dev/null || fail "$3: the $what differs from the window's in ${n} pixels"
   done
 }
-# Alt+Enter switches and the presentation shows the picture again; each step has twenty seconds.
+# Alt+Enter switches to the window size $1 and the presentation shows the picture again; each
+# step has twenty seconds, and a switch that never comes fails.
 switch_to() {
   xdotool key --window "$window" alt+Return
   for _ in $(seq 100); do
     sleep 0.2
-    [ "$(window_size)" = "$1" ] && break
+    [ "$(window_size)" = "$1" ] && sleep 1 && return 0
   done
-  sleep 1
+  fail "Alt+Enter never brought the window to $1: it is $(window_size)"
 }
 [ "$(window_size)" = "$screen_w $screen_h" ] ||
   fail "in full screen the window is $(window_size), the screen $screen_w $screen_h"
@@ -158,20 +161,54 @@ part_differing() {
 map_part=640x350+0+0 unit_part=200x16+0+352 prompt_part=160x16+280+352 date_part=64x16+464+368
 # A unit awaits orders: the panel's prompt row is not blank.
 awaiting() { [ "$(convert "$work/$1.png[$prompt_part]" -format '%k' info:)" -gt 1 ]; }
-# Until the X pointer stands on the map's centre, within a pixel of SDL's rounding, and the unit
-# that took it up awaits orders; twenty seconds at most.
-next_unit_awaits_at_centre() {
-  local x y
+# Whether the X pointer stands on the page point ($1, $2), within a pixel of SDL's rounding.
+pointer_on() {
+  local x y px py
   window_geometry
-  read -r x y < <(screen_point 320 160)
+  read -r x y < <(screen_point "$1" "$2")
+  read -r px py < <(pointer)
+  [ $((px - x)) -ge -1 ] && [ $((px - x)) -le 1 ] && [ $((py - y)) -ge -1 ] && [ $((py - y)) -le 1 ]
+}
+# Until the X pointer stands on the map's centre and the unit that took it up awaits orders;
+# twenty seconds at most.
+next_unit_awaits_at_centre() {
   for _ in $(seq 100); do
     sleep 0.2
-    read -r px py < <(pointer)
-    [ $((px - x)) -ge -1 ] && [ $((px - x)) -le 1 ] && [ $((py - y)) -ge -1 ] &&
-      [ $((py - y)) -le 1 ] || continue
+    pointer_on 320 160 || continue
     page_picture awaiting && awaiting awaiting && return 0
   done
-  fail "$1: the next unit came up with the pointer at $(pointer), not at the centre ($x $y)"
+  fail "$1: the next unit came up with the pointer at $(pointer), not at the centre ($(screen_point 320 160))"
+}
+# Alt+Enter in a unit's orders, to the window size $2: the pointer stays on the map's centre, the
+# page point it was on, so the aim does not move.
+switch_keeps_pointer_at_centre() {
+  point_at 320 160
+  sleep 0.3
+  xdotool key --window "$window" alt+Return
+  for _ in $(seq 100); do
+    sleep 0.2
+    window_geometry
+    [ "$win_w $win_h" = "$2" ] && break
+  done
+  [ "$win_w $win_h" = "$2" ] || fail "$1: Alt+Enter never brought the window to $2"
+  sleep 0.5
+  pointer_on 320 160 ||
+    fail "$1: the pointer went to $(pointer), off the centre ($(screen_point 320 160))"
+}
+# In full screen the pointer keeps to the picture: moved far left and far right by the hand, it
+# stops at the picture's first and last columns, not in the bands beside it.
+pointer_kept_to_picture() {
+  local px py left right
+  window_geometry
+  left=$pic_x right=$((pic_x + pic_w - 1))
+  xdotool mousemove_relative -- -"$screen_w" 0
+  sleep 0.3
+  read -r px py < <(pointer)
+  [ "$px" = "$left" ] || fail "$1: moved far left, the pointer stopped at x $px, not at $left"
+  xdotool mousemove_relative -- $((2 * screen_w)) 0
+  sleep 0.3
+  read -r px py < <(pointer)
+  [ "$px" = "$right" ] || fail "$1: moved far right, the pointer stopped at x $px, not at $right"
 }
 # A click where the take-up left the pointer: the move ends with no step. When the same army
 # awaits orders again in a later turn (another unit up before it ends its move where it stands),
@@ -203,6 +240,7 @@ space_elsewhere_brings_pointer_to_centre() {
 }
 for screen in 1024x768 1280x720; do
   start_display_and_game "$screen"
+  read -r screen_w screen_h <<<"${screen/x/ }"
   sleep 3
   key Escape
   new_game_of_two_humans 0
@@ -212,15 +250,15 @@ for screen in 1024x768 1280x720; do
   next_unit_awaits_at_centre "$screen in full screen, the first unit"
   click_at_centre_makes_no_step "$screen in full screen"
   space_elsewhere_brings_pointer_to_centre "$screen in full screen, a move ended by space"
-  # In a window.
-  key alt+Return
-  for _ in $(seq 100); do
-    sleep 0.2
-    window_geometry
-    [ "$win_w $win_h" = "640 480" ] && break
-  done
+  pointer_kept_to_picture "$screen in full screen"
+  # In a window, and back: the pointer stays on its page point, and a click where the switch left
+  # it makes no step.
+  switch_keeps_pointer_at_centre "$screen, full screen to window" "640 480"
+  click_at_centre_makes_no_step "$screen in a window after Alt+Enter"
   space_elsewhere_brings_pointer_to_centre "$screen in a window, a move ended by space"
-  click_at_centre_makes_no_step "$screen in a window"
+  switch_keeps_pointer_at_centre "$screen, window to full screen" "$screen_w $screen_h"
+  click_at_centre_makes_no_step "$screen in full screen after Alt+Enter"
+  pointer_kept_to_picture "$screen in full screen after Alt+Enter"
   end_with_break "$screen"
   end_game_and_display
 done

@@ -135,7 +135,9 @@ struct SdlDevice::Impl {
   void take_text(const char* text, uint32_t at_ms);
   void serve_requests();
   void toggle_fullscreen(bool on);
-  void display_changed();
+  SDL_Point pointer_on_page() const;
+  void display_changed(SDL_Point pointer);
+  void put_pointer_on(SDL_Point page);
   void move_pointer(int wx, int wy);
 };
 
@@ -331,6 +333,9 @@ int SdlDevice::Impl::row_step() const {
 }
 
 void SdlDevice::Impl::toggle_fullscreen(bool on) {
+  // Read while SDL's pointer place and the renderer's scale still belong to the mode left.
+  const SDL_Point pointer = pointer_on_page();
+  const bool on_page = SDL_GetMouseFocus() == window;
   fullscreen = on;
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
   // SDL takes a window in full screen for the desktop's size at once; where no window manager
@@ -352,16 +357,26 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
   }
   // Until the game takes charge of the pointer, it belongs to the window, not to full screen.
   if (!pointer_chosen_by_game()) SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
-  display_changed();
+  display_changed(pointer);
+  // The pointer stays on the page point it was on, so the aim does not move under a still hand;
+  // left where it was on the screen, it would stand over another point of the page. A pointer
+  // outside the window stood on none.
+  if (on_page) put_pointer_on(pointer);
 }
 
-void SdlDevice::Impl::display_changed() {
-  seen = 0;  // show the picture again in the new mode
+SDL_Point SdlDevice::Impl::pointer_on_page() const {
   int wx = 0, wy = 0;
   SDL_GetMouseState(&wx, &wy);
   float lx = 0, ly = 0;
   SDL_RenderWindowToLogical(renderer, wx, wy, &lx, &ly);
-  restart_mouse_queue(static_cast<int>(lx), static_cast<int>(ly));
+  return {std::clamp(static_cast<int>(std::floor(lx)), 0, kScreenWidth - 1),
+          std::clamp(static_cast<int>(std::floor(ly)), 0, kScreenHeight - 1)};
+}
+
+// The game's pointer starts again at `pointer`, a point of the page.
+void SdlDevice::Impl::display_changed(SDL_Point pointer) {
+  seen = 0;  // show the picture again in the new mode
+  restart_mouse_queue(pointer.x, pointer.y);
   // In full screen the pointer keeps to the picture, out of the bands beside it.
   if (fullscreen) {
     int w = 0, h = 0;
@@ -436,7 +451,7 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
       case SDL_WINDOWEVENT:
         switch (ev.window.event) {
           case SDL_WINDOWEVENT_SHOWN:
-            display_changed();
+            display_changed(pointer_on_page());
             break;
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -540,14 +555,16 @@ void SdlDevice::Impl::serve_requests() {
   const int ptr = pointer_request.exchange(-1);
   if (ptr >= 0) SDL_ShowCursor(ptr ? SDL_ENABLE : SDL_DISABLE);
   const uint32_t warp = warp_request.exchange(0);
-  if (warp & 0x80000000u) {
-    const int x = static_cast<int>(warp & 0x3FFu), y = static_cast<int>((warp >> 16) & 0x3FFu);
-    // Into the middle of the page pixel, through the letterboxed scaling.
-    int wx = 0, wy = 0;
-    SDL_RenderLogicalToWindow(renderer, x + 0.5f, y + 0.5f, &wx, &wy);
-    move_pointer(wx, wy);
-    warped = true;
-  }
+  if (warp & 0x80000000u)
+    put_pointer_on({static_cast<int>(warp & 0x3FFu), static_cast<int>((warp >> 16) & 0x3FFu)});
+}
+
+// Into the middle of the page pixel, through the letterboxed scaling.
+void SdlDevice::Impl::put_pointer_on(SDL_Point page) {
+  int wx = 0, wy = 0;
+  SDL_RenderLogicalToWindow(renderer, page.x + 0.5f, page.y + 0.5f, &wx, &wy);
+  move_pointer(wx, wy);
+  warped = true;
 }
 
 // SDL on X does not move a pointer that it keeps to a part of the window (full screen keeps it
