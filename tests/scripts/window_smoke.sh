@@ -184,14 +184,7 @@ next_unit_awaits_at_centre() {
 switch_keeps_pointer_at_centre() {
   point_at 320 160
   sleep 0.3
-  xdotool key --window "$window" alt+Return
-  for _ in $(seq 100); do
-    sleep 0.2
-    window_geometry
-    [ "$win_w $win_h" = "$2" ] && break
-  done
-  [ "$win_w $win_h" = "$2" ] || fail "$1: Alt+Enter never brought the window to $2"
-  sleep 0.5
+  switch_to "$2"
   pointer_on 320 160 ||
     fail "$1: the pointer went to $(pointer), off the centre ($(screen_point 320 160))"
 }
