@@ -16,7 +16,10 @@ work=$(mktemp -d)
 # shellcheck source=lib/virtual_display.bash
 . "$(dirname "$0")/lib/virtual_display.bash"
 require_tools Xvfb xdotool xwininfo xdpyinfo import convert
-[ -x "$destroy_window" ] || { echo "no X client to destroy a window at $destroy_window" >&2; exit 1; }
+if [ ! -x "$destroy_window" ]; then
+  echo "no X client to destroy a window at $destroy_window" >&2
+  exit 1
+fi
 
 # Every run notes its game and its display as it starts them; whatever is still there at the end
 # goes, the game first and then its display, so no process outlives the test.
@@ -100,7 +103,9 @@ run() {
   kill -0 "$game" 2>/dev/null || { say "the game ended before its display"; return; }
   case $how in
     server_ends) kill "$xvfb" ;;
-    window_destroyed) "$destroy_window" "$window" || { say "the window could not be destroyed"; return; } ;;
+    window_destroyed)
+      "$destroy_window" "$window" || { say "the window could not be destroyed"; return; }
+      ;;
   esac
   local ended=""
   for _ in $(seq $((gone_within * 10))); do

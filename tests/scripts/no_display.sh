@@ -22,8 +22,8 @@ fail() {
 # Starts the game with the environment changes given and waits at most 10 s for its end (a hang
 # is killed); sets `status`, 124 for a game still there.
 run_game() {
-  (cd "$(dirname "$exe")" && exec timeout -k 5 10 env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@" "$exe") \
-    >"$work/game.log" 2>&1
+  (cd "$(dirname "$exe")" &&
+    exec timeout -k 5 10 env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@" "$exe") >"$work/game.log" 2>&1
   status=$?
 }
 # The game ended with status 1 and said why: the line $2.
@@ -42,30 +42,29 @@ ended_saying "DISPLAY unset" "cannot start the display: DISPLAY is not set"
 
 # A display number that no server holds.
 number=200
-while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
+  number=$((number + 1))
+done
 run_game DISPLAY=":$number"
 ended_saying "DISPLAY=:$number, no server" \
   "cannot start the display: no window system answered at DISPLAY=:$number"
 
 # Asked for by name, the dummy driver opens: the game runs (at its instructions) until a TERM,
 # which it takes as a close.
-(cd "$(dirname "$exe")" && exec env -u DISPLAY SDL_VIDEODRIVER=dummy "$exe") >"$work/game.log" 2>&1 &
+(cd "$(dirname "$exe")" && exec env -u DISPLAY SDL_VIDEODRIVER=dummy "$exe") >"$work/game.log" \
+  2>&1 &
 game=$!
 sleep 2
 if ! kill -0 "$game" 2>/dev/null; then
   wait "$game"
   fail "SDL_VIDEODRIVER=dummy: the game ended at once with status $?"
 else
-  kill "$game"
-  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$game" 2>/dev/null; then
-    kill -KILL "$game"
+  end_process "$game"
+  if [ "$ended_status" = 137 ]; then
     fail "SDL_VIDEODRIVER=dummy: the game did not end within 10 s of a TERM"
+  elif [ "$ended_status" != 0 ]; then
+    fail "SDL_VIDEODRIVER=dummy: after a TERM the game ended with status $ended_status"
   fi
-  wait "$game"
-  status=$?
-  [ "$status" = 0 ] || [ "$status" = 137 ] ||
-    fail "SDL_VIDEODRIVER=dummy: after a TERM the game ended with status $status"
 fi
 
 [ "$failed" = 0 ] || exit 1

@@ -177,7 +177,8 @@ next_unit_awaits_at_centre() {
     pointer_on 320 160 || continue
     page_picture awaiting && awaiting awaiting && return 0
   done
-  fail "$1: the next unit came up with the pointer at $(pointer), not at the centre ($(screen_point 320 160))"
+  fail "$1: the next unit came up with the pointer at $(pointer)," \
+    "not at the centre ($(screen_point 320 160))"
 }
 # Alt+Enter in a unit's orders, to the window size $2: the pointer stays on the map's centre, the
 # page point it was on, so the aim does not move.

@@ -20,12 +20,16 @@ require_tools() {
 }
 
 # Ends a process and waits for it: a TERM first (the game takes it as a close, at its next
-# statement boundary), a KILL after ten seconds, so that no process outlives the script.
+# statement boundary), a KILL after ten seconds, so that no process outlives the script. Its exit
+# status is left in `ended_status` (137 where the KILL ended it).
 end_process() {
+  ended_status=""
   kill "$1" 2>/dev/null || return 0
   for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$1" 2>/dev/null; then kill -KILL "$1" 2>/dev/null || true; fi
-  wait "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null
+  ended_status=$?
+  return 0
 }
 
 # A display of the screen size $1, its number written to the file $2 (default $work/display):
