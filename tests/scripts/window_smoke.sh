@@ -2,7 +2,8 @@
 # The real game under a virtual display: it opens its window, shows its first picture whole in
 # full screen and in a window (Alt+Enter either way), takes keys and ends on Break with status 0;
 # then, on a 4:3 screen and a wide one, it keeps the X pointer where the game puts it and where
-# the hand left it, across Alt+Enter, and in full screen to the picture.
+# the hand left it, across Alt+Enter, in full screen to the picture (also when it came from
+# outside the window) and in a window to nothing.
 #   bash window_smoke.sh EXECUTABLE SOURCE_DIR
 set -uo pipefail
 exe=$(readlink -f "$1")
@@ -226,6 +227,33 @@ click_at_centre_makes_no_step() {
   done
   fail "$1: the click without a move did not end the unit's move"
 }
+# In a window the pointer is the hand's again: moved far left and far up, it leaves the window for
+# the screen's corner, where bounds kept from full screen would stop it at the window's edges.
+pointer_free_in_window() {
+  local px py
+  xdotool mousemove_relative -- -"$screen_w" -"$screen_h"
+  sleep 0.3
+  read -r px py < <(pointer)
+  [ "$px" = 0 ] && [ "$py" = 0 ] ||
+    fail "$1: moved far left and up, the pointer stopped at $px $py, not at the screen's corner"
+}
+# Alt+Enter into full screen with the pointer outside the window, at the screen point ($2, $3):
+# the pointer comes onto the picture's point nearest to it (on a wide screen the point stands in
+# the band beside the picture; on a screen the picture fills, it is the pointer's own), within a
+# page pixel.
+switch_from_outside_puts_pointer_on_picture() {
+  local x=$2 y=$3 px py
+  xdotool mousemove "$x" "$y"
+  sleep 0.3
+  switch_to "$screen_w $screen_h"
+  window_geometry
+  x=$((x < pic_x ? pic_x : x >= pic_x + pic_w ? pic_x + pic_w - 1 : x))
+  y=$((y < pic_y ? pic_y : y >= pic_y + pic_h ? pic_y + pic_h - 1 : y))
+  read -r px py < <(pointer)
+  [ $((px - x)) -ge -2 ] && [ $((px - x)) -le 2 ] && [ $((py - y)) -ge -2 ] &&
+    [ $((py - y)) -le 2 ] ||
+    fail "$1: the pointer went to $px $py, not onto the picture's point nearest to $2 $3 ($x $y)"
+}
 space_elsewhere_brings_pointer_to_centre() {
   point_at 600 100
   sleep 0.3
@@ -253,6 +281,13 @@ for screen in 1024x768 1280x720; do
   switch_keeps_pointer_at_centre "$screen, window to full screen" "$screen_w $screen_h"
   click_at_centre_makes_no_step "$screen in full screen after Alt+Enter"
   pointer_kept_to_picture "$screen in full screen after Alt+Enter"
+  # Into a window once more; the hand takes the pointer out of it, beside it on the side where
+  # full screen has its band, and Alt+Enter comes from there.
+  switch_keeps_pointer_at_centre "$screen, full screen to window again" "640 480"
+  pointer_free_in_window "$screen in a window after Alt+Enter"
+  switch_from_outside_puts_pointer_on_picture \
+    "$screen, window to full screen with the pointer outside the window" 100 $((screen_h / 2))
+  pointer_kept_to_picture "$screen in full screen, entered with the pointer outside the window"
   end_with_break "$screen"
   end_game_and_display
 done

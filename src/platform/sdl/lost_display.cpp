@@ -3,10 +3,15 @@
 
 #include <X11/Xlib.h>
 #include <dlfcn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
+#include <cstddef>
 #include <cstring>
+#include <string>
 
 namespace platform {
 
@@ -72,6 +77,49 @@ void leave_for_lost_display_on_x_errors() {
     set(&x_connection_broken);
   if (auto set = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler")))
     set(&x_request_refused);
+}
+
+namespace {
+
+// Whether a stream socket at the name (a leading '\0' for the abstract namespace) takes
+// connections.
+bool socket_listens(const std::string& name) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (name.size() >= sizeof address.sun_path) return false;
+  std::memcpy(address.sun_path, name.data(), name.size());
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + name.size());
+  const bool listens = connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+  close(fd);
+  return listens;
+}
+
+}  // namespace
+
+// A display of this machine is ":N" or "unix:N", either with an optional ".SCREEN"; its server
+// listens on a socket named after N, in the abstract namespace, in /tmp/.X11-unix, or both.
+XServerAnswer local_x_server_at(const char* display) {
+  if (display == nullptr) return XServerAnswer::unknown;
+  const char* colon = std::strrchr(display, ':');
+  if (colon == nullptr) return XServerAnswer::unknown;
+  const std::string host(display, colon);
+  if (!host.empty() && host != "unix") return XServerAnswer::unknown;
+  const char* end = colon + 1;
+  while (std::isdigit(static_cast<unsigned char>(*end))) ++end;
+  if (end == colon + 1) return XServerAnswer::unknown;
+  if (*end == '.') {
+    const char* screen = end + 1;
+    for (end = screen; std::isdigit(static_cast<unsigned char>(*end));) ++end;
+    if (end == screen) return XServerAnswer::unknown;
+  }
+  if (*end != '\0') return XServerAnswer::unknown;
+  const std::string path =
+      "/tmp/.X11-unix/X" + std::string(colon + 1, std::strcspn(colon + 1, "."));
+  return socket_listens(std::string(1, '\0') + path) || socket_listens(path)
+             ? XServerAnswer::listens
+             : XServerAnswer::silent;
 }
 
 WindowOpeningGuard::WindowOpeningGuard() {

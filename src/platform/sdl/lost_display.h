@@ -17,6 +17,14 @@ namespace platform {
 // Called before the video driver connects: Xlib's handlers serve every connection of the process.
 void leave_for_lost_display_on_x_errors();
 
+// What a failed start of the X display can say of the server that DISPLAY names.
+enum class XServerAnswer {
+  listens,  // a server of this machine takes connections there: it refused the game's
+  silent,   // no server of this machine listens there
+  unknown,  // not a display of this machine (a host's name, a path): either may be true
+};
+XServerAnswer local_x_server_at(const char* display);
+
 // While the window opens: a crash inside the window system's libraries (a GL driver that meets a
 // display gone away under it) ends the game as a display that cannot be started.
 class WindowOpeningGuard {

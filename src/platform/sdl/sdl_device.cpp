@@ -136,6 +136,7 @@ struct SdlDevice::Impl {
   void serve_requests();
   void toggle_fullscreen(bool on);
   SDL_Point pointer_on_page() const;
+  SDL_Point page_point(int wx, int wy) const;
   void display_changed(SDL_Point pointer);
   void put_pointer_on(SDL_Point page);
   void move_pointer(int wx, int wy);
@@ -164,8 +165,25 @@ bool SdlDevice::open() {
     if (display == nullptr || *display == '\0')
       std::fprintf(stderr, "cannot start the display: DISPLAY is not set\n");
     else
-      std::fprintf(stderr, "cannot start the display: no window system answered at DISPLAY=%s\n",
-                   display);
+      switch (local_x_server_at(display)) {
+        case XServerAnswer::silent:
+          std::fprintf(stderr,
+                       "cannot start the display: no window system answered at DISPLAY=%s\n",
+                       display);
+          break;
+        case XServerAnswer::listens:
+          std::fprintf(stderr,
+                       "cannot start the display: the window system at DISPLAY=%s refused the "
+                       "connection\n",
+                       display);
+          break;
+        case XServerAnswer::unknown:
+          std::fprintf(stderr,
+                       "cannot start the display: DISPLAY=%s could not be opened (no window "
+                       "system there, or it refused the connection)\n",
+                       display);
+          break;
+      }
     return false;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -357,16 +375,30 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
   }
   // Until the game takes charge of the pointer, it belongs to the window, not to full screen.
   if (!pointer_chosen_by_game()) SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
-  display_changed(pointer);
   // The pointer stays on the page point it was on, so the aim does not move under a still hand;
   // left where it was on the screen, it would stand over another point of the page. A pointer
-  // outside the window stood on none.
-  if (on_page) put_pointer_on(pointer);
+  // outside the window stood on none: into full screen it comes onto the picture's point nearest
+  // to where it stands, for the bounds that keep it to the picture do not take in a pointer that
+  // starts outside them. Back in a window it stays where it is.
+  SDL_Point page = pointer;
+  if (!on_page && on) {
+    int gx = 0, gy = 0, wx = 0, wy = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    SDL_GetWindowPosition(window, &wx, &wy);
+    page = page_point(gx - wx, gy - wy);
+  }
+  display_changed(page);
+  if (on_page || on) put_pointer_on(page);
 }
 
 SDL_Point SdlDevice::Impl::pointer_on_page() const {
   int wx = 0, wy = 0;
   SDL_GetMouseState(&wx, &wy);
+  return page_point(wx, wy);
+}
+
+// The page point under the window point (wx, wy), or the nearest one where it lies off the page.
+SDL_Point SdlDevice::Impl::page_point(int wx, int wy) const {
   float lx = 0, ly = 0;
   SDL_RenderWindowToLogical(renderer, wx, wy, &lx, &ly);
   return {std::clamp(static_cast<int>(std::floor(lx)), 0, kScreenWidth - 1),

@@ -32,6 +32,11 @@ end_process() {
   return 0
 }
 
+# The server's options beside its screen; a script may add its own (an authority file). An X
+# server resets when its last client leaves, and refuses the clients that connect meanwhile: the
+# readiness probe below is such a client, and the game could come during that reset.
+display_options=(-br -nolisten tcp -noreset)
+
 # A display of the screen size $1, its number written to the file $2 (default $work/display):
 # the server picks a free number, or it is DISPLAY_NUMBER plus $3 (default 0). Sets `xvfb` and
 # DISPLAY; false when no display came up.
@@ -41,9 +46,9 @@ start_display() {
   if [ -n "${DISPLAY_NUMBER:-}" ]; then
     number=$((DISPLAY_NUMBER + ${3:-0}))
     echo "$number" >"$file"
-    Xvfb ":$number" -screen 0 "${size}x24" -br -nolisten tcp 2>"$file.log" &
+    Xvfb ":$number" -screen 0 "${size}x24" "${display_options[@]}" 2>"$file.log" &
   else
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -br -nolisten tcp 3>"$file" 2>"$file.log" &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" "${display_options[@]}" 3>"$file" 2>"$file.log" &
   fi
   xvfb=$!
   for _ in $(seq 100); do [ -s "$file" ] && break; sleep 0.1; done
