@@ -4,6 +4,8 @@
 
 #include <csignal>
 
+struct wl_display;
+
 namespace platform {
 
 // The window system has lost the display (its connection broke, or it refused a request of the
@@ -16,6 +18,10 @@ namespace platform {
 // From now on whatever the X window system reports as fatal ends the game as a lost display.
 // Called before the video driver connects: Xlib's handlers serve every connection of the process.
 void leave_for_lost_display_on_x_errors();
+
+// The error that broke the Wayland connection `display` (an errno value), 0 while it holds.
+// SDL's Wayland driver tells of a broken connection only by a quit, the same as a close.
+int wayland_connection_error(wl_display* display);
 
 // While the window opens: a crash inside the window system's libraries (a GL driver that meets a
 // display gone away under it) ends the game as a display that cannot be started.
