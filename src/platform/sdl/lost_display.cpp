@@ -122,6 +122,17 @@ XServerAnswer local_x_server_at(const char* display) {
              : XServerAnswer::silent;
 }
 
+int wayland_connection_error(wl_display* display) {
+  // Found where SDL loaded the library, as Xlib is: the game links nothing of Wayland.
+  using GetError = int (*)(wl_display*);
+  static const GetError get_error = [] {
+    void* client = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_NOLOAD);
+    return client != nullptr ? reinterpret_cast<GetError>(dlsym(client, "wl_display_get_error"))
+                             : nullptr;
+  }();
+  return get_error != nullptr ? get_error(display) : 0;
+}
+
 WindowOpeningGuard::WindowOpeningGuard() {
   struct sigaction crash {};
   crash.sa_handler = &crashed_while_opening;

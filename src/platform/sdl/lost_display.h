@@ -4,6 +4,8 @@
 
 #include <csignal>
 
+struct wl_display;
+
 namespace platform {
 
 // The window system has lost the display (its connection broke, or it refused a request of the
@@ -24,6 +26,10 @@ enum class XServerAnswer {
   unknown,  // not a display of this machine (a host's name, a path): either may be true
 };
 XServerAnswer local_x_server_at(const char* display);
+
+// The error that broke the Wayland connection `display` (an errno value), 0 while it holds.
+// SDL's Wayland driver tells of a broken connection only by a quit, the same as a close.
+int wayland_connection_error(wl_display* display);
 
 // While the window opens: a crash inside the window system's libraries (a GL driver that meets a
 // display gone away under it) ends the game as a display that cannot be started.

@@ -2,6 +2,7 @@
 #include "platform/sdl/sdl_device.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -104,6 +106,9 @@ struct SdlDevice::Impl {
   std::vector<RowBand> bands;
   // SDL draws on the processor into the window's own memory, which keeps the last picture.
   bool keeps_picture = false;
+  // The window system SDL drew the window on: X, or Wayland's connection.
+  bool on_x11 = false;
+  wl_display* wayland = nullptr;
   uint64_t seen = 0;
   std::atomic<bool> game_done{false};
   std::atomic<int> exit_code{0};
@@ -193,13 +198,21 @@ bool SdlDevice::open() {
     std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
     return false;
   }
+  SDL_SysWMinfo system{};
+  SDL_VERSION(&system.version);
+  if (SDL_GetWindowWMInfo(impl_->window, &system) == SDL_TRUE) {
+    impl_->on_x11 = system.subsystem == SDL_SYSWM_X11;
+    if (system.subsystem == SDL_SYSWM_WAYLAND) impl_->wayland = system.info.wl.display;
+  }
   impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
   // GL emulated on the processor (a virtual display, a machine without a graphics driver)
   // spends several milliseconds of many threads on every frame; SDL's own drawing into the
-  // window's memory shows the same picture for a fraction of that.
+  // window's memory shows the same picture for a fraction of that. X gives the window memory of
+  // its own, which SDL would otherwise pass by for a texture drawn through that same GL; Wayland
+  // gives none, and SDL's drawing there needs that texture.
   if (impl_->renderer && gl_drawn_by_processor(impl_->renderer)) {
     SDL_DestroyRenderer(impl_->renderer);
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (impl_->on_x11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!impl_->renderer) {
@@ -356,12 +369,13 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
   const bool on_page = SDL_GetMouseFocus() == window;
   fullscreen = on;
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
-  // SDL takes a window in full screen for the desktop's size at once; where no window manager
+  // SDL takes a window in full screen for the desktop's size at once; where no X window manager
   // answers the request, the window itself would keep the page's size and show only the top
-  // left of a picture drawn for the desktop. So it first covers the desktop by itself, which a
-  // window manager then takes over.
+  // left of a picture drawn for the desktop. So on X it first covers the desktop by itself,
+  // which a window manager then takes over. A Wayland compositor always answers, and a window
+  // sized first would be shown shifted in full screen.
   SDL_Rect desktop{};
-  if (on && SDL_GetDisplayBounds(display, &desktop) == 0) {
+  if (on && on_x11 && SDL_GetDisplayBounds(display, &desktop) == 0) {
     SDL_SetWindowPosition(window, desktop.x, desktop.y);
     SDL_SetWindowSize(window, desktop.w, desktop.h);
   }
@@ -436,6 +450,11 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
   {
     switch (ev.type) {
       case SDL_QUIT:
+        // SDL's Wayland driver says that its connection broke with a quit, as a close would.
+        if (wayland != nullptr) {
+          if (const int error = wayland_connection_error(wayland))
+            leave_for_lost_display(std::strerror(error));
+        }
         request_close();
         break;
       case SDL_RENDER_TARGETS_RESET:
