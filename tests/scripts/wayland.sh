@@ -27,11 +27,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() {
-  echo "FAILED: $*" >&2
-  [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" >&2
-  exit 1
-}
 
 screen_w=1280 screen_h=720
 # The virtual display's GL keeps its shader cache on a thread of the lowest priority, which a

@@ -25,11 +25,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() {
-  echo "FAILED: $*" >&2
-  [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" >&2
-  exit 1
-}
 start_display_and_game() {
   start_display "$1" || fail "no virtual display could be started"
   launch_game

@@ -19,6 +19,14 @@ require_tools() {
   done
 }
 
+# Says what failed, with the game's messages, and ends the script (its EXIT trap cleans up). A
+# script that goes on past a failure defines its own.
+fail() {
+  echo "FAILED: $*" >&2
+  [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" >&2
+  exit 1
+}
+
 # Ends a process and waits for it: a TERM first (the game takes it as a close, at its next
 # statement boundary), a KILL after ten seconds, so that no process outlives the script. Its exit
 # status is left in `ended_status` (137 where the KILL ended it).
