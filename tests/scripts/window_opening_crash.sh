@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The window system's libraries crashing while the real game's window opens: the game ends with
+# status 1 and the one line that says so, never by the crash. A library of the tests' own, loaded
+# ahead of SDL, makes the window's making crash; SDL's dummy driver, asked for by name, needs no
+# display.
+#   bash window_opening_crash.sh EXECUTABLE SOURCE_DIR DESTROY_WINDOW
+# (the crashing library is built beside DESTROY_WINDOW)
+set -uo pipefail
+exe=$(readlink -f "$1")
+crash=$(dirname "$(readlink -f "${3:-$(dirname "$exe")/tests/destroy_window}")")
+crash+=/libwindow_system_crash.so
+
+work=$(mktemp -d)
+# shellcheck source=lib/virtual_display.bash
+. "$(dirname "$0")/lib/virtual_display.bash"
+trap 'rm -rf "$work"' EXIT
+[ -f "$crash" ] || fail "no crashing library at $crash"
+
+# The sanitized game's runtime wants to be the first library loaded: the crashing one comes first.
+export ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0"
+expected="cannot start the display: the window system failed while the window opened"
+(cd "$(dirname "$exe")" &&
+  exec timeout -k 5 60 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy \
+    LD_PRELOAD="$crash" "$exe") >"$work/game.log" 2>&1
+status=$?
+# Without the guard the sanitizers end the process with status 1 too, after a report of their
+# own: the line must be all the game says.
+if [ "$status" = 124 ] || [ "$status" = 137 ]; then
+  fail "the game was still running a minute after it started"
+elif [ "$status" != 1 ]; then
+  fail "the game ended with status $status, not 1$([ "$status" -gt 128 ] &&
+    echo " (by signal $((status - 128)))")"
+elif [ "$(cat "$work/game.log")" != "$expected" ]; then
+  fail "the game did not say \"$expected\" and nothing else"
+fi
+echo "window-opening-crash test passed"
