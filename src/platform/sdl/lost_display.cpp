@@ -9,9 +9,14 @@
 
 #include <atomic>
 #include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -46,6 +51,15 @@ int x_request_refused(Display* display, XErrorEvent* error) {
   _exit(1);
 }
 
+// Ctrl+C or a TERM while the window opens ends the game as it would have before SDL took them.
+void interrupted_while_opening(int signal_number) {
+  signal(signal_number, SIG_DFL);
+  raise(signal_number);
+}
+
+// Held by the opening guard alone.
+std::atomic<bool> g_window_opening{false};
+
 }  // namespace
 
 void leave_for_lost_display(const char* why) {
@@ -54,7 +68,9 @@ void leave_for_lost_display(const char* why) {
   static std::atomic<bool> leaving{false};
   if (leaving.exchange(true))
     for (;;) pause();
-  say("the display was lost: the game ends");
+  say(g_window_opening.load() ? "cannot start the display: the display was lost while the window "
+                                "opened"
+                              : "the display was lost: the game ends");
   if (why != nullptr && why[0] != '\0') {
     say(" (");
     say(why);
@@ -82,44 +98,93 @@ void leave_for_lost_display_on_x_errors() {
 namespace {
 
 // Whether a stream socket at the name (a leading '\0' for the abstract namespace) takes
-// connections.
+// connections. The connection is never waited for: a server too busy to take it (its queue of
+// connections full) is there all the same.
 bool socket_listens(const std::string& name) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  if (name.size() >= sizeof address.sun_path) return false;
+  if (name.empty() || name.size() >= sizeof address.sun_path) return false;
   std::memcpy(address.sun_path, name.data(), name.size());
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) return false;
   const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + name.size());
-  const bool listens = connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+  const bool listens = connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 ||
+                       errno == EAGAIN || errno == EINPROGRESS;
   close(fd);
   return listens;
 }
 
+// A display of this machine is ":N" or "unix:N", either with an optional ".SCREEN".
+struct LocalDisplay {
+  std::string number;
+  std::string screen;  // as written; empty where none is
+};
+
+std::optional<LocalDisplay> local_display(const char* display) {
+  if (display == nullptr) return std::nullopt;
+  const char* colon = std::strrchr(display, ':');
+  if (colon == nullptr) return std::nullopt;
+  const std::string host(display, colon);
+  if (!host.empty() && host != "unix") return std::nullopt;
+  const auto digits = [](const char* from) {
+    const char* end = from;
+    while (std::isdigit(static_cast<unsigned char>(*end))) ++end;
+    return std::string(from, end);
+  };
+  LocalDisplay local{digits(colon + 1), ""};
+  if (local.number.empty()) return std::nullopt;
+  const char* rest = colon + 1 + local.number.size();
+  if (*rest == '.') {
+    local.screen = digits(rest + 1);
+    if (local.screen.empty()) return std::nullopt;
+    rest += 1 + local.screen.size();
+  }
+  if (*rest != '\0') return std::nullopt;
+  return local;
+}
+
+// The Wayland compositor's socket, as the client library finds it.
+std::string compositor_socket() {
+  const char* name = std::getenv("WAYLAND_DISPLAY");
+  if (name == nullptr || *name == '\0') name = "wayland-0";
+  if (name[0] == '/') return name;
+  const char* folder = std::getenv("XDG_RUNTIME_DIR");
+  if (folder == nullptr || *folder == '\0') return "";
+  return std::string(folder) + "/" + name;
+}
+
 }  // namespace
 
-// A display of this machine is ":N" or "unix:N", either with an optional ".SCREEN"; its server
-// listens on a socket named after N, in the abstract namespace, in /tmp/.X11-unix, or both.
+// The server of a display of this machine listens on a socket named after its number, in the
+// abstract namespace, in /tmp/.X11-unix, or both.
 XServerAnswer local_x_server_at(const char* display) {
-  if (display == nullptr) return XServerAnswer::unknown;
-  const char* colon = std::strrchr(display, ':');
-  if (colon == nullptr) return XServerAnswer::unknown;
-  const std::string host(display, colon);
-  if (!host.empty() && host != "unix") return XServerAnswer::unknown;
-  const char* end = colon + 1;
-  while (std::isdigit(static_cast<unsigned char>(*end))) ++end;
-  if (end == colon + 1) return XServerAnswer::unknown;
-  if (*end == '.') {
-    const char* screen = end + 1;
-    for (end = screen; std::isdigit(static_cast<unsigned char>(*end));) ++end;
-    if (end == screen) return XServerAnswer::unknown;
-  }
-  if (*end != '\0') return XServerAnswer::unknown;
-  const std::string path =
-      "/tmp/.X11-unix/X" + std::string(colon + 1, std::strcspn(colon + 1, "."));
+  const std::optional<LocalDisplay> local = local_display(display);
+  if (!local) return XServerAnswer::unknown;
+  const std::string path = "/tmp/.X11-unix/X" + local->number;
   return socket_listens(std::string(1, '\0') + path) || socket_listens(path)
              ? XServerAnswer::listens
              : XServerAnswer::silent;
+}
+
+std::string why_no_window_system(const char* display) {
+  if (display == nullptr || *display == '\0') return "DISPLAY is not set";
+  const std::string named = std::string("DISPLAY=") + display;
+  switch (local_x_server_at(display)) {
+    case XServerAnswer::silent:
+      return "no window system answered at " + named;
+    case XServerAnswer::listens: {
+      // Xlib refuses a screen that the server does not have the same way as a server that
+      // refuses the game.
+      const std::string screen = local_display(display)->screen;
+      if (screen.find_first_not_of('0') == std::string::npos)
+        return "the window system at " + named + " refused the connection";
+      return "the window system at " + named + " refused the connection, or has no screen " +
+             screen;
+    }
+    case XServerAnswer::unknown:
+      break;
+  }
+  return named + " could not be opened (no window system there, or it refused the connection)";
 }
 
 int wayland_connection_error(wl_display* display) {
@@ -134,16 +199,48 @@ int wayland_connection_error(wl_display* display) {
 }
 
 WindowOpeningGuard::WindowOpeningGuard() {
+  g_window_opening.store(true);
   struct sigaction crash {};
   crash.sa_handler = &crashed_while_opening;
   sigemptyset(&crash.sa_mask);
   sigaction(SIGSEGV, &crash, &segv_);
   sigaction(SIGBUS, &crash, &bus_);
+  // A game started with Ctrl+C ignored (in the background of a script) keeps it ignored.
+  struct sigaction interrupt {};
+  interrupt.sa_handler = &interrupted_while_opening;
+  sigemptyset(&interrupt.sa_mask);
+  for (auto [number, kept] : {std::pair{SIGINT, &int_}, std::pair{SIGTERM, &term_}}) {
+    sigaction(number, nullptr, kept);
+    if (kept->sa_handler != SIG_IGN) sigaction(number, &interrupt, nullptr);
+  }
 }
 
 WindowOpeningGuard::~WindowOpeningGuard() {
-  sigaction(SIGSEGV, &segv_, nullptr);
+  if (watcher_.joinable()) {
+    {
+      std::lock_guard hold(watch_lock_);
+      opened_ = true;
+    }
+    watch_wake_.notify_all();
+    watcher_.join();
+  }
+  sigaction(SIGTERM, &term_, nullptr);
+  sigaction(SIGINT, &int_, nullptr);
   sigaction(SIGBUS, &bus_, nullptr);
+  sigaction(SIGSEGV, &segv_, nullptr);
+  g_window_opening.store(false);
+}
+
+void WindowOpeningGuard::watch_compositor() {
+  // A compositor reached otherwise than through a socket of its own cannot be watched so.
+  const std::string socket = compositor_socket();
+  if (watcher_.joinable() || !socket_listens(socket)) return;
+  watcher_ = std::thread([this, socket] {
+    constexpr auto kLook = std::chrono::milliseconds(50);
+    std::unique_lock hold(watch_lock_);
+    while (!watch_wake_.wait_for(hold, kLook, [this] { return opened_; }))
+      if (!socket_listens(socket)) leave_for_lost_display("the compositor has gone");
+  });
 }
 
 }  // namespace platform

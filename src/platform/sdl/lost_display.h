@@ -3,6 +3,10 @@
 #pragma once
 
 #include <csignal>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
 
 struct wl_display;
 
@@ -12,7 +16,7 @@ namespace platform {
 // game's, as when another program destroyed the window): says so on standard error, with `why`
 // where it is known, and ends the process with status 1 there and then, from any thread. Nothing
 // is torn down on the way out, so whatever the game thread is doing, nothing it uses is freed
-// under it.
+// under it. While the window opens the line says that the display cannot start.
 [[noreturn]] void leave_for_lost_display(const char* why = nullptr);
 
 // From now on whatever the X window system reports as fatal ends the game as a lost display.
@@ -27,12 +31,23 @@ enum class XServerAnswer {
 };
 XServerAnswer local_x_server_at(const char* display);
 
+// Why no window system could be opened where DISPLAY is `display` (nullptr where it is not set):
+// the words that follow "cannot start the display: ".
+std::string why_no_window_system(const char* display);
+
 // The error that broke the Wayland connection `display` (an errno value), 0 while it holds.
 // SDL's Wayland driver tells of a broken connection only by a quit, the same as a close.
 int wayland_connection_error(wl_display* display);
 
-// While the window opens: a crash inside the window system's libraries (a GL driver that meets a
-// display gone away under it) ends the game as a display that cannot be started.
+// While the window opens, from after SDL has taken Ctrl+C and TERM to the window's first picture:
+// - a crash inside the window system's libraries (a GL driver that meets a display gone away
+//   under it) ends the game as a display that cannot be started;
+// - a lost display says that the display cannot start (see leave_for_lost_display);
+// - Ctrl+C and TERM end the game at once: SDL makes them a quit, which nothing reads before the
+//   window exists, and the window system may never answer;
+// - on Wayland, once watch_compositor() is called, a compositor that no longer takes connections
+//   ends the game: SDL's Wayland driver waits for the compositor's word on the new window without
+//   looking at a broken connection, and would wait for good.
 class WindowOpeningGuard {
  public:
   WindowOpeningGuard();
@@ -40,9 +55,17 @@ class WindowOpeningGuard {
   WindowOpeningGuard(const WindowOpeningGuard&) = delete;
   WindowOpeningGuard& operator=(const WindowOpeningGuard&) = delete;
 
+  void watch_compositor();
+
  private:
   struct sigaction segv_ {};
   struct sigaction bus_ {};
+  struct sigaction int_ {};
+  struct sigaction term_ {};
+  std::mutex watch_lock_;
+  std::condition_variable watch_wake_;
+  bool opened_ = false;
+  std::thread watcher_;
 };
 
 }  // namespace platform

@@ -8,10 +8,12 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -83,6 +85,16 @@ bool asked_for_by_name(const char* driver) {
   return false;
 }
 
+// Every failed start ends with this line, the last the player sees; false, for the step that
+// failed.
+bool cannot_start(const std::string& why) {
+  std::fprintf(stderr, "cannot start the display: %s\n", why.c_str());
+  return false;
+}
+bool cannot_start(const char* what, const char* reason) {
+  return cannot_start(std::string(what) + " (" + reason + ")");
+}
+
 // A pass of 15 ms and 1 ms, slept in one piece: every wake-up costs an idle game CPU time.
 constexpr int kPassMs = 16;
 // Frame passes in a row that found the picture unchanged before the presentation waits.
@@ -131,6 +143,14 @@ struct SdlDevice::Impl {
   // The pointer was just moved for the game, which has queued the move already.
   bool warped = false;
 
+  // The steps of opening the window, each false (its line said) where it fails.
+  bool connect();
+  bool on_wayland() const;
+  bool make_window();
+  bool make_renderer();
+  bool make_texture();
+  bool show_blank();
+
   bool present();
   int row_step() const;
   void wait_for_events();
@@ -158,82 +178,82 @@ SdlDevice::~SdlDevice() {
 }
 
 bool SdlDevice::open() {
+  // A write on a connection whose far end has gone fails, and the window system's library then
+  // reports the broken connection, instead of the signal ending the game without a word. The game
+  // writes to no pipe whose loss should end it.
+  std::signal(SIGPIPE, SIG_IGN);
   leave_for_lost_display_on_x_errors();
-  const WindowOpeningGuard guard;
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "cannot start the display: %s\n", SDL_GetError());
-    return false;
-  }
+  // SDL takes Ctrl+C and TERM here, for the guard to hold while the window opens.
+  if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return cannot_start(SDL_GetError());
+  WindowOpeningGuard guard;
+  if (!impl_->connect()) return false;
+  if (impl_->on_wayland()) guard.watch_compositor();
+  return impl_->make_window() && impl_->make_renderer() && impl_->make_texture() &&
+         impl_->show_blank();
+}
+
+// The video driver, connected to the window system; a driver that draws nowhere is a window
+// system not found.
+bool SdlDevice::Impl::connect() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return cannot_start(SDL_GetError());
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver != nullptr && draws_nowhere(driver) && !asked_for_by_name(driver)) {
-    const char* display = SDL_getenv("DISPLAY");
-    if (display == nullptr || *display == '\0')
-      std::fprintf(stderr, "cannot start the display: DISPLAY is not set\n");
-    else
-      switch (local_x_server_at(display)) {
-        case XServerAnswer::silent:
-          std::fprintf(stderr,
-                       "cannot start the display: no window system answered at DISPLAY=%s\n",
-                       display);
-          break;
-        case XServerAnswer::listens:
-          std::fprintf(stderr,
-                       "cannot start the display: the window system at DISPLAY=%s refused the "
-                       "connection\n",
-                       display);
-          break;
-        case XServerAnswer::unknown:
-          std::fprintf(stderr,
-                       "cannot start the display: DISPLAY=%s could not be opened (no window "
-                       "system there, or it refused the connection)\n",
-                       display);
-          break;
-      }
-    return false;
-  }
+  if (driver != nullptr && draws_nowhere(driver) && !asked_for_by_name(driver))
+    return cannot_start(why_no_window_system(SDL_getenv("DISPLAY")));
+  return true;
+}
+
+bool SdlDevice::Impl::on_wayland() const {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && SDL_strcasecmp(driver, "wayland") == 0;
+}
+
+bool SdlDevice::Impl::make_window() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  impl_->window = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   kScreenWidth, kScreenHeight, SDL_WINDOW_RESIZABLE);
-  if (!impl_->window) {
-    std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
-    return false;
-  }
+  window = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            kScreenWidth, kScreenHeight, SDL_WINDOW_RESIZABLE);
+  if (!window) return cannot_start("the window could not be made", SDL_GetError());
   SDL_SysWMinfo system{};
   SDL_VERSION(&system.version);
-  if (SDL_GetWindowWMInfo(impl_->window, &system) == SDL_TRUE) {
-    impl_->on_x11 = system.subsystem == SDL_SYSWM_X11;
-    if (system.subsystem == SDL_SYSWM_WAYLAND) impl_->wayland = system.info.wl.display;
+  if (SDL_GetWindowWMInfo(window, &system) == SDL_TRUE) {
+    on_x11 = system.subsystem == SDL_SYSWM_X11;
+    if (system.subsystem == SDL_SYSWM_WAYLAND) wayland = system.info.wl.display;
   }
-  impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
+  return true;
+}
+
+bool SdlDevice::Impl::make_renderer() {
+  renderer = SDL_CreateRenderer(window, -1, 0);
   // GL emulated on the processor (a virtual display, a machine without a graphics driver)
   // spends several milliseconds of many threads on every frame; SDL's own drawing into the
   // window's memory shows the same picture for a fraction of that. X gives the window memory of
   // its own, which SDL would otherwise pass by for a texture drawn through that same GL; Wayland
   // gives none, and SDL's drawing there needs that texture.
-  if (impl_->renderer && gl_drawn_by_processor(impl_->renderer)) {
-    SDL_DestroyRenderer(impl_->renderer);
-    if (impl_->on_x11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer && gl_drawn_by_processor(renderer)) {
+    SDL_DestroyRenderer(renderer);
+    if (on_x11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   }
-  if (!impl_->renderer) {
-    std::fprintf(stderr, "cannot draw in the window: %s\n", SDL_GetError());
-    return false;
-  }
+  if (!renderer) return cannot_start("the window cannot be drawn in", SDL_GetError());
   SDL_RendererInfo info;
-  impl_->keeps_picture =
-      SDL_GetRendererInfo(impl_->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  SDL_RenderSetLogicalSize(impl_->renderer, kScreenWidth, kScreenHeight);
+  keeps_picture =
+      SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight);
+  return true;
+}
+
+bool SdlDevice::Impl::make_texture() {
   // The page is opaque: a texture without alpha is copied, not blended, and in the window's own
   // format SDL's drawing on the processor scales it row by row instead of pixel by pixel.
-  impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGB888,
-                                     SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
-  if (!impl_->texture) {
-    std::fprintf(stderr, "cannot make the screen texture: %s\n", SDL_GetError());
-    return false;
-  }
-  SDL_SetTextureBlendMode(impl_->texture, SDL_BLENDMODE_NONE);
-  SDL_RenderClear(impl_->renderer);
-  SDL_RenderPresent(impl_->renderer);
+  texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                              kScreenWidth, kScreenHeight);
+  if (!texture) return cannot_start("no texture for the screen could be made", SDL_GetError());
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  return true;
+}
+
+bool SdlDevice::Impl::show_blank() {
+  SDL_RenderClear(renderer);
+  SDL_RenderPresent(renderer);
   SDL_StartTextInput();
   return true;
 }
