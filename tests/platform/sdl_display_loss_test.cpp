@@ -2,23 +2,41 @@
 // the game thread is doing.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/sdl/lost_display.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/text.h"
 #include "platform/timing.h"
 #include "window_run.h"
+
+namespace platform {
+
+// The answers by name in a failed check.
+void PrintTo(XServerAnswer answer, std::ostream* out) {
+  *out << (answer == XServerAnswer::listens  ? "listens"
+           : answer == XServerAnswer::silent ? "silent"
+                                             : "unknown");
+}
+
+}  // namespace platform
 
 namespace {
 
@@ -106,62 +124,245 @@ TEST(SdlDisplayLossDeathTest, ACrashOnceTheWindowIsOpenIsACrashAgain) {
     EXPECT_EXIT(opened_then_crashed(), testing::KilledBySignal(SIGSEGV), "");
 }
 
-// A server of this machine listens on a socket in the abstract namespace named after its number.
-class ListeningDisplay {
- public:
-  ListeningDisplay() {
-    for (number_ = 4000 + getpid() % 1000;; ++number_) {
-      fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-      const std::string name = std::string(1, '\0') + "/tmp/.X11-unix/X" + std::to_string(number_);
-      sockaddr_un address{};
-      address.sun_family = AF_UNIX;
-      std::memcpy(address.sun_path, name.data(), name.size());
-      const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + name.size());
-      if (access(("/tmp/.X11-unix/X" + std::to_string(number_)).c_str(), F_OK) != 0 &&
-          bind(fd_, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
-          listen(fd_, 4) == 0)
-        return;
-      close(fd_);
-    }
-  }
-  ~ListeningDisplay() { stop(); }
-  void stop() {
-    if (fd_ >= 0) close(fd_);
-    fd_ = -1;
-  }
-  int number() const { return number_; }
+// A write on a connection whose far end has gone, once the device is set up: it fails, and the
+// window system's library can tell the game its connection broke, instead of the signal ending
+// the game without a word.
+void write_on_a_broken_connection() {
+  alarm(10);
+  // As the game is started from a shell: the signal at its default, which kills.
+  signal(SIGPIPE, SIG_DFL);
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  platform::SdlDevice device;
+  if (!device.open()) _exit(2);
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) _exit(3);
+  close(ends[1]);
+  const ssize_t written = write(ends[0], "x", 1);
+  const int error = errno;
+  std::fprintf(stderr, "the write gave %zd, %s\n", written, std::strerror(error));
+  _exit(written == -1 && error == EPIPE ? 0 : 1);
+}
 
- private:
-  int number_ = 0;
-  int fd_ = -1;
+TEST(SdlDisplayLossDeathTest, AWriteOnABrokenConnectionFailsInsteadOfEndingTheGame) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(write_on_a_broken_connection(), testing::ExitedWithCode(0),
+              "the write gave -1, " + std::string(std::strerror(EPIPE)));
+}
+
+// A test whose connect could wait for good fails after a few seconds instead, saying so.
+class Deadline {
+ public:
+  explicit Deadline(unsigned seconds) {
+    signal(SIGALRM, [](int) {
+      constexpr char kSaid[] = "FAILED: the test did not end within its deadline\n";
+      (void)!write(STDERR_FILENO, kSaid, sizeof kSaid - 1);
+      _exit(1);
+    });
+    alarm(seconds);
+  }
+  ~Deadline() {
+    alarm(0);
+    signal(SIGALRM, SIG_DFL);
+  }
+  Deadline(const Deadline&) = delete;
+  Deadline& operator=(const Deadline&) = delete;
 };
 
-TEST(SdlDisplayStart, ALocalDisplayIsToldApartByWhetherItsServerListens) {
+// Where a server of this machine listens: a socket named after its display's number, in the
+// abstract namespace, in the folder /tmp/.X11-unix (a server started with -nolisten local), or
+// both.
+enum class Listens { abstract, in_folder };
+
+void PrintTo(Listens where, std::ostream* out) {
+  *out << (where == Listens::abstract ? "in the abstract namespace" : "in /tmp/.X11-unix");
+}
+
+// A server of this machine as a client sees it before it speaks: its socket takes connections,
+// and it never accepts them (a server that hangs, or one too busy to).
+class ListeningDisplay {
+ public:
+  // Where it listens in the folder, the abstract name is held without listening: no other
+  // server answers there for it, and a connection there is refused.
+  explicit ListeningDisplay(Listens where) {
+    if (where == Listens::in_folder && !folder_ready()) return;
+    for (number_ = 4000 + getpid() % 1000; number_ < 6000; ++number_) {
+      if (access(path().c_str(), F_OK) == 0) continue;
+      abstract_ = bound(std::string(1, '\0') + path());
+      if (abstract_ < 0) continue;
+      if (where == Listens::abstract) {
+        if (listen(abstract_, kQueue) == 0) return;
+      } else if ((file_ = bound(path())) >= 0) {
+        if (listen(file_, kQueue) == 0) return;
+        close(file_);
+        file_ = -1;
+        unlink(path().c_str());
+      }
+      close(abstract_);
+      abstract_ = -1;
+    }
+  }
+  ~ListeningDisplay() {
+    const bool in_folder = file_ >= 0 || left_file_;
+    stop();
+    if (in_folder) unlink(path().c_str());
+    if (made_folder_) rmdir(kFolder);
+  }
+  ListeningDisplay(const ListeningDisplay&) = delete;
+  ListeningDisplay& operator=(const ListeningDisplay&) = delete;
+
+  bool started() const { return abstract_ >= 0; }
+  int number() const { return number_; }
+  // Until the server takes some of them, every connection more is turned away: a non-blocking
+  // connect fails with EAGAIN. True where it came to that.
+  bool fill_queue() {
+    const SocketName name(file_ >= 0 ? path() : std::string(1, '\0') + path());
+    for (;;) {
+      const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+      if (fd < 0) return false;
+      if (connect(fd, name.address(), name.length) != 0) {
+        const bool full = errno == EAGAIN;
+        close(fd);
+        return full;
+      }
+      queued_.push_back(fd);
+    }
+  }
+  // The server ends; in the folder its socket's file stays, as a crashed server's does.
+  void stop() {
+    for (int fd : queued_) close(fd);
+    queued_.clear();
+    left_file_ = left_file_ || file_ >= 0;
+    for (int* fd : {&abstract_, &file_})
+      if (*fd >= 0) close(*fd);
+    abstract_ = file_ = -1;
+  }
+
+ private:
+  static constexpr const char* kFolder = "/tmp/.X11-unix";
+  static constexpr int kQueue = 4;
+
+  std::string path() const { return std::string(kFolder) + "/X" + std::to_string(number_); }
+  // The folder as a server of this machine makes it, where none is.
+  bool folder_ready() {
+    if (mkdir(kFolder, 01777) == 0) {
+      made_folder_ = true;
+      chmod(kFolder, 01777);
+    }
+    return access(kFolder, W_OK | X_OK) == 0;
+  }
+  // A leading '\0' for the abstract namespace.
+  struct SocketName {
+    explicit SocketName(const std::string& name)
+        : length(static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + name.size())) {
+      std::memcpy(where.sun_path, name.data(), name.size());
+    }
+    const sockaddr* address() const { return reinterpret_cast<const sockaddr*>(&where); }
+    sockaddr_un where{AF_UNIX, {}};
+    socklen_t length;
+  };
+  static int bound(const std::string& name) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const SocketName at(name);
+    if (fd >= 0 && bind(fd, at.address(), at.length) == 0) return fd;
+    if (fd >= 0) close(fd);
+    return -1;
+  }
+
+  int number_ = 0;
+  int abstract_ = -1;
+  int file_ = -1;
+  bool left_file_ = false;
+  bool made_folder_ = false;
+  std::vector<int> queued_;
+};
+
+class SdlDisplayStart : public testing::TestWithParam<Listens> {
+ protected:
+  void SetUp() override {
+    if (!server_.started()) GTEST_SKIP() << "no socket could be made to listen in /tmp/.X11-unix";
+    n_ = std::to_string(server_.number());
+  }
+
+  const Deadline deadline_{5};
+  ListeningDisplay server_{GetParam()};
+  std::string n_;
+};
+
+TEST_P(SdlDisplayStart, ALocalDisplayIsToldApartByWhetherItsServerListens) {
   using platform::XServerAnswer;
-  ListeningDisplay server;
-  const std::string n = std::to_string(server.number());
   const struct {
     std::string display;
     XServerAnswer answer;
   } cases[] = {
-      {":" + n, XServerAnswer::listens},
-      {":" + n + ".0", XServerAnswer::listens},
-      {"unix:" + n, XServerAnswer::listens},
-      {"unix:" + n + ".1", XServerAnswer::listens},
+      {":" + n_, XServerAnswer::listens},
+      {":" + n_ + ".0", XServerAnswer::listens},
+      {"unix:" + n_, XServerAnswer::listens},
+      {"unix:" + n_ + ".1", XServerAnswer::listens},
       // Names that this machine's sockets do not answer for.
-      {"localhost:" + n, XServerAnswer::unknown},
-      {"host.example:" + n + ".0", XServerAnswer::unknown},
-      {"/private/tmp/launch/org.server:" + n, XServerAnswer::unknown},
+      {"localhost:" + n_, XServerAnswer::unknown},
+      {"host.example:" + n_ + ".0", XServerAnswer::unknown},
+      {"/private/tmp/launch/org.server:" + n_, XServerAnswer::unknown},
       {":", XServerAnswer::unknown},
-      {":" + n + ".", XServerAnswer::unknown},
-      {":" + n + "x", XServerAnswer::unknown},
+      {":" + n_ + ".", XServerAnswer::unknown},
+      {":" + n_ + "x", XServerAnswer::unknown},
       {"unix", XServerAnswer::unknown},
   };
   for (const auto& c : cases)
     EXPECT_EQ(platform::local_x_server_at(c.display.c_str()), c.answer) << c.display;
-  server.stop();
-  EXPECT_EQ(platform::local_x_server_at((":" + n).c_str()), XServerAnswer::silent);
+  server_.stop();
+  EXPECT_EQ(platform::local_x_server_at((":" + n_).c_str()), XServerAnswer::silent);
   EXPECT_EQ(platform::local_x_server_at(nullptr), XServerAnswer::unknown);
 }
+
+TEST_P(SdlDisplayStart, AServerTooBusyToTakeTheConnectionIsThereAllTheSame) {
+  ASSERT_TRUE(server_.fill_queue());
+  EXPECT_EQ(platform::local_x_server_at((":" + n_).c_str()), platform::XServerAnswer::listens);
+}
+
+TEST_P(SdlDisplayStart, TheWhyOfAFailedStartIsTrueOfTheServerThere) {
+  const auto refused = [](const std::string& display) {
+    return "the window system at DISPLAY=" + display + " refused the connection";
+  };
+  const auto not_opened = [](const std::string& display) {
+    return "DISPLAY=" + display +
+           " could not be opened (no window system there, or it refused the connection)";
+  };
+  struct Case {
+    std::optional<std::string> display;  // nullopt: not set
+    std::string why;
+  };
+  const auto check = [](const Case& c) {
+    EXPECT_EQ(platform::why_no_window_system(c.display ? c.display->c_str() : nullptr), c.why)
+        << (c.display ? "DISPLAY=" + *c.display : "DISPLAY not set");
+  };
+  const Case listening[] = {
+      {std::nullopt, "DISPLAY is not set"},
+      {"", "DISPLAY is not set"},
+      {":" + n_, refused(":" + n_)},
+      {":" + n_ + ".0", refused(":" + n_ + ".0")},
+      {"unix:" + n_, refused("unix:" + n_)},
+      // Xlib refuses a screen the server does not have as it refuses a game without its cookie.
+      {":" + n_ + ".1", refused(":" + n_ + ".1") + ", or has no screen 1"},
+      {"unix:" + n_ + ".12", refused("unix:" + n_ + ".12") + ", or has no screen 12"},
+      // As from ssh, which forwards the display over a port of its own.
+      {"localhost:10.0", not_opened("localhost:10.0")},
+      {"host.invalid:0", not_opened("host.invalid:0")},
+      {"/private/tmp/launch/org.server:0", not_opened("/private/tmp/launch/org.server:0")},
+  };
+  for (const Case& c : listening) check(c);
+  server_.stop();
+  const Case gone[] = {
+      {":" + n_, "no window system answered at DISPLAY=:" + n_},
+      {":" + n_ + ".1", "no window system answered at DISPLAY=:" + n_ + ".1"},
+  };
+  for (const Case& c : gone) check(c);
+}
+
+INSTANTIATE_TEST_SUITE_P(SdlServerSockets, SdlDisplayStart,
+                         testing::Values(Listens::abstract, Listens::in_folder),
+                         [](const testing::TestParamInfo<Listens>& where) {
+                           return where.param == Listens::abstract ? "InTheAbstractNamespace"
+                                                                   : "InTheFolder";
+                         });
 
 }  // namespace
