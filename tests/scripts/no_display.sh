@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # The real game started where no display can be opened (DISPLAY unset, as from a remote shell;
-# DISPLAY naming a server that is not running, or one that refuses the game) ends at once with
-# status 1 and a line on standard error that says why, and never a false why, instead of running
-# unseen; where SDL's dummy driver is asked for by name (the window tests do), it opens on it.
+# DISPLAY naming another machine's display, a server that is not running, one that refuses the
+# game, or a screen the server does not have) ends at once with status 1 and one line of its own
+# on standard error that says why, and never a false why, instead of running unseen; a display
+# that takes the connection and never answers leaves the game to a TERM or Ctrl+C at once; where
+# SDL's dummy driver is asked for by name (the window tests do), it opens on it.
 #   bash no_display.sh EXECUTABLE SOURCE_DIR
+# Its servers take DISPLAY_NUMBER=N and N+1 where it is set, numbers they pick otherwise. Where a
+# tool for the servers is missing it runs what it can and ends with status 77 (skipped).
 set -uo pipefail
 exe=$(readlink -f "$1")
 
@@ -11,13 +15,25 @@ work=$(mktemp -d)
 # shellcheck source=lib/virtual_display.bash
 . "$(dirname "$0")/lib/virtual_display.bash"
 xvfb=""
-trap '[ -n "$xvfb" ] && end_process "$xvfb"; rm -rf "$work"' EXIT
+game=""
+cleanup() {
+  [ -n "$game" ] && kill -KILL "$game" 2>/dev/null
+  # A stopped server takes its TERM only once it runs again.
+  [ -n "$xvfb" ] && kill -CONT "$xvfb" 2>/dev/null && end_process "$xvfb"
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
 failed=0
 fail() {
   echo "FAILED: $*" >&2
   sed 's/^/  game: /' "$work/game.log" >&2
   failed=1
+}
+skipped=""
+skip() {
+  echo "skipped: $*"
+  skipped=1
 }
 
 # Starts the game with the environment changes given and waits at most 10 s for its end (a hang
@@ -27,12 +43,17 @@ run_game() {
     exec timeout -k 5 10 env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@" "$exe") >"$work/game.log" 2>&1
   status=$?
 }
-# The game ended with status 1 and said why: the line $2.
+# The game ended with status 1 and said why in one line of its own, the line $2 (the window
+# system's libraries may say things of theirs before it).
 ended_saying() {
+  local said
+  said=$(grep -cE '^(cannot start the display:|the display was lost)' "$work/game.log")
   if [ "$status" = 124 ] || [ "$status" = 137 ]; then
     fail "$1: the game was still running 10 s after it started"
   elif [ "$status" != 1 ]; then
     fail "$1: the game ended with status $status"
+  elif [ "$said" -gt 1 ]; then
+    fail "$1: the game said $said lines of its own on why it ended, where one was due"
   elif ! grep -qxF "$2" "$work/game.log"; then
     fail "$1: the game did not say \"$2\""
   fi
@@ -41,41 +62,123 @@ ended_saying() {
 run_game -u DISPLAY
 ended_saying "DISPLAY unset" "cannot start the display: DISPLAY is not set"
 
-# A display number that no server holds, from $1 on.
-free_display_number() {
-  number=$1
-  while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
-    number=$((number + 1))
-  done
+# Another machine's display (ssh forwards one over a port of its own), or a host that is not
+# there: whether a server answered cannot be told from here.
+for display in localhost:10.0 host.invalid:0; do
+  run_game DISPLAY="$display"
+  ended_saying "DISPLAY=$display" "cannot start the display: DISPLAY=$display could not be opened \
+(no window system there, or it refused the connection)"
+done
+
+# A display of this machine that no server holds.
+display_without_server() {
+  run_game DISPLAY=":$1"
+  ended_saying "DISPLAY=:$1, no server" \
+    "cannot start the display: no window system answered at DISPLAY=:$1"
 }
 
-free_display_number 200
-run_game DISPLAY=":$number"
-ended_saying "DISPLAY=:$number, no server" \
-  "cannot start the display: no window system answered at DISPLAY=:$number"
+# A cookie that the client sends to whatever display it opens, and that a server admits.
+cookie_file() {
+  echo "ffff 0000 0000 0012 4d49542d4d414749432d434f4f4b49452d31 0010 $2" |
+    xauth -q -f "$1" nmerge - 2>/dev/null
+}
 
-# A server that admits only the holders of its cookie, and the game without it (a wrong one, or
+# Whether the process $1 has a socket open: before the window opens the game has none but its
+# connection to the window system.
+holds_a_connection() {
+  local fd
+  for fd in "/proc/$1/fd/"*; do
+    [[ "$(readlink "$fd" 2>/dev/null)" == socket:* ]] && return 0
+  done
+  return 1
+}
+
+# The game on the display the server has stopped on: connected, it waits for an answer that never
+# comes; the signal $1 must end it, by that signal, within 3 s. Started from this script, the game
+# would have Ctrl+C ignored as a background job of a shell without job control does: a player's
+# shell leaves it at its default.
+ended_by_signal_while_unanswered() {
+  local signal=$1
+  (cd "$(dirname "$exe")" &&
+    exec env --default-signal=INT -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
+      XAUTHORITY="$work/cookie" "$exe") >"$work/game.log" 2>&1 &
+  game=$!
+  for _ in $(seq 200); do
+    holds_a_connection "$game" && break
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+  done
+  sleep 0.5
+  kill "-$signal" "$game" 2>/dev/null
+  for _ in $(seq 30); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$game" 2>/dev/null; then
+    kill -KILL "$game"
+    wait "$game" 2>/dev/null
+    game=""
+    fail "SIG$signal to a game whose display never answers: the game was still there 3 s later"
+    return
+  fi
+  wait "$game"
+  status=$?
+  game=""
+  [ "$status" = $((128 + $(kill -l "$signal"))) ] ||
+    fail "SIG$signal to a game whose display never answers: it ended with status $status," \
+      "not by the signal"
+}
+
+# Servers that admit only the holders of their cookie, and the game without it (a wrong one, or
 # none, as after su or sudo to another user): a server answered, so the game must not say that
-# none did.
+# none did. Xlib refuses a screen that the server does not have in the same way. One server
+# listens where servers of this machine usually do, the other only in /tmp/.X11-unix.
 if command -v Xvfb >/dev/null && command -v xauth >/dev/null && command -v xdpyinfo >/dev/null; then
-  # A client finds its cookie by the display's number, which is so chosen beforehand.
-  free_display_number $((number + 1))
-  xauth -q -f "$work/auth" add ":$number" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" \
-    2>/dev/null
-  xauth -q -f "$work/wrong" add ":$number" . 0123456789abcdef0123456789abcdef 2>/dev/null
-  display_options+=(-auth "$work/auth")
-  if ! XAUTHORITY="$work/auth" DISPLAY_NUMBER=$number start_display 640x480; then
-    fail "no virtual display with a cookie could be started"
-  else
-    for authority in "$work/wrong" "$work/none"; do
-      run_game DISPLAY="$DISPLAY" XAUTHORITY="$authority"
-      ended_saying "a server that refuses the game (XAUTHORITY=${authority##*/})" \
+  cookie_file "$work/cookie" "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
+  cookie_file "$work/wrong" 0123456789abcdef0123456789abcdef
+  base_options=("${display_options[@]}" -auth "$work/cookie")
+  last=""
+  for listening in "" "-nolisten local"; do
+    # shellcheck disable=SC2206
+    display_options=("${base_options[@]}" $listening)
+    where=${listening:+, listening only in /tmp/.X11-unix}
+    : >"$work/game.log"
+    if ! XAUTHORITY="$work/cookie" start_display 640x480 "$work/display" "${listening:+1}"; then
+      fail "no virtual display with a cookie could be started${where}"
+      continue
+    fi
+    for authority in wrong none; do
+      run_game DISPLAY="$DISPLAY" XAUTHORITY="$work/$authority"
+      ended_saying "a server that refuses the game (XAUTHORITY=$authority${where})" \
         "cannot start the display: the window system at DISPLAY=$DISPLAY refused the connection"
     done
+    run_game DISPLAY="$DISPLAY.1" XAUTHORITY="$work/cookie"
+    ended_saying "screen 1 of a server of one screen${where}" "cannot start the display: the \
+window system at DISPLAY=$DISPLAY.1 refused the connection, or has no screen 1"
+    if [ -n "$listening" ]; then
+      kill -STOP "$xvfb"
+      ended_by_signal_while_unanswered TERM
+      if env --default-signal=INT true 2>/dev/null; then
+        ended_by_signal_while_unanswered INT
+      else
+        skip "Ctrl+C to a game whose display never answers: env cannot restore the signal"
+      fi
+      kill -CONT "$xvfb"
+    fi
     end_process "$xvfb"
-  fi
+    xvfb=""
+    last=${DISPLAY#:}
+  done
+  # The number of a server just ended, which it found free, is free again.
+  [ -n "$last" ] && display_without_server "$last"
 else
-  echo "a server that refuses the game: skipped, Xvfb, xauth or xdpyinfo is not installed"
+  skip "the servers that refuse the game or never answer: Xvfb, xauth or xdpyinfo is not installed"
+  if [ -n "${DISPLAY_NUMBER:-}" ]; then
+    display_without_server "$DISPLAY_NUMBER"
+  else
+    number=200
+    while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
+      number=$((number + 1))
+    done
+    display_without_server "$number"
+  fi
 fi
 
 # Asked for by name, the dummy driver opens: the game runs (at its instructions) until a TERM,
@@ -95,6 +198,11 @@ else
     fail "SDL_VIDEODRIVER=dummy: after a TERM the game ended with status $ended_status"
   fi
 fi
+game=""
 
 [ "$failed" = 0 ] || exit 1
+if [ -n "$skipped" ]; then
+  echo "no-display test: what could run passed; the rest was skipped"
+  exit 77
+fi
 echo "no-display test passed"
