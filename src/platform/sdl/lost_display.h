@@ -2,8 +2,8 @@
 // then with status 1 and a line on standard error, never by a crash or an unseen wait.
 #pragma once
 
-#include <csignal>
 #include <condition_variable>
+#include <csignal>
 #include <mutex>
 #include <string>
 #include <thread>
