@@ -62,7 +62,8 @@ start_display() {
   for _ in $(seq 100); do [ -s "$file" ] && break; sleep 0.1; done
   [ -s "$file" ] || return 1
   export DISPLAY=":$(head -1 "$file")"
-  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+  # A server that has stopped would hold the probe for good.
+  for _ in $(seq 100); do timeout 2 xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
   return 1
 }
 
