@@ -29,18 +29,9 @@ cleanup() {
 trap cleanup EXIT
 
 screen_w=1280 screen_h=720
-# The virtual display's GL keeps its shader cache on a thread of the lowest priority, which a
-# loaded machine leaves unscheduled for seconds: a process that has ended at once gives its status
-# only when that thread too has gone. Neither the game nor the compositor needs a cache of shaders.
-export MESA_SHADER_CACHE_DISABLE=true
 start_display "${screen_w}x$screen_h" || fail "no virtual display could be started"
-# The compositor's and the game's own folder for the connection.
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-socket="game-test"
-# No panel and a background of one colour, where a window is what is not background (its frame's
-# shadow too).
-background='#00FF00'
+# shellcheck source=lib/compositor.bash
+. "$(dirname "$0")/lib/compositor.bash"
 screen() { import -window root "$work/$1.png" 2>/dev/null; }
 # Pixels that differ between two pictures.
 differing() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d. -f1 || true; }
@@ -58,31 +49,6 @@ not_background() {
 # screen the game covers it.
 shows_background() {
   [ "$(convert "$work/$1.png" -fill black +opaque "$background" -format '%[fx:maxima]' info:)" != 0 ]
-}
-cat >"$work/weston.ini" <<EOF
-[core]
-idle-time=0
-[shell]
-panel-position=none
-background-color=0xff${background#\#}
-locking=false
-animation=none
-startup-animation=none
-EOF
-# The compositor covers the whole virtual display, and keys sent with XTEST go to the window under
-# the X pointer, the compositor's. The X pointer rests on its last pixel, where the pointer that
-# the compositor draws falls almost wholly outside its picture.
-start_compositor() {
-  rm -f "$XDG_RUNTIME_DIR/$socket"
-  weston --config="$work/weston.ini" --backend=x11-backend.so --width="$screen_w" \
-    --height="$screen_h" --socket="$socket" >"$work/weston.log" 2>&1 &
-  weston=$!
-  for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
-  [ -S "$XDG_RUNTIME_DIR/$socket" ] || { sed 's/^/  weston: /' "$work/weston.log" >&2; return 1; }
-  sleep 0.5
-  xdotool mousemove $((screen_w - 10)) $((screen_h - 10))
-  sleep 0.1
-  xdotool mousemove $((screen_w - 1)) $((screen_h - 1))
 }
 start_compositor || fail "the compositor did not start"
 
@@ -109,7 +75,7 @@ settle() {
   fail "the screen never settled on the game's picture ($1)"
 }
 launch() {
-  SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=$socket launch_game
+  launch_on_compositor
   settle full 300
 }
 
