@@ -54,9 +54,14 @@ start_compositor || fail "the compositor did not start"
 
 # Until the screen shows the game's picture, in full screen ($1 full) or in a window ($1 window),
 # and stands still for half a second; twenty seconds (a minute for the first picture: a machine
-# busy building starts the game slowly). Leaves the screen in settled.png.
+# busy building starts the game slowly). Leaves the later of the two pictures in settled.png.
+# The compositor gives its pointer to the surface under it only once it has drawn that surface: its
+# first pictures of the game in full screen still show, at the corner, the pointer it drew over the
+# background, until the game has hidden it there, and a loaded machine draws them long enough to
+# pass for the settled picture. So once the full-screen picture has come, the pointer moves as a
+# hand's would, and only the pictures after the move count.
 settle() {
-  local tries=${2:-100} previous=""
+  local tries=${2:-100} previous="" moved=""
   for _ in $(seq "$tries"); do
     sleep 0.2
     kill -0 "$game" 2>/dev/null || fail "the game ended before it showed its picture ($1)"
@@ -65,7 +70,13 @@ settle() {
       [ "$1" = full ] || continue
     fi
     [ "$(convert "$work/latest.png" -format '%k' info:)" -gt 2 ] || continue
+    if [ "$1" = full ] && [ -z "$moved" ]; then
+      park_pointer
+      moved=1
+      continue
+    fi
     if [ -n "$previous" ] && [ "$(differing settled latest)" -le "$big_change" ] 2>/dev/null; then
+      mv "$work/latest.png" "$work/settled.png"
       return 0
     fi
     mv "$work/latest.png" "$work/settled.png"
