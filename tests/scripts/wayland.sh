@@ -174,6 +174,38 @@ end_process "$game"
 game=""
 [ "$ended_status" = 0 ] || fail "a TERM ended the game with status $ended_status"
 
+# The page that full screen shows now, in $1.png.
+page_now() {
+  screen "$1-screen" || return 1
+  convert "$work/$1-screen.png" -crop "${pic_w}x${pic_h}+${pic_x}+${pic_y}" +repage \
+    -sample '640x480!' "$work/$1.png"
+}
+# The world map's sea, which covers more than two thirds of the map at the page's top; the
+# instructions show none of it.
+sea='#0404C3' map_rows=640x350+0+0
+shows_map() {
+  [ "$(convert "$work/$1.png[$map_rows]" -fill black +opaque "$sea" -fill white -opaque "$sea" \
+    -format '%[fx:mean > 0.5]' info: 2>/dev/null)" = 1 ]
+}
+# The test game plays: the screen shows the map, and something on it moves (the new-game dialog
+# shows the same map standing still); twenty seconds.
+test_game_plays() {
+  local map="" n
+  for _ in $(seq 40); do
+    sleep 0.5
+    if ! page_now now || ! shows_map now; then continue; fi
+    if [ -n "$map" ]; then
+      n=$(compare -metric AE "$work/map.png[$map_rows]" "$work/now.png[$map_rows]" null: 2>&1 |
+        cut -d. -f1)
+      [ "${n:-0}" -gt 0 ] 2>/dev/null && return 0
+    fi
+    mv "$work/now.png" "$work/map.png"
+    map=1
+  done
+  [ -n "$map" ] || fail "in the test game: the screen never showed the map"
+  fail "in the test game: nothing moved on the map in 20 s"
+}
+
 # The compositor goes: the game must be gone within five seconds of its end, as a lost display.
 # The second time the test game plays.
 compositor_goes() {
@@ -192,6 +224,6 @@ key Return
 key Return
 xdotool type --delay 50 0
 key Return
-sleep 2
+test_game_plays
 compositor_goes "in the test game"
 echo "wayland test passed"
