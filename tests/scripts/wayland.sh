@@ -29,18 +29,9 @@ cleanup() {
 trap cleanup EXIT
 
 screen_w=1280 screen_h=720
-# The virtual display's GL keeps its shader cache on a thread of the lowest priority, which a
-# loaded machine leaves unscheduled for seconds: a process that has ended at once gives its status
-# only when that thread too has gone. Neither the game nor the compositor needs a cache of shaders.
-export MESA_SHADER_CACHE_DISABLE=true
 start_display "${screen_w}x$screen_h" || fail "no virtual display could be started"
-# The compositor's and the game's own folder for the connection.
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-socket="game-test"
-# No panel and a background of one colour, where a window is what is not background (its frame's
-# shadow too).
-background='#00FF00'
+# shellcheck source=lib/compositor.bash
+. "$(dirname "$0")/lib/compositor.bash"
 screen() { import -window root "$work/$1.png" 2>/dev/null; }
 # Pixels that differ between two pictures.
 differing() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d. -f1 || true; }
@@ -59,38 +50,18 @@ not_background() {
 shows_background() {
   [ "$(convert "$work/$1.png" -fill black +opaque "$background" -format '%[fx:maxima]' info:)" != 0 ]
 }
-cat >"$work/weston.ini" <<EOF
-[core]
-idle-time=0
-[shell]
-panel-position=none
-background-color=0xff${background#\#}
-locking=false
-animation=none
-startup-animation=none
-EOF
-# The compositor covers the whole virtual display, and keys sent with XTEST go to the window under
-# the X pointer, the compositor's. The X pointer rests on its last pixel, where the pointer that
-# the compositor draws falls almost wholly outside its picture.
-start_compositor() {
-  rm -f "$XDG_RUNTIME_DIR/$socket"
-  weston --config="$work/weston.ini" --backend=x11-backend.so --width="$screen_w" \
-    --height="$screen_h" --socket="$socket" >"$work/weston.log" 2>&1 &
-  weston=$!
-  for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
-  [ -S "$XDG_RUNTIME_DIR/$socket" ] || { sed 's/^/  weston: /' "$work/weston.log" >&2; return 1; }
-  sleep 0.5
-  xdotool mousemove $((screen_w - 10)) $((screen_h - 10))
-  sleep 0.1
-  xdotool mousemove $((screen_w - 1)) $((screen_h - 1))
-}
 start_compositor || fail "the compositor did not start"
 
 # Until the screen shows the game's picture, in full screen ($1 full) or in a window ($1 window),
 # and stands still for half a second; twenty seconds (a minute for the first picture: a machine
-# busy building starts the game slowly). Leaves the screen in settled.png.
+# busy building starts the game slowly). Leaves the later of the two pictures in settled.png.
+# The compositor gives its pointer to the surface under it only once it has drawn that surface: its
+# first pictures of the game in full screen still show, at the corner, the pointer it drew over the
+# background, until the game has hidden it there, and a loaded machine draws them long enough to
+# pass for the settled picture. So once the full-screen picture has come, the pointer moves as a
+# hand's would, and only the pictures after the move count.
 settle() {
-  local tries=${2:-100} previous=""
+  local tries=${2:-100} previous="" moved=""
   for _ in $(seq "$tries"); do
     sleep 0.2
     kill -0 "$game" 2>/dev/null || fail "the game ended before it showed its picture ($1)"
@@ -99,7 +70,13 @@ settle() {
       [ "$1" = full ] || continue
     fi
     [ "$(convert "$work/latest.png" -format '%k' info:)" -gt 2 ] || continue
+    if [ "$1" = full ] && [ -z "$moved" ]; then
+      park_pointer
+      moved=1
+      continue
+    fi
     if [ -n "$previous" ] && [ "$(differing settled latest)" -le "$big_change" ] 2>/dev/null; then
+      mv "$work/latest.png" "$work/settled.png"
       return 0
     fi
     mv "$work/latest.png" "$work/settled.png"
@@ -109,7 +86,7 @@ settle() {
   fail "the screen never settled on the game's picture ($1)"
 }
 launch() {
-  SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=$socket launch_game
+  launch_on_compositor
   settle full 300
 }
 
@@ -197,6 +174,38 @@ end_process "$game"
 game=""
 [ "$ended_status" = 0 ] || fail "a TERM ended the game with status $ended_status"
 
+# The page that full screen shows now, in $1.png.
+page_now() {
+  screen "$1-screen" || return 1
+  convert "$work/$1-screen.png" -crop "${pic_w}x${pic_h}+${pic_x}+${pic_y}" +repage \
+    -sample '640x480!' "$work/$1.png"
+}
+# The world map's sea, which covers more than two thirds of the map at the page's top; the
+# instructions show none of it.
+sea='#0404C3' map_rows=640x350+0+0
+shows_map() {
+  [ "$(convert "$work/$1.png[$map_rows]" -fill black +opaque "$sea" -fill white -opaque "$sea" \
+    -format '%[fx:mean > 0.5]' info: 2>/dev/null)" = 1 ]
+}
+# The test game plays: the screen shows the map, and something on it moves (the new-game dialog
+# shows the same map standing still); twenty seconds.
+test_game_plays() {
+  local map="" n
+  for _ in $(seq 40); do
+    sleep 0.5
+    if ! page_now now || ! shows_map now; then continue; fi
+    if [ -n "$map" ]; then
+      n=$(compare -metric AE "$work/map.png[$map_rows]" "$work/now.png[$map_rows]" null: 2>&1 |
+        cut -d. -f1)
+      [ "${n:-0}" -gt 0 ] 2>/dev/null && return 0
+    fi
+    mv "$work/now.png" "$work/map.png"
+    map=1
+  done
+  [ -n "$map" ] || fail "in the test game: the screen never showed the map"
+  fail "in the test game: nothing moved on the map in 20 s"
+}
+
 # The compositor goes: the game must be gone within five seconds of its end, as a lost display.
 # The second time the test game plays.
 compositor_goes() {
@@ -215,6 +224,6 @@ key Return
 key Return
 xdotool type --delay 50 0
 key Return
-sleep 2
+test_game_plays
 compositor_goes "in the test game"
 echo "wayland test passed"

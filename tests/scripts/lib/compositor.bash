@@ -1,0 +1,53 @@
+# What the scripts that run the game on SDL's own Wayland driver share: a compositor (weston) that
+# draws into the tests' virtual display, with no panel and a background of one colour, and the
+# game started on it. Sourced after virtual_display.bash, once start_display has given DISPLAY, by
+# a script that has set `work`, `screen_w` and `screen_h`; safe under `set -e`.
+
+# The virtual display's GL keeps its shader cache on a thread of the lowest priority, which a
+# loaded machine leaves unscheduled for seconds: a process that has ended at once gives its status
+# only when that thread too has gone. Neither the game nor the compositor needs a cache of shaders.
+export MESA_SHADER_CACHE_DISABLE=true
+# The compositor's and the game's own folder for the connection.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+socket="game-test"
+# A window is what is not background (its frame's shadow too).
+background='#00FF00'
+cat >"$work/weston.ini" <<EOF
+[core]
+idle-time=0
+[shell]
+panel-position=none
+background-color=0xff${background#\#}
+locking=false
+animation=none
+startup-animation=none
+EOF
+
+# Keys sent with XTEST go to the window under the X pointer, the compositor's, which covers the
+# whole virtual display. The pointer comes to rest on the screen's last pixel, where the pointer
+# that the compositor draws falls almost wholly outside its picture; the compositor sees the move
+# as a hand's.
+park_pointer() {
+  xdotool mousemove $((screen_w - 10)) $((screen_h - 10))
+  sleep 0.1
+  xdotool mousemove $((screen_w - 1)) $((screen_h - 1))
+}
+
+# Starts the compositor over the whole virtual display and parks the pointer. Sets `weston`;
+# false, with the compositor's messages on standard error, where its socket never came.
+start_compositor() {
+  rm -f "$XDG_RUNTIME_DIR/$socket"
+  weston --config="$work/weston.ini" --backend=x11-backend.so --width="$screen_w" \
+    --height="$screen_h" --socket="$socket" >"$work/weston.log" 2>&1 &
+  weston=$!
+  for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
+  [ -S "$XDG_RUNTIME_DIR/$socket" ] || { sed 's/^/  weston: /' "$work/weston.log" >&2; return 1; }
+  sleep 0.5
+  park_pointer
+}
+
+# The game on the compositor, through SDL's own Wayland driver. Sets `game`.
+launch_on_compositor() {
+  SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=$socket launch_game
+}

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The compositor lost while the game's window opens on SDL's own Wayland driver: killed, or
+# ended by a TERM, at moments spread over the first quarter second after the launch, which take
+# in the window's making in every build. Each time the game ends within seconds with status 1 and
+# its line, never by a signal, never by waiting for the compositor for good.
+#   bash wayland_lost_at_opening.sh EXECUTABLE SOURCE_DIR
+set -uo pipefail
+exe=$(readlink -f "$1")
+
+work=$(mktemp -d)
+# shellcheck source=lib/virtual_display.bash
+. "$(dirname "$0")/lib/virtual_display.bash"
+require_tools Xvfb weston xdotool xdpyinfo
+
+cleanup() {
+  [ -n "${game:-}" ] && end_process "$game"
+  [ -n "${weston:-}" ] && end_process "$weston"
+  [ -n "${xvfb:-}" ] && end_process "$xvfb"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+screen_w=1280 screen_h=720
+start_display "${screen_w}x$screen_h" || fail "no virtual display could be started"
+# shellcheck source=lib/compositor.bash
+. "$(dirname "$0")/lib/compositor.bash"
+
+# A sanitized build on a busy machine takes seconds to end.
+deadline=10
+# Milliseconds after the launch, and how the compositor ends.
+for moment in 40:KILL 70:TERM 100:KILL 130:TERM 170:KILL 210:TERM 250:KILL; do
+  ms=${moment%:*} signal=${moment#*:}
+  case="the compositor ended by $signal $ms ms after the launch"
+  start_compositor || fail "the compositor did not start"
+  launch_on_compositor
+  sleep "$(printf '0.%03d' "$ms")"
+  kill -s "$signal" "$weston"
+  # Bash's own word on a process ended by a signal is not the test's.
+  for _ in $(seq $((deadline * 10))); do kill -0 "$game" || break; sleep 0.1; done 2>/dev/null
+  if kill -0 "$game" 2>/dev/null; then
+    kill -KILL "$game"
+    fail "$case: the game was still there $deadline s later"
+  fi
+  wait "$game" 2>/dev/null
+  status=$?
+  game=""
+  end_process "$weston"
+  weston=""
+  [ "$status" -le 128 ] || fail "$case: the game was ended by signal $((status - 128))"
+  [ "$status" = 1 ] || fail "$case: the game ended with status $status"
+  grep -qE '^(cannot start the display:|the display was lost)' "$work/game.log" || fail \
+    "$case: the game said neither \"cannot start the display:...\" nor \"the display was lost...\""
+done
+echo "wayland lost-at-opening test passed"
