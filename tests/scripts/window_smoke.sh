@@ -2,8 +2,9 @@
 # The real game under a virtual display: it opens its window, shows its first picture whole in
 # full screen and in a window (Alt+Enter either way), takes keys and ends on Break with status 0;
 # then, on a 4:3 screen and a wide one, it keeps the X pointer where the game puts it and where
-# the hand left it, across Alt+Enter, in full screen to the picture (also when it came from
-# outside the window) and in a window to nothing.
+# the hand left it, across Alt+Enter (on the map's centre and its east), in full screen to the
+# picture (also when it came from outside the window, and the game aims where it lands) and in a
+# window to nothing.
 #   bash window_smoke.sh EXECUTABLE SOURCE_DIR
 set -uo pipefail
 exe=$(readlink -f "$1")
@@ -176,14 +177,15 @@ next_unit_awaits_at_centre() {
   fail "$1: the next unit came up with the pointer at $(pointer)," \
     "not at the centre ($(screen_point 320 160))"
 }
-# Alt+Enter in a unit's orders, to the window size $2: the pointer stays on the map's centre, the
-# page point it was on, so the aim does not move.
-switch_keeps_pointer_at_centre() {
-  point_at 320 160
+# Alt+Enter in a unit's orders, to the window size $2, with the pointer on the page point ($3, $4)
+# (default the map's centre): the pointer stays on that point, so the aim does not move.
+switch_keeps_pointer_on() {
+  local x=${3:-320} y=${4:-160}
+  point_at "$x" "$y"
   sleep 0.3
   switch_to "$2"
-  pointer_on 320 160 ||
-    fail "$1: the pointer went to $(pointer), off the centre ($(screen_point 320 160))"
+  pointer_on "$x" "$y" ||
+    fail "$1: the pointer went to $(pointer), off the page point $x $y ($(screen_point "$x" "$y"))"
 }
 # In full screen the pointer keeps to the picture: moved far left and far right by the hand, it
 # stops at the picture's first and last columns, not in the bands beside it.
@@ -249,6 +251,34 @@ switch_from_outside_puts_pointer_on_picture() {
     [ $((py - y)) -le 2 ] ||
     fail "$1: the pointer went to $px $py, not onto the picture's point nearest to $2 $3 ($x $y)"
 }
+# With a still hand, the game aims at the pointer's page point: the map keeps its aim pointer
+# when the hand moves the pointer off that point and back, which gives the game the point afresh.
+# An aim elsewhere moves its cross-hair and reach circle, some hundred pixels; the blinking unit
+# is a few. The map is first left to settle: a slow game may still be drawing its first one in
+# the new mode.
+still_hand_aims_at_pointer() {
+  local n="" settled=0
+  page_picture still || fail "no picture of the screen"
+  for _ in $(seq 50); do
+    sleep 0.3
+    page_picture again || continue
+    n=$(part_differing still again "$map_part")
+    mv "$work/again.png" "$work/still.png"
+    [ "${n:-999}" -le 30 ] 2>/dev/null && settled=1 && break
+  done
+  [ "$settled" = 1 ] || fail "$1: the map never settled: $n pixels changed between pictures"
+  xdotool mousemove_relative 1 0
+  sleep 0.1
+  xdotool mousemove_relative -- -1 0
+  for _ in $(seq 50); do
+    sleep 0.2
+    page_picture moved || continue
+    n=$(part_differing still moved "$map_part")
+    [ "${n:-999}" -le 30 ] 2>/dev/null && return 0
+  done
+  fail "$1: the game aimed elsewhere than the pointer: moved off its point and back by the" \
+    "hand, the aim changed $n map pixels"
+}
 space_elsewhere_brings_pointer_to_centre() {
   point_at 600 100
   sleep 0.3
@@ -270,18 +300,24 @@ for screen in 1024x768 1280x720; do
   pointer_kept_to_picture "$screen in full screen"
   # In a window, and back: the pointer stays on its page point, and a click where the switch left
   # it makes no step.
-  switch_keeps_pointer_at_centre "$screen, full screen to window" "640 480"
+  switch_keeps_pointer_on "$screen, full screen to window" "640 480"
   click_at_centre_makes_no_step "$screen in a window after Alt+Enter"
+  # On the map's east, right of the page's first 480 columns, Alt+Enter either way keeps the
+  # pointer on its page point too.
+  switch_keeps_pointer_on "$screen, window to full screen on the map's east" \
+    "$screen_w $screen_h" 600 100
+  switch_keeps_pointer_on "$screen, full screen to window on the map's east" "640 480" 600 100
   space_elsewhere_brings_pointer_to_centre "$screen in a window, a move ended by space"
-  switch_keeps_pointer_at_centre "$screen, window to full screen" "$screen_w $screen_h"
+  switch_keeps_pointer_on "$screen, window to full screen" "$screen_w $screen_h"
   click_at_centre_makes_no_step "$screen in full screen after Alt+Enter"
   pointer_kept_to_picture "$screen in full screen after Alt+Enter"
   # Into a window once more; the hand takes the pointer out of it, beside it on the side where
-  # full screen has its band, and Alt+Enter comes from there.
-  switch_keeps_pointer_at_centre "$screen, full screen to window again" "640 480"
+  # full screen has its band, and Alt+Enter comes from there: the game aims where it lands.
+  switch_keeps_pointer_on "$screen, full screen to window again" "640 480"
   pointer_free_in_window "$screen in a window after Alt+Enter"
   switch_from_outside_puts_pointer_on_picture \
     "$screen, window to full screen with the pointer outside the window" 100 $((screen_h / 2))
+  still_hand_aims_at_pointer "$screen, window to full screen with the pointer outside the window"
   pointer_kept_to_picture "$screen in full screen, entered with the pointer outside the window"
   end_with_break "$screen"
   end_game_and_display

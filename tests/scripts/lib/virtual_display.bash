@@ -77,14 +77,16 @@ launch_game() {
 # Finds the game's window within a minute (a machine busy building starts the game slowly): the
 # window captioned Untitled whose picture holds more than one colour. The game may make and drop
 # a window while it chooses how to draw (the first one never shows a picture), so a window found
-# by its caption alone can be gone the next moment. Sets `window`; false, saying why on standard
-# error, when the game ended first or no such window came.
+# by its caption alone can be gone the next moment, and a picture taken of it as it goes can wait
+# for it forever, holding the whole display: such a picture is given up after ten seconds. Sets
+# `window`; false, saying why on standard error, when the game ended first or no such window came.
 find_window() {
   local id colours
   window=""
   for _ in $(seq 300); do
     for id in $(xdotool search --name '^Untitled$' 2>/dev/null || true); do
-      colours=$(import -window "$id" png:- 2>/dev/null | convert - -format '%k' info: 2>/dev/null)
+      colours=$(timeout 10 import -window "$id" png:- 2>/dev/null |
+        convert - -format '%k' info: 2>/dev/null)
       if [ "${colours:-0}" -gt 1 ] 2>/dev/null; then
         window=$id
         return 0
