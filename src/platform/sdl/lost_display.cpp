@@ -57,7 +57,7 @@ void interrupted_while_opening(int signal_number) {
   raise(signal_number);
 }
 
-// Held by the opening guard alone.
+// While the window opens: set and cleared by the opening guard alone.
 std::atomic<bool> g_window_opening{false};
 
 }  // namespace
