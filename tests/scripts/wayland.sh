@@ -11,6 +11,9 @@ exe=$(readlink -f "$1")
 work=$(mktemp -d)
 # shellcheck source=lib/virtual_display.bash
 . "$(dirname "$0")/lib/virtual_display.bash"
+# shellcheck source=lib/compositor.bash
+. "$(dirname "$0")/lib/compositor.bash"
+trap end_game_compositor_and_display EXIT
 require_tools Xvfb weston xdotool xdpyinfo import convert compare
 # The frame that SDL has libdecor draw round the window on a desktop; the window's size and its
 # place in full screen go through it.
@@ -20,18 +23,8 @@ if ! compgen -G '/usr/lib/*/libdecor/plugins-1/*.so' >/dev/null &&
   exit 77
 fi
 
-cleanup() {
-  [ -n "${game:-}" ] && end_process "$game"
-  [ -n "${weston:-}" ] && end_process "$weston"
-  [ -n "${xvfb:-}" ] && end_process "$xvfb"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 screen_w=1280 screen_h=720
 start_display "${screen_w}x$screen_h" || fail "no virtual display could be started"
-# shellcheck source=lib/compositor.bash
-. "$(dirname "$0")/lib/compositor.bash"
 screen() { import -window root "$work/$1.png" 2>/dev/null; }
 # Pixels that differ between two pictures.
 differing() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d. -f1 || true; }

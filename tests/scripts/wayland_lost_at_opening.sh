@@ -10,20 +10,13 @@ exe=$(readlink -f "$1")
 work=$(mktemp -d)
 # shellcheck source=lib/virtual_display.bash
 . "$(dirname "$0")/lib/virtual_display.bash"
+# shellcheck source=lib/compositor.bash
+. "$(dirname "$0")/lib/compositor.bash"
+trap end_game_compositor_and_display EXIT
 require_tools Xvfb weston xdotool xdpyinfo
-
-cleanup() {
-  [ -n "${game:-}" ] && end_process "$game"
-  [ -n "${weston:-}" ] && end_process "$weston"
-  [ -n "${xvfb:-}" ] && end_process "$xvfb"
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 screen_w=1280 screen_h=720
 start_display "${screen_w}x$screen_h" || fail "no virtual display could be started"
-# shellcheck source=lib/compositor.bash
-. "$(dirname "$0")/lib/compositor.bash"
 
 # A sanitized build on a busy machine takes seconds to end.
 deadline=10

@@ -1,7 +1,7 @@
 # What the scripts that run the game on SDL's own Wayland driver share: a compositor (weston) that
 # draws into the tests' virtual display, with no panel and a background of one colour, and the
-# game started on it. Sourced after virtual_display.bash, once start_display has given DISPLAY, by
-# a script that has set `work`, `screen_w` and `screen_h`; safe under `set -e`.
+# game started on it. Sourced after virtual_display.bash by a script that has set `work`, and
+# `screen_w` and `screen_h` before it starts the compositor; safe under `set -e`.
 
 # The virtual display's GL keeps its shader cache on a thread of the lowest priority, which a
 # loaded machine leaves unscheduled for seconds: a process that has ended at once gives its status
@@ -50,4 +50,13 @@ start_compositor() {
 # The game on the compositor, through SDL's own Wayland driver. Sets `game`.
 launch_on_compositor() {
   SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=$socket launch_game
+}
+
+# The game, the compositor and the display end in that order, so that none outlives the script;
+# the script's EXIT trap.
+end_game_compositor_and_display() {
+  [ -n "${game:-}" ] && end_process "$game"
+  [ -n "${weston:-}" ] && end_process "$weston"
+  [ -n "${xvfb:-}" ] && end_process "$xvfb"
+  rm -rf "$work"
 }
