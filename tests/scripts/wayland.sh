@@ -13,7 +13,6 @@ work=$(mktemp -d)
 . "$(dirname "$0")/lib/virtual_display.bash"
 # shellcheck source=lib/compositor.bash
 . "$(dirname "$0")/lib/compositor.bash"
-trap end_game_compositor_and_display EXIT
 require_tools Xvfb weston xdotool xdpyinfo import convert compare
 # The frame that SDL has libdecor draw round the window on a desktop; the window's size and its
 # place in full screen go through it.
@@ -68,11 +67,10 @@ settle() {
       moved=1
       continue
     fi
-    if [ -n "$previous" ] && [ "$(differing settled latest)" -le "$big_change" ] 2>/dev/null; then
-      mv "$work/latest.png" "$work/settled.png"
-      return 0
-    fi
+    local still=""
+    [ -n "$previous" ] && [ "$(differing settled latest)" -le "$big_change" ] 2>/dev/null && still=1
     mv "$work/latest.png" "$work/settled.png"
+    [ -n "$still" ] && return 0
     previous=1
     sleep 0.3
   done
@@ -91,12 +89,16 @@ else
   pic_w=$screen_w pic_h=$((screen_w * 480 / 640))
 fi
 pic_x=$(((screen_w - pic_w) / 2)) pic_y=$(((screen_h - pic_h) / 2))
+# The page in the screen's picture $1.png, into $2.png.
+page_of() {
+  convert "$work/$1.png" -crop "${pic_w}x${pic_h}+${pic_x}+${pic_y}" +repage -sample '640x480!' \
+    "$work/$2.png"
+}
 full_screen_picture() {
   [ "$(convert "$work/settled.png" -fill black -draw "rectangle $pic_x,$pic_y \
     $((pic_x + pic_w - 1)),$((pic_y + pic_h - 1))" -format '%[fx:maxima]' info:)" = 0 ] ||
     fail "$2: the screen beside the picture is not black"
-  convert "$work/settled.png" -crop "${pic_w}x${pic_h}+${pic_x}+${pic_y}" +repage \
-    -sample '640x480!' "$work/$1.png"
+  page_of settled "$1"
 }
 # In a window: the window with its frame is the largest part of the screen that is not
 # background (the compositor's pointer may stand apart from it). The frame (a shadow on every
@@ -169,9 +171,7 @@ game=""
 
 # The page that full screen shows now, in $1.png.
 page_now() {
-  screen "$1-screen" || return 1
-  convert "$work/$1-screen.png" -crop "${pic_w}x${pic_h}+${pic_x}+${pic_y}" +repage \
-    -sample '640x480!' "$work/$1.png"
+  screen "$1-screen" && page_of "$1-screen" "$1"
 }
 # The world map's sea, which covers more than two thirds of the map at the page's top; the
 # instructions show none of it.

@@ -12,7 +12,6 @@ work=$(mktemp -d)
 . "$(dirname "$0")/lib/virtual_display.bash"
 # shellcheck source=lib/compositor.bash
 . "$(dirname "$0")/lib/compositor.bash"
-trap end_game_compositor_and_display EXIT
 require_tools Xvfb weston xdotool xdpyinfo
 
 screen_w=1280 screen_h=720

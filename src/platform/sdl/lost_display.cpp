@@ -153,38 +153,34 @@ std::string compositor_socket() {
   return std::string(folder) + "/" + name;
 }
 
-}  // namespace
-
 // The server of a display of this machine listens on a socket named after its number, in the
 // abstract namespace, in /tmp/.X11-unix, or both.
+bool x_server_listens(const LocalDisplay& local) {
+  const std::string path = "/tmp/.X11-unix/X" + local.number;
+  return socket_listens(std::string(1, '\0') + path) || socket_listens(path);
+}
+
+}  // namespace
+
 XServerAnswer local_x_server_at(const char* display) {
   const std::optional<LocalDisplay> local = local_display(display);
   if (!local) return XServerAnswer::unknown;
-  const std::string path = "/tmp/.X11-unix/X" + local->number;
-  return socket_listens(std::string(1, '\0') + path) || socket_listens(path)
-             ? XServerAnswer::listens
-             : XServerAnswer::silent;
+  return x_server_listens(*local) ? XServerAnswer::listens : XServerAnswer::silent;
 }
 
 std::string why_no_window_system(const char* display) {
   if (display == nullptr || *display == '\0') return "DISPLAY is not set";
   const std::string named = std::string("DISPLAY=") + display;
-  switch (local_x_server_at(display)) {
-    case XServerAnswer::silent:
-      return "no window system answered at " + named;
-    case XServerAnswer::listens: {
-      // Xlib refuses a screen that the server does not have the same way as a server that
-      // refuses the game.
-      const std::string screen = local_display(display)->screen;
-      if (screen.find_first_not_of('0') == std::string::npos)
-        return "the window system at " + named + " refused the connection";
-      return "the window system at " + named + " refused the connection, or has no screen " +
-             screen;
-    }
-    case XServerAnswer::unknown:
-      break;
-  }
-  return named + " could not be opened (no window system there, or it refused the connection)";
+  const std::optional<LocalDisplay> local = local_display(display);
+  if (!local)
+    return named + " could not be opened (no window system there, or it refused the connection)";
+  if (!x_server_listens(*local)) return "no window system answered at " + named;
+  // Xlib refuses a screen that the server does not have the same way as a server that refuses
+  // the game.
+  if (local->screen.find_first_not_of('0') == std::string::npos)
+    return "the window system at " + named + " refused the connection";
+  return "the window system at " + named + " refused the connection, or has no screen " +
+         local->screen;
 }
 
 int wayland_connection_error(wl_display* display) {

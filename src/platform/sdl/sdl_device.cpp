@@ -149,7 +149,7 @@ struct SdlDevice::Impl {
   bool make_window();
   bool make_renderer();
   bool make_texture();
-  bool show_blank();
+  void show_blank();
 
   bool present();
   int row_step() const;
@@ -188,8 +188,9 @@ bool SdlDevice::open() {
   WindowOpeningGuard guard;
   if (!impl_->connect()) return false;
   if (impl_->on_wayland()) guard.watch_compositor();
-  return impl_->make_window() && impl_->make_renderer() && impl_->make_texture() &&
-         impl_->show_blank();
+  if (!impl_->make_window() || !impl_->make_renderer() || !impl_->make_texture()) return false;
+  impl_->show_blank();
+  return true;
 }
 
 // The video driver, connected to the window system; a driver that draws nowhere is a window
@@ -251,11 +252,10 @@ bool SdlDevice::Impl::make_texture() {
   return true;
 }
 
-bool SdlDevice::Impl::show_blank() {
+void SdlDevice::Impl::show_blank() {
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
   SDL_StartTextInput();
-  return true;
 }
 
 int SdlDevice::run(std::function<void()> game) {

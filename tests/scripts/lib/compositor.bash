@@ -1,7 +1,8 @@
 # What the scripts that run the game on SDL's own Wayland driver share: a compositor (weston) that
 # draws into the tests' virtual display, with no panel and a background of one colour, and the
-# game started on it. Sourced after virtual_display.bash by a script that has set `work`, and
-# `screen_w` and `screen_h` before it starts the compositor; safe under `set -e`.
+# game started on it, all ended with the script (its EXIT trap). Sourced after virtual_display.bash
+# by a script that has set `work`, and `screen_w` and `screen_h` before it starts the compositor;
+# safe under `set -e`.
 
 # The virtual display's GL keeps its shader cache on a thread of the lowest priority, which a
 # loaded machine leaves unscheduled for seconds: a process that has ended at once gives its status
@@ -52,11 +53,12 @@ launch_on_compositor() {
   SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=$socket launch_game
 }
 
-# The game, the compositor and the display end in that order, so that none outlives the script;
-# the script's EXIT trap.
+# When the script ends, the game, the compositor and the display end in that order, so that none
+# outlives it, and its folder goes.
 end_game_compositor_and_display() {
   [ -n "${game:-}" ] && end_process "$game"
   [ -n "${weston:-}" ] && end_process "$weston"
   [ -n "${xvfb:-}" ] && end_process "$xvfb"
   rm -rf "$work"
 }
+trap end_game_compositor_and_display EXIT
