@@ -14,6 +14,9 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr int kHorizon = 300;
+// The top of the prompt's line; the sun's road on the water fades out above it.
+constexpr int kPromptTop = 452;
+constexpr int kRoadEnd = kPromptTop - 8;
 
 // Palette entries used.
 constexpr uint8_t kBlack = 248, kWhite = 15, kStarGrey = 29, kMoon = 92;
@@ -114,13 +117,16 @@ void sun(Canvas& c) {
 void sea(Canvas& c) {
   for (int y = kHorizon; y < kHeight; ++y)
     c.fill(0, y, kWidth - 1, y, kSeaBands[(y - kHorizon) / 10]);
-  // The sun's road on the water: short strokes that widen towards the viewer.
+  // The sun's road on the water: short strokes that widen towards the viewer, then thin
+  // out, one stroke fewer every 10 rows, and end a few rows above the prompt, so that its
+  // words stand on calm water. A stroke left out still draws its numbers, so the strokes
+  // above stay where they were.
   Scatter s{11};
-  for (int y = kHorizon + 3; y < kHeight; y += 5) {
-    const int spread = 70 - (y - kHorizon) / 4;
+  for (int y = kHorizon + 3; y < kRoadEnd; y += 5) {
+    const int spread = 70 - (y - kHorizon) / 4, strokes = 1 + (kRoadEnd - 1 - y) / 10;
     for (int i = 0; i < 4; ++i) {
       const int x = 420 - spread + s.next(2 * spread + 1), len = 6 + s.next(18);
-      c.fill(x, y, x + len, y, y < 360 ? kSunBands[3] : kSunBands[4]);
+      if (i < strokes) c.fill(x, y, x + len, y, y < 360 ? kSunBands[3] : kSunBands[4]);
     }
   }
 }
@@ -175,7 +181,7 @@ IndexedPicture draw_end_screen(const PageStyle& style) {
   harbour_city(c);
   ship(c);
   c.centred_words("THE WAR IS OVER", 96, 3, kTitle);
-  c.words("Press any key to leave the field.", 360, 452, 1, kNote);
+  c.words("Press any key to leave the field.", 360, kPromptTop, 1, kNote);
   return c.take();
 }
 
