@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <ostream>
@@ -81,7 +82,7 @@ TEST(SdlDisplayLossDeathTest, EndsTheProcessAtOnceWithStatusOneWhateverTheGameTh
   for (const GameActivity& activity : kActivities) {
     SCOPED_TRACE(activity.what);
     EXPECT_EXIT(lose_the_display_during(activity), testing::ExitedWithCode(1),
-                "the display was lost");
+                "^the display was lost: the game ends");
   }
 }
 
@@ -167,6 +168,257 @@ class Deadline {
   Deadline(const Deadline&) = delete;
   Deadline& operator=(const Deadline&) = delete;
 };
+
+// An environment variable set, or unset (nullopt), for the life of the object, then as it was.
+class Setting {
+ public:
+  Setting(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* was = std::getenv(name)) was_ = was;
+    if (value)
+      setenv(name, value->c_str(), 1);
+    else
+      unsetenv(name);
+  }
+  ~Setting() {
+    if (was_)
+      setenv(name_, was_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+  Setting(const Setting&) = delete;
+  Setting& operator=(const Setting&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> was_;
+};
+
+// The line of each phase: with the opening's guard held the game has not started, so the display
+// cannot start; once the guard has ended, the game that was playing ends.
+TEST(SdlWindowOpeningDeathTest, ALossWhileTheWindowOpensSaysThatTheDisplayCannotStart) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const Deadline deadline{5};
+        const platform::WindowOpeningGuard guard;
+        platform::leave_for_lost_display("the test's reason");
+      },
+      testing::ExitedWithCode(1),
+      "^cannot start the display: the display was lost while the window opened \\(the test's "
+      "reason\\)\n$")
+      << "a display lost while the opening's guard is held must say only that the display cannot "
+         "start (the game never started)";
+}
+
+TEST(SdlWindowOpeningDeathTest, ALossOnceTheWindowHasOpenedSaysThatTheGameEnds) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const Deadline deadline{5};
+        { const platform::WindowOpeningGuard guard; }
+        platform::leave_for_lost_display("the test's reason");
+      },
+      testing::ExitedWithCode(1), "^the display was lost: the game ends \\(the test's reason\\)\n$")
+      << "a display lost once the opening's guard has ended must say only that the game ends (not "
+         "that the display cannot start)";
+}
+
+// A compositor of the test's own, as the Wayland client library finds it where WAYLAND_DISPLAY is
+// a path: a socket that takes connections, in a folder of its own; XDG_RUNTIME_DIR is unset, so
+// the path is all there is to go on. Made in a death test's child alone (the parent makes none),
+// which plays the compositor: the game is a process it forks, which the watch may end at any
+// moment, so the socket and its folder are still removed, by the process that made them.
+class CompositorOfTheTestsOwn {
+ public:
+  CompositorOfTheTestsOwn() {
+    char folder[] = "/tmp/compositor-watch-test-XXXXXX";
+    if (mkdtemp(folder) == nullptr) give_up("no folder of the test's own could be made in /tmp");
+    folder_ = folder;
+    path_ = folder_ + "/wayland-test";
+    sockaddr_un at{};
+    at.sun_family = AF_UNIX;
+    std::memcpy(at.sun_path, path_.c_str(), path_.size() + 1);
+    socket_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket_ < 0 || bind(socket_, reinterpret_cast<const sockaddr*>(&at), sizeof at) != 0 ||
+        listen(socket_, 64) != 0)
+      give_up("the compositor's socket could not be made to listen at " + path_);
+    setenv("WAYLAND_DISPLAY", path_.c_str(), 1);
+    unsetenv("XDG_RUNTIME_DIR");
+  }
+  ~CompositorOfTheTestsOwn() { remove(); }
+  CompositorOfTheTestsOwn(const CompositorOfTheTestsOwn&) = delete;
+  CompositorOfTheTestsOwn& operator=(const CompositorOfTheTestsOwn&) = delete;
+
+  const std::string& path() const { return path_; }
+  // In the game's process: the socket's end is the compositor's alone.
+  void leave_to_the_compositor() {
+    close(socket_);
+    socket_ = -1;
+    path_.clear();
+  }
+  // The connections made to the socket since the last call (each of the watch's looks makes one).
+  int connections() {
+    int taken = 0;
+    for (int fd; (fd = accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0; ++taken) close(fd);
+    return taken;
+  }
+  // The compositor goes as a killed one does: its socket's file stays, taking no connections.
+  void close_socket() {
+    if (socket_ >= 0) close(socket_);
+    socket_ = -1;
+  }
+  void remove() {
+    close_socket();
+    if (!path_.empty()) unlink(path_.c_str());
+    if (!folder_.empty()) rmdir(folder_.c_str());
+    path_.clear();
+    folder_.clear();
+  }
+  [[noreturn]] void give_up(const std::string& why) {
+    remove();
+    std::fprintf(stderr, "FAILED: %s\n", why.c_str());
+    _exit(3);
+  }
+
+ private:
+  std::string folder_;
+  std::string path_;
+  int socket_ = -1;
+};
+
+// How long a game whose window opens may outlive its compositor: the watch looks every 50 ms.
+constexpr auto kGoneWithin = 500ms;
+
+// What the connections made to the compositor's socket before it went tell of a watch that did not
+// see it go.
+std::string what_the_looks_tell(int looks) {
+  if (looks == 0) return "the game had never connected to it: it watched no socket, or another";
+  if (looks == 1)
+    return "the game had connected to it once, as its watch began, and not again in the 300 ms "
+           "after: it looks too seldom";
+  return "the game had connected to it " + std::to_string(looks) +
+         " times before, and did not see it go";
+}
+
+// In a death test's child, the compositor: the game (a process of its own) opens its window with
+// the compositor watched; 300 ms on the compositor goes. Where `opened_first`, the game's window
+// has opened (its guard ended) before that, and the game runs on for a while. The child ends as
+// the game did, or says that the game was still there kGoneWithin after the compositor went.
+[[noreturn]] void lose_the_compositor(bool opened_first) {
+  const Deadline deadline{5};
+  CompositorOfTheTestsOwn compositor;
+  int told[2];
+  if (pipe(told) != 0) compositor.give_up("no pipe for the game's word");
+  const pid_t game = fork();
+  if (game < 0) compositor.give_up("no process for the game");
+  if (game == 0) {
+    const Deadline game_deadline{5};
+    compositor.leave_to_the_compositor();
+    {
+      platform::WindowOpeningGuard guard;
+      guard.watch_compositor();
+      if (!opened_first) {
+        (void)!write(told[1], "w", 1);
+        for (;;) pause();
+      }
+      std::this_thread::sleep_for(100ms);
+    }
+    (void)!write(told[1], "o", 1);
+    std::this_thread::sleep_for(kGoneWithin / 2);
+    _exit(0);
+  }
+  close(told[1]);
+  char word = 0;
+  if (read(told[0], &word, 1) != 1) compositor.give_up("the game ended before its window opened");
+  std::this_thread::sleep_for(opened_first ? 0ms : 300ms);
+  const int looks = compositor.connections();
+  compositor.close_socket();
+  const auto closed = std::chrono::steady_clock::now();
+  int status = 0;
+  while (waitpid(game, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() - closed > kGoneWithin) {
+      kill(game, SIGKILL);
+      waitpid(game, &status, 0);
+      compositor.give_up("the game was still there " + std::to_string(kGoneWithin.count()) +
+                         " ms after its compositor's socket (WAYLAND_DISPLAY=" + compositor.path() +
+                         ") stopped taking connections; " + what_the_looks_tell(looks));
+    }
+    std::this_thread::sleep_for(2ms);
+  }
+  compositor.remove();
+  if (WIFSIGNALED(status)) {
+    std::fprintf(stderr, "FAILED: the game was ended by signal %d\n", WTERMSIG(status));
+    _exit(3);
+  }
+  _exit(WEXITSTATUS(status));
+}
+
+// ThreadSanitizer, where it runs, sleeps a second in every process's exit (its atexit_sleep_ms),
+// which would stand in for the game's own pace: the death tests' children are told not to.
+Setting no_sleep_on_the_way_out() {
+  const char* options = std::getenv("TSAN_OPTIONS");
+  return Setting("TSAN_OPTIONS",
+                 std::string(options != nullptr ? options : "") + ":atexit_sleep_ms=0");
+}
+
+TEST(SdlWindowOpeningDeathTest, ACompositorGoneWhileTheWindowOpensEndsTheGameWellUnderASecondOn) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const Setting tsan = no_sleep_on_the_way_out();
+  EXPECT_EXIT(lose_the_compositor(false), testing::ExitedWithCode(1),
+              "^cannot start the display: the display was lost while the window opened \\(the "
+              "compositor has gone\\)\n$")
+      << "the watch must see, within a few of its looks, that the compositor's socket named by an "
+         "absolute WAYLAND_DISPLAY no longer takes connections, and end the game with the "
+         "opening's line";
+}
+
+TEST(SdlWindowOpeningDeathTest, ACompositorGoneOnceTheWindowHasOpenedIsNoLongerTheWatchs) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const Setting tsan = no_sleep_on_the_way_out();
+  EXPECT_EXIT(lose_the_compositor(true), testing::ExitedWithCode(0), "^$")
+      << "once the opening's guard has ended its watch must have ended too";
+}
+
+// A game started with Ctrl+C ignored (in the background of a script, or of a shell without job
+// control) keeps it ignored while its window opens, and once it has opened.
+TEST(SdlWindowOpeningDeathTest, ACtrlCIgnoredAtTheStartStaysIgnoredWhileTheWindowOpens) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const Deadline deadline{5};
+        signal(SIGINT, SIG_IGN);
+        {
+          const platform::WindowOpeningGuard guard;
+          raise(SIGINT);
+        }
+        raise(SIGINT);
+        _exit(0);
+      },
+      testing::ExitedWithCode(0), "^$")
+      << "a Ctrl+C ignored at the start must not end the game while its window opens";
+}
+
+// SDL takes a TERM as a quit, which nothing reads while the window opens: with the guard held the
+// TERM ends the game by the signal, also where Ctrl+C is ignored.
+TEST(SdlWindowOpeningDeathTest, ATermWhileTheWindowOpensEndsTheGameByTheSignal) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const Deadline deadline{5};
+        signal(SIGINT, SIG_IGN);
+        signal(SIGTERM, [](int) {
+          constexpr char kSaid[] = "the TERM was taken as a quit that nothing reads\n";
+          (void)!write(STDERR_FILENO, kSaid, sizeof kSaid - 1);
+        });
+        {
+          const platform::WindowOpeningGuard guard;
+          raise(SIGTERM);
+        }
+        _exit(0);
+      },
+      testing::KilledBySignal(SIGTERM), "^$")
+      << "a TERM while the window opens must end the game by the signal";
+}
 
 // Where a server of this machine listens: a socket named after its display's number, in the
 // abstract namespace, in the folder /tmp/.X11-unix (a server started with -nolisten local), or
