@@ -550,13 +550,18 @@ TEST_P(SdlDisplayStart, ALocalDisplayIsToldApartByWhetherItsServerListens) {
       {":" + n_ + ".0", XServerAnswer::listens},
       {"unix:" + n_, XServerAnswer::listens},
       {"unix:" + n_ + ".1", XServerAnswer::listens},
-      // Names that this machine's sockets do not answer for.
+      // The X library reads the number as strtoul does.
+      {":0" + n_, XServerAnswer::listens},
+      {":+" + n_ + ".0", XServerAnswer::listens},
+      // Names that this machine's sockets do not answer for, and names the X library cannot read.
       {"localhost:" + n_, XServerAnswer::unknown},
       {"host.example:" + n_ + ".0", XServerAnswer::unknown},
       {"/private/tmp/launch/org.server:" + n_, XServerAnswer::unknown},
       {":", XServerAnswer::unknown},
       {":" + n_ + ".", XServerAnswer::unknown},
       {":" + n_ + "x", XServerAnswer::unknown},
+      {":" + n_ + ".0x", XServerAnswer::unknown},
+      {"unix:", XServerAnswer::unknown},
       {"unix", XServerAnswer::unknown},
   };
   for (const auto& c : cases)
@@ -579,6 +584,9 @@ TEST_P(SdlDisplayStart, TheWhyOfAFailedStartIsTrueOfTheServerThere) {
     return "DISPLAY=" + display +
            " could not be opened (no window system there, or it refused the connection)";
   };
+  const auto unreadable = [](const std::string& display) {
+    return "DISPLAY=" + display + " is not a display name";
+  };
   struct Case {
     std::optional<std::string> display;  // nullopt: not set
     std::string why;
@@ -600,12 +608,29 @@ TEST_P(SdlDisplayStart, TheWhyOfAFailedStartIsTrueOfTheServerThere) {
       {"localhost:10.0", not_opened("localhost:10.0")},
       {"host.invalid:0", not_opened("host.invalid:0")},
       {"/private/tmp/launch/org.server:0", not_opened("/private/tmp/launch/org.server:0")},
+      // Names of this machine's form that the X library cannot read, beside a server that would
+      // take ":N" (xdpyinfo fails on them the same way).
+      {":" + n_ + ".", unreadable(":" + n_ + ".")},
+      {":" + n_ + "x", unreadable(":" + n_ + "x")},
+      {":" + n_ + ".0x", unreadable(":" + n_ + ".0x")},
+      {":" + n_ + ".0.0", unreadable(":" + n_ + ".0.0")},
+      {"unix:" + n_ + ".", unreadable("unix:" + n_ + ".")},
+      {":", unreadable(":")},
+      {"unix:", unreadable("unix:")},
+      {":.0", unreadable(":.0")},
+      // The X library reads these as display N.
+      {":0" + n_, refused(":0" + n_)},
+      {":+" + n_ + ".+1", refused(":+" + n_ + ".+1") + ", or has no screen 1"},
+      // Other forms, that the X library cannot read either, keep the hedged line.
+      {"unix", not_opened("unix")},
+      {"host.invalid:x", not_opened("host.invalid:x")},
   };
   for (const Case& c : listening) check(c);
   server_.stop();
   const Case gone[] = {
       {":" + n_, "no window system answered at DISPLAY=:" + n_},
       {":" + n_ + ".1", "no window system answered at DISPLAY=:" + n_ + ".1"},
+      {":" + n_ + ".", unreadable(":" + n_ + ".")},
   };
   for (const Case& c : gone) check(c);
 }
@@ -616,5 +641,153 @@ INSTANTIATE_TEST_SUITE_P(SdlServerSockets, SdlDisplayStart,
                            return where.param == Listens::abstract ? "InTheAbstractNamespace"
                                                                    : "InTheFolder";
                          });
+
+// Where the Wayland client library looks for the compositor: a folder of the test's own, as
+// XDG_RUNTIME_DIR or in an absolute WAYLAND_DISPLAY, with compositors' sockets in it; the
+// variables are as they were after the test.
+class SdlCompositorStart : public testing::Test {
+ protected:
+  void SetUp() override {
+    char folder[] = "/tmp/compositor-start-test-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr) << "no folder of the test's own could be made in /tmp";
+    folder_ = folder;
+  }
+  void TearDown() override {
+    for (int fd : listening_) close(fd);
+    for (const std::string& name : made_) unlink((folder_ + "/" + name).c_str());
+    if (!folder_.empty()) rmdir(folder_.c_str());
+  }
+
+  // A socket named `name` in the folder, taking connections where `listens`, else left as a
+  // compositor ended by a KILL leaves it; its path.
+  std::string compositor(const std::string& name, bool listens) {
+    const std::string path = folder_ + "/" + name;
+    sockaddr_un at{};
+    at.sun_family = AF_UNIX;
+    std::memcpy(at.sun_path, path.c_str(), path.size() + 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at), 0) << path;
+    made_.push_back(name);
+    EXPECT_EQ(listen(fd, 4), 0);
+    if (listens)
+      listening_.push_back(fd);
+    else
+      close(fd);
+    return path;
+  }
+
+  const Deadline deadline_{5};
+  const Setting runtime_{"XDG_RUNTIME_DIR", std::nullopt};
+  const Setting name_{"WAYLAND_DISPLAY", std::nullopt};
+  const Setting socket_{"WAYLAND_SOCKET", std::nullopt};
+  std::string folder_;
+  std::vector<std::string> made_;
+  std::vector<int> listening_;
+};
+
+std::string said(const std::optional<std::string>& why) {
+  return why ? "\"" + *why + "\"" : "nothing (a compositor answered)";
+}
+
+TEST_F(SdlCompositorStart, TheLineSaysWhereNoCompositorAnswered) {
+  const std::string gone = compositor("gone", false);
+  struct Case {
+    std::optional<std::string> runtime_folder;  // nullopt: not set
+    std::optional<std::string> name;            // WAYLAND_DISPLAY; nullopt: not set
+    std::string why;
+  };
+  const auto none_at = [](const std::string& path) { return "no compositor answered at " + path; };
+  const Case cases[] = {
+      // As the client library does, wayland-0 where WAYLAND_DISPLAY is not set.
+      {folder_, std::nullopt, none_at(folder_ + "/wayland-0")},
+      {folder_, "no-socket", none_at(folder_ + "/no-socket")},
+      // An empty name is not left out: the library tries the folder itself.
+      {folder_, "", none_at(folder_ + "/")},
+      // A compositor gone before the connect, its socket's file left behind.
+      {folder_, "gone", none_at(gone)},
+      {std::nullopt, gone, none_at(gone)},
+      {std::nullopt, folder_ + "/nothing", none_at(folder_ + "/nothing")},
+      {"not-a-path", folder_ + "/nothing", none_at(folder_ + "/nothing")},
+      // A name needs the folder.
+      {std::nullopt, std::nullopt, "XDG_RUNTIME_DIR is not set"},
+      {std::nullopt, "wayland-1", "XDG_RUNTIME_DIR is not set"},
+      {"", "wayland-1", "XDG_RUNTIME_DIR is not set"},
+      {"not-a-path", "wayland-1", "XDG_RUNTIME_DIR=not-a-path is not an absolute path"},
+  };
+  for (const Case& c : cases) {
+    const Setting runtime("XDG_RUNTIME_DIR", c.runtime_folder);
+    const Setting name("WAYLAND_DISPLAY", c.name);
+    EXPECT_EQ(said(platform::why_no_compositor()), said(c.why))
+        << "XDG_RUNTIME_DIR=" << c.runtime_folder.value_or("(not set)")
+        << " WAYLAND_DISPLAY=" << c.name.value_or("(not set)");
+  }
+}
+
+// Where a compositor answered, something else failed: SDL's reason stands.
+TEST_F(SdlCompositorStart, ACompositorThatAnsweredLeavesTheReasonToSdl) {
+  const std::string live = compositor("wayland-0", true);
+  struct Case {
+    std::optional<std::string> runtime_folder;
+    std::optional<std::string> name;
+  };
+  const Case cases[] = {{folder_, std::nullopt}, {folder_, "wayland-0"}, {std::nullopt, live}};
+  for (const Case& c : cases) {
+    const Setting runtime("XDG_RUNTIME_DIR", c.runtime_folder);
+    const Setting name("WAYLAND_DISPLAY", c.name);
+    EXPECT_EQ(said(platform::why_no_compositor()), said(std::nullopt))
+        << "XDG_RUNTIME_DIR=" << c.runtime_folder.value_or("(not set)")
+        << " WAYLAND_DISPLAY=" << c.name.value_or("(not set)");
+  }
+  // Handed a connection of its own, the client library looks for no socket.
+  const Setting handed("WAYLAND_SOCKET", "99");
+  const Setting name("WAYLAND_DISPLAY", "no-socket");
+  EXPECT_EQ(said(platform::why_no_compositor()), said(std::nullopt)) << "WAYLAND_SOCKET=99";
+}
+
+// The folder of another user, as after su: whether a compositor is there cannot be told, and the
+// line does not say that none answered.
+TEST(SdlCompositorStartDeathTest, ASocketTheGameMayNotReachIsNotSaidToBeSilent) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const Deadline deadline{5};
+        char folder[] = "/tmp/compositor-start-test-XXXXXX";
+        if (mkdtemp(folder) == nullptr) {
+          std::fprintf(stderr, "FAILED: no folder of the test's own could be made in /tmp\n");
+          _exit(3);
+        }
+        const std::string path = std::string(folder) + "/wayland-0";
+        sockaddr_un at{};
+        at.sun_family = AF_UNIX;
+        std::memcpy(at.sun_path, path.c_str(), path.size() + 1);
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const bool made =
+            bind(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0 && listen(fd, 4) == 0;
+        setenv("XDG_RUNTIME_DIR", folder, 1);
+        unsetenv("WAYLAND_DISPLAY");
+        // Root passes by the folder's permissions: it looks as another user.
+        const bool root = geteuid() == 0;
+        const bool shut = root ? seteuid(65534) == 0 : chmod(folder, 0) == 0;
+        const std::optional<std::string> why = platform::why_no_compositor();
+        if (root)
+          (void)!seteuid(0);
+        else
+          chmod(folder, 0700);
+        close(fd);
+        unlink(path.c_str());
+        rmdir(folder);
+        if (!made || !shut)
+          std::fprintf(stderr, "FAILED: %s\n",
+                       !made ? "no compositor's socket could be made"
+                             : "the folder could not be shut to the game");
+        std::fprintf(stderr, "%s\n", said(why).c_str());
+        _exit(0);
+      },
+      testing::ExitedWithCode(0),
+      "^\"no permission to look for a compositor at "
+      "/tmp/compositor-start-test-[^/]+/wayland-0\"\n$")
+      << "a compositor's socket the game may not reach must not be said to be silent";
+}
 
 }  // namespace
