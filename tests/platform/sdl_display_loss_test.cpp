@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <ostream>
@@ -81,7 +82,7 @@ TEST(SdlDisplayLossDeathTest, EndsTheProcessAtOnceWithStatusOneWhateverTheGameTh
   for (const GameActivity& activity : kActivities) {
     SCOPED_TRACE(activity.what);
     EXPECT_EXIT(lose_the_display_during(activity), testing::ExitedWithCode(1),
-                "the display was lost");
+                "^the display was lost: the game ends");
   }
 }
 
@@ -167,6 +168,257 @@ class Deadline {
   Deadline(const Deadline&) = delete;
   Deadline& operator=(const Deadline&) = delete;
 };
+
+// An environment variable set, or unset (nullopt), for the life of the object, then as it was.
+class Setting {
+ public:
+  Setting(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* was = std::getenv(name)) was_ = was;
+    if (value)
+      setenv(name, value->c_str(), 1);
+    else
+      unsetenv(name);
+  }
+  ~Setting() {
+    if (was_)
+      setenv(name_, was_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+  Setting(const Setting&) = delete;
+  Setting& operator=(const Setting&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> was_;
+};
+
+// The line of each phase: with the opening's guard held the game has not started, so the display
+// cannot start; once the guard has ended, the game that was playing ends.
+TEST(SdlWindowOpeningDeathTest, ALossWhileTheWindowOpensSaysThatTheDisplayCannotStart) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const Deadline deadline{5};
+        const platform::WindowOpeningGuard guard;
+        platform::leave_for_lost_display("the test's reason");
+      },
+      testing::ExitedWithCode(1),
+      "^cannot start the display: the display was lost while the window opened \\(the test's "
+      "reason\\)\n$")
+      << "a display lost while the opening's guard is held must say only that the display cannot "
+         "start (the game never started)";
+}
+
+TEST(SdlWindowOpeningDeathTest, ALossOnceTheWindowHasOpenedSaysThatTheGameEnds) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const Deadline deadline{5};
+        { const platform::WindowOpeningGuard guard; }
+        platform::leave_for_lost_display("the test's reason");
+      },
+      testing::ExitedWithCode(1), "^the display was lost: the game ends \\(the test's reason\\)\n$")
+      << "a display lost once the opening's guard has ended must say only that the game ends (not "
+         "that the display cannot start)";
+}
+
+// A compositor of the test's own, as the Wayland client library finds it where WAYLAND_DISPLAY is
+// a path: a socket that takes connections, in a folder of its own; XDG_RUNTIME_DIR is unset, so
+// the path is all there is to go on. Made in a death test's child alone (the parent makes none),
+// which plays the compositor: the game is a process it forks, which the watch may end at any
+// moment, so the socket and its folder are still removed, by the process that made them.
+class CompositorOfTheTestsOwn {
+ public:
+  CompositorOfTheTestsOwn() {
+    char folder[] = "/tmp/compositor-watch-test-XXXXXX";
+    if (mkdtemp(folder) == nullptr) give_up("no folder of the test's own could be made in /tmp");
+    folder_ = folder;
+    path_ = folder_ + "/wayland-test";
+    sockaddr_un at{};
+    at.sun_family = AF_UNIX;
+    std::memcpy(at.sun_path, path_.c_str(), path_.size() + 1);
+    socket_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket_ < 0 || bind(socket_, reinterpret_cast<const sockaddr*>(&at), sizeof at) != 0 ||
+        listen(socket_, 64) != 0)
+      give_up("the compositor's socket could not be made to listen at " + path_);
+    setenv("WAYLAND_DISPLAY", path_.c_str(), 1);
+    unsetenv("XDG_RUNTIME_DIR");
+  }
+  ~CompositorOfTheTestsOwn() { remove(); }
+  CompositorOfTheTestsOwn(const CompositorOfTheTestsOwn&) = delete;
+  CompositorOfTheTestsOwn& operator=(const CompositorOfTheTestsOwn&) = delete;
+
+  const std::string& path() const { return path_; }
+  // In the game's process: the socket's end is the compositor's alone.
+  void leave_to_the_compositor() {
+    close(socket_);
+    socket_ = -1;
+    path_.clear();
+  }
+  // The connections made to the socket since the last call (each of the watch's looks makes one).
+  int connections() {
+    int taken = 0;
+    for (int fd; (fd = accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0; ++taken) close(fd);
+    return taken;
+  }
+  // The compositor goes as a killed one does: its socket's file stays, taking no connections.
+  void close_socket() {
+    if (socket_ >= 0) close(socket_);
+    socket_ = -1;
+  }
+  void remove() {
+    close_socket();
+    if (!path_.empty()) unlink(path_.c_str());
+    if (!folder_.empty()) rmdir(folder_.c_str());
+    path_.clear();
+    folder_.clear();
+  }
+  [[noreturn]] void give_up(const std::string& why) {
+    remove();
+    std::fprintf(stderr, "FAILED: %s\n", why.c_str());
+    _exit(3);
+  }
+
+ private:
+  std::string folder_;
+  std::string path_;
+  int socket_ = -1;
+};
+
+// How long a game whose window opens may outlive its compositor: the watch looks every 50 ms.
+constexpr auto kGoneWithin = 500ms;
+
+// What the connections made to the compositor's socket before it went tell of a watch that did not
+// see it go.
+std::string what_the_looks_tell(int looks) {
+  if (looks == 0) return "the game had never connected to it: it watched no socket, or another";
+  if (looks == 1)
+    return "the game had connected to it once, as its watch began, and not again in the 300 ms "
+           "after: it looks too seldom";
+  return "the game had connected to it " + std::to_string(looks) +
+         " times before, and did not see it go";
+}
+
+// In a death test's child, the compositor: the game (a process of its own) opens its window with
+// the compositor watched; 300 ms on the compositor goes. Where `opened_first`, the game's window
+// has opened (its guard ended) before that, and the game runs on for a while. The child ends as
+// the game did, or says that the game was still there kGoneWithin after the compositor went.
+[[noreturn]] void lose_the_compositor(bool opened_first) {
+  const Deadline deadline{5};
+  CompositorOfTheTestsOwn compositor;
+  int told[2];
+  if (pipe(told) != 0) compositor.give_up("no pipe for the game's word");
+  const pid_t game = fork();
+  if (game < 0) compositor.give_up("no process for the game");
+  if (game == 0) {
+    const Deadline game_deadline{5};
+    compositor.leave_to_the_compositor();
+    {
+      platform::WindowOpeningGuard guard;
+      guard.watch_compositor();
+      if (!opened_first) {
+        (void)!write(told[1], "w", 1);
+        for (;;) pause();
+      }
+      std::this_thread::sleep_for(100ms);
+    }
+    (void)!write(told[1], "o", 1);
+    std::this_thread::sleep_for(kGoneWithin / 2);
+    _exit(0);
+  }
+  close(told[1]);
+  char word = 0;
+  if (read(told[0], &word, 1) != 1) compositor.give_up("the game ended before its window opened");
+  std::this_thread::sleep_for(opened_first ? 0ms : 300ms);
+  const int looks = compositor.connections();
+  compositor.close_socket();
+  const auto closed = std::chrono::steady_clock::now();
+  int status = 0;
+  while (waitpid(game, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() - closed > kGoneWithin) {
+      kill(game, SIGKILL);
+      waitpid(game, &status, 0);
+      compositor.give_up("the game was still there " + std::to_string(kGoneWithin.count()) +
+                         " ms after its compositor's socket (WAYLAND_DISPLAY=" + compositor.path() +
+                         ") stopped taking connections; " + what_the_looks_tell(looks));
+    }
+    std::this_thread::sleep_for(2ms);
+  }
+  compositor.remove();
+  if (WIFSIGNALED(status)) {
+    std::fprintf(stderr, "FAILED: the game was ended by signal %d\n", WTERMSIG(status));
+    _exit(3);
+  }
+  _exit(WEXITSTATUS(status));
+}
+
+// ThreadSanitizer, where it runs, sleeps a second in every process's exit (its atexit_sleep_ms),
+// which would stand in for the game's own pace: the death tests' children are told not to.
+Setting no_sleep_on_the_way_out() {
+  const char* options = std::getenv("TSAN_OPTIONS");
+  return Setting("TSAN_OPTIONS",
+                 std::string(options != nullptr ? options : "") + ":atexit_sleep_ms=0");
+}
+
+TEST(SdlWindowOpeningDeathTest, ACompositorGoneWhileTheWindowOpensEndsTheGameWellUnderASecondOn) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const Setting tsan = no_sleep_on_the_way_out();
+  EXPECT_EXIT(lose_the_compositor(false), testing::ExitedWithCode(1),
+              "^cannot start the display: the display was lost while the window opened \\(the "
+              "compositor has gone\\)\n$")
+      << "the watch must see, within a few of its looks, that the compositor's socket named by an "
+         "absolute WAYLAND_DISPLAY no longer takes connections, and end the game with the "
+         "opening's line";
+}
+
+TEST(SdlWindowOpeningDeathTest, ACompositorGoneOnceTheWindowHasOpenedIsNoLongerTheWatchs) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const Setting tsan = no_sleep_on_the_way_out();
+  EXPECT_EXIT(lose_the_compositor(true), testing::ExitedWithCode(0), "^$")
+      << "once the opening's guard has ended its watch must have ended too";
+}
+
+// A game started with Ctrl+C ignored (in the background of a script, or of a shell without job
+// control) keeps it ignored while its window opens, and once it has opened.
+TEST(SdlWindowOpeningDeathTest, ACtrlCIgnoredAtTheStartStaysIgnoredWhileTheWindowOpens) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const Deadline deadline{5};
+        signal(SIGINT, SIG_IGN);
+        {
+          const platform::WindowOpeningGuard guard;
+          raise(SIGINT);
+        }
+        raise(SIGINT);
+        _exit(0);
+      },
+      testing::ExitedWithCode(0), "^$")
+      << "a Ctrl+C ignored at the start must not end the game while its window opens";
+}
+
+// SDL takes a TERM as a quit, which nothing reads while the window opens: with the guard held the
+// TERM ends the game by the signal, also where Ctrl+C is ignored.
+TEST(SdlWindowOpeningDeathTest, ATermWhileTheWindowOpensEndsTheGameByTheSignal) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const Deadline deadline{5};
+        signal(SIGINT, SIG_IGN);
+        signal(SIGTERM, [](int) {
+          constexpr char kSaid[] = "the TERM was taken as a quit that nothing reads\n";
+          (void)!write(STDERR_FILENO, kSaid, sizeof kSaid - 1);
+        });
+        {
+          const platform::WindowOpeningGuard guard;
+          raise(SIGTERM);
+        }
+        _exit(0);
+      },
+      testing::KilledBySignal(SIGTERM), "^$")
+      << "a TERM while the window opens must end the game by the signal";
+}
 
 // Where a server of this machine listens: a socket named after its display's number, in the
 // abstract namespace, in the folder /tmp/.X11-unix (a server started with -nolisten local), or
@@ -298,13 +550,18 @@ TEST_P(SdlDisplayStart, ALocalDisplayIsToldApartByWhetherItsServerListens) {
       {":" + n_ + ".0", XServerAnswer::listens},
       {"unix:" + n_, XServerAnswer::listens},
       {"unix:" + n_ + ".1", XServerAnswer::listens},
-      // Names that this machine's sockets do not answer for.
+      // The X library reads the number as strtoul does.
+      {":0" + n_, XServerAnswer::listens},
+      {":+" + n_ + ".0", XServerAnswer::listens},
+      // Names that this machine's sockets do not answer for, and names the X library cannot read.
       {"localhost:" + n_, XServerAnswer::unknown},
       {"host.example:" + n_ + ".0", XServerAnswer::unknown},
       {"/private/tmp/launch/org.server:" + n_, XServerAnswer::unknown},
       {":", XServerAnswer::unknown},
       {":" + n_ + ".", XServerAnswer::unknown},
       {":" + n_ + "x", XServerAnswer::unknown},
+      {":" + n_ + ".0x", XServerAnswer::unknown},
+      {"unix:", XServerAnswer::unknown},
       {"unix", XServerAnswer::unknown},
   };
   for (const auto& c : cases)
@@ -327,6 +584,9 @@ TEST_P(SdlDisplayStart, TheWhyOfAFailedStartIsTrueOfTheServerThere) {
     return "DISPLAY=" + display +
            " could not be opened (no window system there, or it refused the connection)";
   };
+  const auto unreadable = [](const std::string& display) {
+    return "DISPLAY=" + display + " is not a display name";
+  };
   struct Case {
     std::optional<std::string> display;  // nullopt: not set
     std::string why;
@@ -348,12 +608,29 @@ TEST_P(SdlDisplayStart, TheWhyOfAFailedStartIsTrueOfTheServerThere) {
       {"localhost:10.0", not_opened("localhost:10.0")},
       {"host.invalid:0", not_opened("host.invalid:0")},
       {"/private/tmp/launch/org.server:0", not_opened("/private/tmp/launch/org.server:0")},
+      // Names of this machine's form that the X library cannot read, beside a server that would
+      // take ":N" (xdpyinfo fails on them the same way).
+      {":" + n_ + ".", unreadable(":" + n_ + ".")},
+      {":" + n_ + "x", unreadable(":" + n_ + "x")},
+      {":" + n_ + ".0x", unreadable(":" + n_ + ".0x")},
+      {":" + n_ + ".0.0", unreadable(":" + n_ + ".0.0")},
+      {"unix:" + n_ + ".", unreadable("unix:" + n_ + ".")},
+      {":", unreadable(":")},
+      {"unix:", unreadable("unix:")},
+      {":.0", unreadable(":.0")},
+      // The X library reads these as display N.
+      {":0" + n_, refused(":0" + n_)},
+      {":+" + n_ + ".+1", refused(":+" + n_ + ".+1") + ", or has no screen 1"},
+      // Other forms, that the X library cannot read either, keep the hedged line.
+      {"unix", not_opened("unix")},
+      {"host.invalid:x", not_opened("host.invalid:x")},
   };
   for (const Case& c : listening) check(c);
   server_.stop();
   const Case gone[] = {
       {":" + n_, "no window system answered at DISPLAY=:" + n_},
       {":" + n_ + ".1", "no window system answered at DISPLAY=:" + n_ + ".1"},
+      {":" + n_ + ".", unreadable(":" + n_ + ".")},
   };
   for (const Case& c : gone) check(c);
 }
@@ -364,5 +641,153 @@ INSTANTIATE_TEST_SUITE_P(SdlServerSockets, SdlDisplayStart,
                            return where.param == Listens::abstract ? "InTheAbstractNamespace"
                                                                    : "InTheFolder";
                          });
+
+// Where the Wayland client library looks for the compositor: a folder of the test's own, as
+// XDG_RUNTIME_DIR or in an absolute WAYLAND_DISPLAY, with compositors' sockets in it; the
+// variables are as they were after the test.
+class SdlCompositorStart : public testing::Test {
+ protected:
+  void SetUp() override {
+    char folder[] = "/tmp/compositor-start-test-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr) << "no folder of the test's own could be made in /tmp";
+    folder_ = folder;
+  }
+  void TearDown() override {
+    for (int fd : listening_) close(fd);
+    for (const std::string& name : made_) unlink((folder_ + "/" + name).c_str());
+    if (!folder_.empty()) rmdir(folder_.c_str());
+  }
+
+  // A socket named `name` in the folder, taking connections where `listens`, else left as a
+  // compositor ended by a KILL leaves it; its path.
+  std::string compositor(const std::string& name, bool listens) {
+    const std::string path = folder_ + "/" + name;
+    sockaddr_un at{};
+    at.sun_family = AF_UNIX;
+    std::memcpy(at.sun_path, path.c_str(), path.size() + 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at), 0) << path;
+    made_.push_back(name);
+    EXPECT_EQ(listen(fd, 4), 0);
+    if (listens)
+      listening_.push_back(fd);
+    else
+      close(fd);
+    return path;
+  }
+
+  const Deadline deadline_{5};
+  const Setting runtime_{"XDG_RUNTIME_DIR", std::nullopt};
+  const Setting name_{"WAYLAND_DISPLAY", std::nullopt};
+  const Setting socket_{"WAYLAND_SOCKET", std::nullopt};
+  std::string folder_;
+  std::vector<std::string> made_;
+  std::vector<int> listening_;
+};
+
+std::string said(const std::optional<std::string>& why) {
+  return why ? "\"" + *why + "\"" : "nothing (a compositor answered)";
+}
+
+TEST_F(SdlCompositorStart, TheLineSaysWhereNoCompositorAnswered) {
+  const std::string gone = compositor("gone", false);
+  struct Case {
+    std::optional<std::string> runtime_folder;  // nullopt: not set
+    std::optional<std::string> name;            // WAYLAND_DISPLAY; nullopt: not set
+    std::string why;
+  };
+  const auto none_at = [](const std::string& path) { return "no compositor answered at " + path; };
+  const Case cases[] = {
+      // As the client library does, wayland-0 where WAYLAND_DISPLAY is not set.
+      {folder_, std::nullopt, none_at(folder_ + "/wayland-0")},
+      {folder_, "no-socket", none_at(folder_ + "/no-socket")},
+      // An empty name is not left out: the library tries the folder itself.
+      {folder_, "", none_at(folder_ + "/")},
+      // A compositor gone before the connect, its socket's file left behind.
+      {folder_, "gone", none_at(gone)},
+      {std::nullopt, gone, none_at(gone)},
+      {std::nullopt, folder_ + "/nothing", none_at(folder_ + "/nothing")},
+      {"not-a-path", folder_ + "/nothing", none_at(folder_ + "/nothing")},
+      // A name needs the folder.
+      {std::nullopt, std::nullopt, "XDG_RUNTIME_DIR is not set"},
+      {std::nullopt, "wayland-1", "XDG_RUNTIME_DIR is not set"},
+      {"", "wayland-1", "XDG_RUNTIME_DIR is not set"},
+      {"not-a-path", "wayland-1", "XDG_RUNTIME_DIR=not-a-path is not an absolute path"},
+  };
+  for (const Case& c : cases) {
+    const Setting runtime("XDG_RUNTIME_DIR", c.runtime_folder);
+    const Setting name("WAYLAND_DISPLAY", c.name);
+    EXPECT_EQ(said(platform::why_no_compositor()), said(c.why))
+        << "XDG_RUNTIME_DIR=" << c.runtime_folder.value_or("(not set)")
+        << " WAYLAND_DISPLAY=" << c.name.value_or("(not set)");
+  }
+}
+
+// Where a compositor answered, something else failed: SDL's reason stands.
+TEST_F(SdlCompositorStart, ACompositorThatAnsweredLeavesTheReasonToSdl) {
+  const std::string live = compositor("wayland-0", true);
+  struct Case {
+    std::optional<std::string> runtime_folder;
+    std::optional<std::string> name;
+  };
+  const Case cases[] = {{folder_, std::nullopt}, {folder_, "wayland-0"}, {std::nullopt, live}};
+  for (const Case& c : cases) {
+    const Setting runtime("XDG_RUNTIME_DIR", c.runtime_folder);
+    const Setting name("WAYLAND_DISPLAY", c.name);
+    EXPECT_EQ(said(platform::why_no_compositor()), said(std::nullopt))
+        << "XDG_RUNTIME_DIR=" << c.runtime_folder.value_or("(not set)")
+        << " WAYLAND_DISPLAY=" << c.name.value_or("(not set)");
+  }
+  // Handed a connection of its own, the client library looks for no socket.
+  const Setting handed("WAYLAND_SOCKET", "99");
+  const Setting name("WAYLAND_DISPLAY", "no-socket");
+  EXPECT_EQ(said(platform::why_no_compositor()), said(std::nullopt)) << "WAYLAND_SOCKET=99";
+}
+
+// The folder of another user, as after su: whether a compositor is there cannot be told, and the
+// line does not say that none answered.
+TEST(SdlCompositorStartDeathTest, ASocketTheGameMayNotReachIsNotSaidToBeSilent) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const Deadline deadline{5};
+        char folder[] = "/tmp/compositor-start-test-XXXXXX";
+        if (mkdtemp(folder) == nullptr) {
+          std::fprintf(stderr, "FAILED: no folder of the test's own could be made in /tmp\n");
+          _exit(3);
+        }
+        const std::string path = std::string(folder) + "/wayland-0";
+        sockaddr_un at{};
+        at.sun_family = AF_UNIX;
+        std::memcpy(at.sun_path, path.c_str(), path.size() + 1);
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const bool made =
+            bind(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0 && listen(fd, 4) == 0;
+        setenv("XDG_RUNTIME_DIR", folder, 1);
+        unsetenv("WAYLAND_DISPLAY");
+        // Root passes by the folder's permissions: it looks as another user.
+        const bool root = geteuid() == 0;
+        const bool shut = root ? seteuid(65534) == 0 : chmod(folder, 0) == 0;
+        const std::optional<std::string> why = platform::why_no_compositor();
+        if (root)
+          (void)!seteuid(0);
+        else
+          chmod(folder, 0700);
+        close(fd);
+        unlink(path.c_str());
+        rmdir(folder);
+        if (!made || !shut)
+          std::fprintf(stderr, "FAILED: %s\n",
+                       !made ? "no compositor's socket could be made"
+                             : "the folder could not be shut to the game");
+        std::fprintf(stderr, "%s\n", said(why).c_str());
+        _exit(0);
+      },
+      testing::ExitedWithCode(0),
+      "^\"no permission to look for a compositor at "
+      "/tmp/compositor-start-test-[^/]+/wayland-0\"\n$")
+      << "a compositor's socket the game may not reach must not be said to be silent";
+}
 
 }  // namespace

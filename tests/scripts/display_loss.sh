@@ -130,8 +130,8 @@ run() {
     say "the game ended by signal $((status - 128))"
   elif [ "$status" != 1 ]; then
     say "the game ended with status $status"
-  elif ! grep -q "the display was lost" "$log"; then
-    say "the game did not say that the display was lost"
+  elif ! grep -q "^the display was lost: the game ends" "$log"; then
+    say "the game did not say \"the display was lost: the game ends...\""
   else
     say ok
   fi

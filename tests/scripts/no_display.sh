@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The real game started where no display can be opened (DISPLAY unset, as from a remote shell;
 # DISPLAY naming another machine's display, a server that is not running, one that refuses the
-# game, or a screen the server does not have) ends at once with status 1 and one line of its own
-# on standard error that says why, and never a false why, instead of running unseen; a display
-# that takes the connection and never answers leaves the game to a TERM or Ctrl+C at once; where
-# SDL's dummy driver is asked for by name (the window tests do), it opens on it.
+# game, a screen the server does not have, or no display the X library can read; SDL's Wayland
+# driver, asked for or the one SDL would pick, with no compositor where the client library looks)
+# ends at once with status 1 and one line of its own on standard error, the last, that says why,
+# and never a false why, instead of running unseen; a display that takes the connection and never
+# answers leaves the game to a TERM or Ctrl+C at once; where SDL's dummy driver is asked for by
+# name (the window tests do), it opens on it.
 #   bash no_display.sh EXECUTABLE SOURCE_DIR
 # Its servers take DISPLAY_NUMBER=N and N+1 where it is set, numbers they pick otherwise. Where a
 # tool for the servers is missing it runs what it can and ends with status 77 (skipped).
@@ -56,6 +58,8 @@ ended_saying() {
     fail "$1: the game said $said lines of its own on why it ended, where one was due"
   elif ! grep -qxF "$2" "$work/game.log"; then
     fail "$1: the game did not say \"$2\""
+  elif [ "$(tail -n 1 "$work/game.log")" != "$2" ]; then
+    fail "$1: the game's line \"$2\" was not the last on standard error"
   fi
 }
 
@@ -69,6 +73,28 @@ for display in localhost:10.0 host.invalid:0; do
   ended_saying "DISPLAY=$display" "cannot start the display: DISPLAY=$display could not be opened \
 (no window system there, or it refused the connection)"
 done
+
+# SDL's Wayland driver where no compositor answers: the line names the socket that the client
+# library tried (WAYLAND_DISPLAY, wayland-0 where it is not set, in XDG_RUNTIME_DIR unless it is
+# a path), or the folder it needed. Where no driver is asked for and DISPLAY is not set, SDL would
+# have used Wayland.
+runtime="$work/runtime"
+mkdir -m 0700 "$runtime"
+run_game -u XDG_RUNTIME_DIR SDL_VIDEODRIVER=wayland
+ended_saying "SDL_VIDEODRIVER=wayland, XDG_RUNTIME_DIR unset" \
+  "cannot start the display: XDG_RUNTIME_DIR is not set"
+run_game XDG_RUNTIME_DIR="$runtime" SDL_VIDEODRIVER=wayland
+ended_saying "SDL_VIDEODRIVER=wayland, WAYLAND_DISPLAY unset" \
+  "cannot start the display: no compositor answered at $runtime/wayland-0"
+run_game XDG_RUNTIME_DIR="$runtime" SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=no-socket
+ended_saying "SDL_VIDEODRIVER=wayland, WAYLAND_DISPLAY naming no socket" \
+  "cannot start the display: no compositor answered at $runtime/no-socket"
+run_game -u XDG_RUNTIME_DIR SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY="$runtime/nothing"
+ended_saying "SDL_VIDEODRIVER=wayland, an absolute WAYLAND_DISPLAY to nothing" \
+  "cannot start the display: no compositor answered at $runtime/nothing"
+run_game -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=no-socket
+ended_saying "no driver asked for, DISPLAY unset, WAYLAND_DISPLAY naming no socket" \
+  "cannot start the display: no compositor answered at $runtime/no-socket"
 
 # A display of this machine that no server holds.
 display_without_server() {
@@ -152,6 +178,14 @@ if command -v Xvfb >/dev/null && command -v xauth >/dev/null && command -v xdpyi
     run_game DISPLAY="$DISPLAY.1" XAUTHORITY="$work/cookie"
     ended_saying "screen 1 of a server of one screen${where}" "cannot start the display: the \
 window system at DISPLAY=$DISPLAY.1 refused the connection, or has no screen 1"
+    # Names the X library cannot read, beside a server that takes the game at $DISPLAY.
+    if [ -z "$listening" ]; then
+      for unreadable in "$DISPLAY." "${DISPLAY}x"; do
+        run_game DISPLAY="$unreadable" XAUTHORITY="$work/cookie"
+        ended_saying "DISPLAY=$unreadable beside a server at $DISPLAY" \
+          "cannot start the display: DISPLAY=$unreadable is not a display name"
+      done
+    fi
     if [ -n "$listening" ]; then
       kill -STOP "$xvfb"
       ended_by_signal_while_unanswered TERM

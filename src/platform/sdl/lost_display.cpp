@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
@@ -108,66 +107,78 @@ void leave_for_lost_display_on_x_errors() {
 
 namespace {
 
-// Whether a stream socket at the name (a leading '\0' for the abstract namespace) takes
-// connections. The connection is never waited for: a server too busy to take it (its queue of
-// connections full) is there all the same.
-bool socket_listens(const std::string& name) {
+// Why a stream socket at the name (a leading '\0' for the abstract namespace) takes no
+// connections (an errno value), 0 where it takes them. The connection is never waited for: a
+// server too busy to take it (its queue of connections full) is there all the same.
+int connection_refusal(const std::string& name) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  if (name.empty() || name.size() >= sizeof address.sun_path) return false;
+  if (name.empty()) return ENOENT;
+  if (name.size() >= sizeof address.sun_path) return ENAMETOOLONG;
   std::memcpy(address.sun_path, name.data(), name.size());
   const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (fd < 0) return false;
+  if (fd < 0) return errno;
   const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + name.size());
-  const bool listens = connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 ||
-                       errno == EAGAIN || errno == EINPROGRESS;
+  int refusal = 0;
+  if (connect(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0 && errno != EAGAIN &&
+      errno != EINPROGRESS)
+    refusal = errno;
   close(fd);
-  return listens;
+  return refusal;
 }
 
-// A display of this machine is ":N" or "unix:N", either with an optional ".SCREEN".
+bool socket_listens(const std::string& name) {
+  return connection_refusal(name) == 0;
+}
+
+// The host before DISPLAY's last ':' is empty or "unix" for a display of this machine.
+bool of_this_machines_form(const char* display) {
+  const char* colon = std::strrchr(display, ':');
+  if (colon == nullptr) return false;
+  const std::string host(display, colon);
+  return host.empty() || host == "unix";
+}
+
+// A display of this machine, ":N" or "unix:N" with an optional ".SCREEN", as the X library reads
+// the name (xcb_parse_display): each number as strtoul reads it, so ":+N" and ":0N" are display N
+// too, and nothing may follow them. The X library cannot read any other name of this form.
 struct LocalDisplay {
-  std::string number;
-  std::string screen;  // as written; empty where none is
+  int number;
+  int screen;
 };
 
 std::optional<LocalDisplay> local_display(const char* display) {
-  if (display == nullptr) return std::nullopt;
-  const char* colon = std::strrchr(display, ':');
-  if (colon == nullptr) return std::nullopt;
-  const std::string host(display, colon);
-  if (!host.empty() && host != "unix") return std::nullopt;
-  const auto digits = [](const char* from) {
-    const char* end = from;
-    while (std::isdigit(static_cast<unsigned char>(*end))) ++end;
-    return std::string(from, end);
+  if (display == nullptr || !of_this_machines_form(display)) return std::nullopt;
+  // Where the number read ends, nullptr where there is none.
+  const auto read = [](const char* from, int& number) -> const char* {
+    char* end = nullptr;
+    number = static_cast<int>(std::strtoul(from, &end, 10));
+    return end != from ? end : nullptr;
   };
-  LocalDisplay local{digits(colon + 1), ""};
-  if (local.number.empty()) return std::nullopt;
-  const char* rest = colon + 1 + local.number.size();
-  if (*rest == '.') {
-    local.screen = digits(rest + 1);
-    if (local.screen.empty()) return std::nullopt;
-    rest += 1 + local.screen.size();
-  }
-  if (*rest != '\0') return std::nullopt;
+  LocalDisplay local{0, 0};
+  const char* rest = read(std::strrchr(display, ':') + 1, local.number);
+  if (rest != nullptr && *rest == '.') rest = read(rest + 1, local.screen);
+  if (rest == nullptr || *rest != '\0') return std::nullopt;
   return local;
 }
 
-// The Wayland compositor's socket, as the client library finds it.
+// The Wayland compositor's socket, as the client library finds it: WAYLAND_DISPLAY (wayland-0
+// where it is not set), a path of its own where it starts with '/', a name in XDG_RUNTIME_DIR
+// otherwise. Empty where the library looks nowhere: a name needs XDG_RUNTIME_DIR, and it is not
+// set or not an absolute path.
 std::string compositor_socket() {
   const char* name = std::getenv("WAYLAND_DISPLAY");
-  if (name == nullptr || *name == '\0') name = "wayland-0";
+  if (name == nullptr) name = "wayland-0";
   if (name[0] == '/') return name;
   const char* folder = std::getenv("XDG_RUNTIME_DIR");
-  if (folder == nullptr || *folder == '\0') return "";
+  if (folder == nullptr || folder[0] != '/') return "";
   return std::string(folder) + "/" + name;
 }
 
 // The server of a display of this machine listens on a socket named after its number, in the
 // abstract namespace, in /tmp/.X11-unix, or both.
 bool x_server_listens(const LocalDisplay& local) {
-  const std::string path = "/tmp/.X11-unix/X" + local.number;
+  const std::string path = "/tmp/.X11-unix/X" + std::to_string(local.number);
   return socket_listens(std::string(1, '\0') + path) || socket_listens(path);
 }
 
@@ -183,15 +194,38 @@ std::string why_no_window_system(const char* display) {
   if (display == nullptr || *display == '\0') return "DISPLAY is not set";
   const std::string named = std::string("DISPLAY=") + display;
   const std::optional<LocalDisplay> local = local_display(display);
+  if (!local && of_this_machines_form(display)) return named + " is not a display name";
   if (!local)
     return named + " could not be opened (no window system there, or it refused the connection)";
   if (!x_server_listens(*local)) return "no window system answered at " + named;
   // Xlib refuses a screen that the server does not have the same way as a server that refuses
   // the game.
-  if (local->screen.find_first_not_of('0') == std::string::npos)
-    return "the window system at " + named + " refused the connection";
+  if (local->screen == 0) return "the window system at " + named + " refused the connection";
   return "the window system at " + named + " refused the connection, or has no screen " +
-         local->screen;
+         std::to_string(local->screen);
+}
+
+std::optional<std::string> why_no_compositor() {
+  // Handed a connection of its own (WAYLAND_SOCKET, a descriptor it inherits), the client library
+  // looks for no socket; it takes the variable away once the descriptor is one.
+  if (std::getenv("WAYLAND_SOCKET") != nullptr) return std::nullopt;
+  const std::string socket = compositor_socket();
+  if (socket.empty()) {
+    const char* folder = std::getenv("XDG_RUNTIME_DIR");
+    if (folder == nullptr || *folder == '\0') return "XDG_RUNTIME_DIR is not set";
+    return std::string("XDG_RUNTIME_DIR=") + folder + " is not an absolute path";
+  }
+  switch (connection_refusal(socket)) {
+    case 0:
+      return std::nullopt;
+    // The folder or the socket is another user's, as after su: whether a compositor is there
+    // cannot be told.
+    case EACCES:
+    case EPERM:
+      return "no permission to look for a compositor at " + socket;
+    default:
+      return "no compositor answered at " + socket;
+  }
 }
 
 int wayland_connection_error(wl_display* display) {

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -30,13 +31,19 @@ void leave_for_lost_display_on_x_errors();
 enum class XServerAnswer {
   listens,  // a server of this machine takes connections there: it refused the game's
   silent,   // no server of this machine listens there
-  unknown,  // not a display of this machine (a host's name, a path): either may be true
+  unknown,  // not a display of this machine (a host's name, a path, a name Xlib cannot read)
 };
 XServerAnswer local_x_server_at(const char* display);
 
 // Why no window system could be opened where DISPLAY is `display` (nullptr where it is not set):
 // the words that follow "cannot start the display: ".
 std::string why_no_window_system(const char* display);
+
+// Why the Wayland driver found no compositor where the client library looks for one (the socket
+// that WAYLAND_DISPLAY and XDG_RUNTIME_DIR give): the words that follow "cannot start the
+// display: ". nullopt where a compositor takes connections there, or where the library was handed
+// a connection of its own (WAYLAND_SOCKET): what failed is not the compositor's absence.
+std::optional<std::string> why_no_compositor();
 
 // The error that broke the Wayland connection `display` (an errno value), 0 while it holds.
 // SDL's Wayland driver tells of a broken connection only by a quit, the same as a close.
