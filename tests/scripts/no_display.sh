@@ -96,6 +96,22 @@ run_game -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=no-socket
 ended_saying "no driver asked for, DISPLAY unset, WAYLAND_DISPLAY naming no socket" \
   "cannot start the display: no compositor answered at $runtime/no-socket"
 
+# A display number that no server of this machine holds, in the abstract namespace or in
+# /tmp/.X11-unix, away from the low numbers that servers picking their own take (the other
+# build's tests may run beside this one): where DISPLAY_NUMBER is set, that number plus $1.
+unused_display_number() {
+  if [ -n "${DISPLAY_NUMBER:-}" ]; then
+    echo $((DISPLAY_NUMBER + $1))
+    return
+  fi
+  local number=$((300 + $$ % 600))
+  while [ -e "/tmp/.X11-unix/X$number" ] ||
+    grep -q "/tmp/.X11-unix/X$number\$" /proc/net/unix 2>/dev/null; do
+    number=$((number + 1))
+  done
+  echo "$number"
+}
+
 # A display of this machine that no server holds.
 display_without_server() {
   run_game DISPLAY=":$1"
@@ -160,13 +176,21 @@ if command -v Xvfb >/dev/null && command -v xauth >/dev/null && command -v xdpyi
   cookie_file "$work/cookie" "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
   cookie_file "$work/wrong" 0123456789abcdef0123456789abcdef
   base_options=("${display_options[@]}" -auth "$work/cookie")
-  last=""
   for listening in "" "-nolisten local"; do
     # shellcheck disable=SC2206
     display_options=("${base_options[@]}" $listening)
     where=${listening:+, listening only in /tmp/.X11-unix}
     : >"$work/game.log"
-    if ! XAUTHORITY="$work/cookie" start_display 640x480 "$work/display" "${listening:+1}"; then
+    # A server listening only in /tmp/.X11-unix takes the folder's socket of whichever number it
+    # picks, from under a server there that listens in both places: it is given one no server
+    # holds.
+    if [ -n "$listening" ]; then
+      numbered=$(unused_display_number 1)
+    else
+      numbered=${DISPLAY_NUMBER:-}
+    fi
+    if ! DISPLAY_NUMBER=$numbered XAUTHORITY="$work/cookie" start_display 640x480 \
+      "$work/display"; then
       fail "no virtual display with a cookie could be started${where}"
       continue
     fi
@@ -198,22 +222,11 @@ window system at DISPLAY=$DISPLAY.1 refused the connection, or has no screen 1"
     fi
     end_process "$xvfb"
     xvfb=""
-    last=${DISPLAY#:}
   done
-  # The number of a server just ended, which it found free, is free again.
-  [ -n "$last" ] && display_without_server "$last"
 else
   skip "the servers that refuse the game or never answer: Xvfb, xauth or xdpyinfo is not installed"
-  if [ -n "${DISPLAY_NUMBER:-}" ]; then
-    display_without_server "$DISPLAY_NUMBER"
-  else
-    number=200
-    while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
-      number=$((number + 1))
-    done
-    display_without_server "$number"
-  fi
 fi
+display_without_server "$(unused_display_number 0)"
 
 # Asked for by name, the dummy driver opens: the game runs (at its instructions) until a TERM,
 # which it takes as a close.
