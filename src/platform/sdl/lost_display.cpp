@@ -3,6 +3,7 @@
 
 #include <X11/Xlib.h>
 #include <dlfcn.h>
+#include <semaphore.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -14,8 +15,10 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace platform {
@@ -62,12 +65,20 @@ std::atomic<bool> g_window_opening{false};
 
 }  // namespace
 
-void leave_for_lost_display(const char* why) {
-  // Another thread may meet the broken connection at the same moment: the first one out speaks
-  // and ends the process, the others wait for it.
+namespace {
+
+// Another thread may meet the broken connection, or the end's bound run out, at the same moment:
+// the first one out speaks and ends the process, the others wait for it.
+void wait_for_the_first_out() {
   static std::atomic<bool> leaving{false};
   if (leaving.exchange(true))
     for (;;) pause();
+}
+
+}  // namespace
+
+void leave_for_lost_display(const char* why) {
+  wait_for_the_first_out();
   say(g_window_opening.load() ? "cannot start the display: the display was lost while the window "
                                 "opened"
                               : "the display was lost: the game ends");
@@ -237,6 +248,115 @@ void WindowOpeningGuard::watch_compositor() {
     while (!watch_wake_.wait_for(hold, kLook, [this] { return opened_; }))
       if (!socket_listens(socket)) leave_for_lost_display("the compositor has gone");
   });
+}
+
+namespace {
+
+// The end's bound, shared with the signal handlers: never freed, so that a handler running as a
+// bound ends meets nothing gone. One bound at a time.
+sem_t g_end_wake;  // posted by an end asked for, and by the bound's own end
+std::atomic<int> g_end_status{0};
+std::atomic<int> g_end_signals{0};
+// The handlers SDL put on Ctrl+C and TERM, which ours pass the signal on to; the bound takes a
+// signal only where SDL took it.
+struct sigaction g_kept_int {};
+struct sigaction g_kept_term {};
+bool g_took_int = false;
+bool g_took_term = false;
+
+[[noreturn]] void leave_for_unanswered_display() {
+  wait_for_the_first_out();
+  say("the display did not answer: the game ends, leaving its window to the window system\n");
+  _exit(g_end_status.load());
+}
+
+bool has_handler(const struct sigaction& action) {
+  if ((action.sa_flags & SA_SIGINFO) != 0) return action.sa_sigaction != nullptr;
+  return action.sa_handler != SIG_DFL && action.sa_handler != SIG_IGN;
+}
+
+void end_asked_by_signal(int number, siginfo_t* info, void* context);
+
+struct sigaction end_handler() {
+  struct sigaction ours {};
+  ours.sa_sigaction = &end_asked_by_signal;
+  ours.sa_flags = SA_SIGINFO | SA_RESTART;
+  sigemptyset(&ours.sa_mask);
+  return ours;
+}
+
+void end_asked_by_signal(int number, siginfo_t* info, void* context) {
+  const int saved_errno = errno;
+  if (g_end_signals.fetch_add(1) > 0) leave_for_unanswered_display();
+  sem_post(&g_end_wake);
+  // SDL makes it a close, for the event loop to read.
+  const struct sigaction& kept = number == SIGINT ? g_kept_int : g_kept_term;
+  if ((kept.sa_flags & SA_SIGINFO) != 0)
+    kept.sa_sigaction(number, info, context);
+  else
+    kept.sa_handler(number);
+  // SDL's handler puts itself back in place: ours goes back over it.
+  const struct sigaction ours = end_handler();
+  sigaction(number, &ours, nullptr);
+  errno = saved_errno;
+}
+
+}  // namespace
+
+EndBound::EndBound(std::chrono::milliseconds bound) : bound_(bound) {
+  static const bool wake_made = sem_init(&g_end_wake, 0, 0) == 0;
+  (void)wake_made;
+  while (sem_trywait(&g_end_wake) == 0) {
+  }
+  g_end_status.store(0);
+  g_end_signals.store(0);
+  watcher_ = std::thread([this] { watch(); });
+  const struct sigaction ours = end_handler();
+  for (auto [number, kept, took] : {std::tuple{SIGINT, &g_kept_int, &g_took_int},
+                                    std::tuple{SIGTERM, &g_kept_term, &g_took_term}}) {
+    sigaction(number, nullptr, kept);
+    // One ignored stays ignored (Ctrl+C for a game started in the background of a script), and
+    // one at its default ends the game by itself.
+    *took = has_handler(*kept);
+    if (*took) sigaction(number, &ours, nullptr);
+  }
+}
+
+EndBound::~EndBound() {
+  if (g_took_term) sigaction(SIGTERM, &g_kept_term, nullptr);
+  if (g_took_int) sigaction(SIGINT, &g_kept_int, nullptr);
+  done_.store(true);
+  sem_post(&g_end_wake);
+  watcher_.join();
+}
+
+void EndBound::game_ended(int status) {
+  g_end_status.store(status);
+  sem_post(&g_end_wake);
+}
+
+void EndBound::watch() {
+  while (sem_wait(&g_end_wake) != 0) {
+  }
+  if (done_.load()) return;
+  timespec deadline{};
+  clock_gettime(CLOCK_MONOTONIC, &deadline);
+  const auto bound_ns = std::chrono::nanoseconds(bound_).count();
+  deadline.tv_sec += static_cast<time_t>(bound_ns / 1'000'000'000);
+  deadline.tv_nsec += static_cast<long>(bound_ns % 1'000'000'000);
+  if (deadline.tv_nsec >= 1'000'000'000) {
+    ++deadline.tv_sec;
+    deadline.tv_nsec -= 1'000'000'000;
+  }
+  // Woken again by another end asked for, or by the bound's own end.
+  for (;;) {
+    if (sem_clockwait(&g_end_wake, CLOCK_MONOTONIC, &deadline) == 0) {
+      if (done_.load()) return;
+    } else if (errno == ETIMEDOUT) {
+      break;
+    }
+  }
+  leave_for_unanswered_display();
 }
 
 }  // namespace platform

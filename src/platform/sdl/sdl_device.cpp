@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -142,6 +143,8 @@ struct SdlDevice::Impl {
   int text_scancode = 0;
   // The pointer was just moved for the game, which has queued the move already.
   bool warped = false;
+  // From the window's first picture to the end of its teardown.
+  std::unique_ptr<EndBound> end_bound;
 
   // The steps of opening the window, each false (its line said) where it fails.
   bool connect();
@@ -174,6 +177,10 @@ SdlDevice::~SdlDevice() {
   if (impl_->texture) SDL_DestroyTexture(impl_->texture);
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
+  // The last of the teardown that waits for the window system's replies.
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // SDL's handlers of Ctrl+C and TERM back first, for SDL to put them back to their defaults.
+  impl_->end_bound.reset();
   SDL_Quit();
 }
 
@@ -185,11 +192,14 @@ bool SdlDevice::open() {
   leave_for_lost_display_on_x_errors();
   // SDL takes Ctrl+C and TERM here, for the guard to hold while the window opens.
   if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return cannot_start(SDL_GetError());
-  WindowOpeningGuard guard;
-  if (!impl_->connect()) return false;
-  if (impl_->on_wayland()) guard.watch_compositor();
-  if (!impl_->make_window() || !impl_->make_renderer() || !impl_->make_texture()) return false;
-  impl_->show_blank();
+  {
+    WindowOpeningGuard guard;
+    if (!impl_->connect()) return false;
+    if (impl_->on_wayland()) guard.watch_compositor();
+    if (!impl_->make_window() || !impl_->make_renderer() || !impl_->make_texture()) return false;
+    impl_->show_blank();
+  }
+  impl_->end_bound = std::make_unique<EndBound>();
   return true;
 }
 
@@ -269,6 +279,8 @@ int SdlDevice::run(std::function<void()> game) {
       code = exit.code;
     }
     impl_->exit_code.store(code);
+    // The window system may no longer answer the event loop, nor the teardown.
+    if (impl_->end_bound) impl_->end_bound->game_ended(code);
     impl_->game_done.store(true);
     wake_presentation();
   });
