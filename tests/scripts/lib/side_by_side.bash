@@ -23,20 +23,28 @@ note() {
 say() { echo "${what:-$name}: $*" >"$runs_folder/$name.verdict"; }
 passed() { echo "ok${1:+ ${what:-$name}: $1}" >"$runs_folder/$name.verdict"; }
 
-# Whatever a run left goes, the game first: a display or compositor that was stopped runs again,
-# as the game it held then ends by a TERM, and the server and compositor take theirs only once
-# they run.
+# What the run noted in the file $1 goes, the game first: a display or compositor that was
+# stopped runs again, as the game it held then ends by a TERM, and the server and compositor take
+# theirs only once they run.
+end_noted() {
+  local game="" weston="" xvfb=""
+  # shellcheck disable=SC1090
+  [ -f "$1" ] && . "$1"
+  [ -n "$weston" ] && kill -CONT "$weston" 2>/dev/null
+  [ -n "$xvfb" ] && kill -CONT "$xvfb" 2>/dev/null
+  [ -n "$game" ] && end_process "$game"
+  [ -n "$weston" ] && end_process "$weston"
+  [ -n "$xvfb" ] && end_process "$xvfb"
+  rm -f "$1"
+}
+# Each run ends what it started as it ends, while they are its own children; where the script is
+# ended midway, the runs stop starting anything and what they left goes.
+run_shells=()
 end_noted_runs() {
-  local run game weston xvfb
+  local run
+  [ "${#run_shells[@]}" = 0 ] || kill "${run_shells[@]}" 2>/dev/null
   for run in "$runs_folder"/*.run; do
-    [ -f "$run" ] || continue
-    # shellcheck disable=SC1090
-    game="" weston="" xvfb="" && . "$run"
-    [ -n "$weston" ] && kill -CONT "$weston" 2>/dev/null
-    [ -n "$xvfb" ] && kill -CONT "$xvfb" 2>/dev/null
-    [ -n "$game" ] && end_process "$game"
-    [ -n "$weston" ] && end_process "$weston"
-    [ -n "$xvfb" ] && end_process "$xvfb"
+    [ -f "$run" ] && end_noted "$run"
   done
   rm -rf "$runs_folder"
 }
@@ -47,18 +55,20 @@ trap end_noted_runs EXIT
 # DISPLAY_NUMBER is set, its display is that many numbers beyond). Then tells what the passed runs
 # said, and each failure with the game's messages and the run's own; false where any failed.
 run_side_by_side() {
-  local line name i=0 pids=() failed=0 verdict folder
+  local line name i=0 failed=0 verdict folder
   for line in "${runs[@]}"; do
     read -r name _ <<<"$line"
     mkdir -p "$runs_folder/$name"
     # Alone, each run's messages and the shell's word on the processes it killed stay in its
     # files.
     # shellcheck disable=SC2086
-    (work=$runs_folder/$name && "$1" $line "$i") >"$runs_folder/$name.out" 2>&1 &
-    pids+=($!)
+    (work=$runs_folder/$name && "$1" $line "$i"; end_noted "$runs_folder/$name.run") \
+      >"$runs_folder/$name.out" 2>&1 &
+    run_shells+=($!)
     i=$((i + 1))
   done
-  wait "${pids[@]}"
+  wait "${run_shells[@]}"
+  run_shells=()
   for line in "${runs[@]}"; do
     read -r name _ <<<"$line"
     folder=$runs_folder/$name
