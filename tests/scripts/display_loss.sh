@@ -15,76 +15,41 @@ destroy_window=${3:-$(dirname "$exe")/tests/destroy_window}
 work=$(mktemp -d)
 # shellcheck source=lib/virtual_display.bash
 . "$(dirname "$0")/lib/virtual_display.bash"
+# shellcheck source=lib/side_by_side.bash
+. "$(dirname "$0")/lib/side_by_side.bash"
 require_tools Xvfb xdotool xwininfo xdpyinfo import convert
 if [ ! -x "$destroy_window" ]; then
   echo "no X client to destroy a window at $destroy_window" >&2
   exit 1
 fi
 
-# Every run notes its game and its display as it starts them; whatever is still there at the end
-# goes, the game first and then its display, so no process outlives the test.
-cleanup() {
-  local run
-  for run in "$work"/*.run; do
-    [ -f "$run" ] || continue
-    # shellcheck disable=SC1090
-    game="" xvfb="" && . "$run"
-    [ -n "$game" ] && end_process "$game"
-    [ -n "$xvfb" ] && end_process "$xvfb"
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# The virtual display's GL keeps its shader cache on a thread of the lowest priority, which a
-# loaded machine leaves unscheduled for seconds: a process that has ended at once gives its status
-# only when that thread too has gone. The game needs no cache of shaders.
-export MESA_SHADER_CACHE_DISABLE=true
+# The game opens in full screen.
+picture_in_full_screen 1024 768
 # Seconds the game has to be gone once its display has ended; the way there (the window, the
 # hand-out, the orders) gets twenty seconds a step, for the sanitized build on a busy machine.
 gone_within=5
 
 # One run: NAME, the way to the moment (test_game, orders, or orders_paused for a pause there),
 # the seconds from there to the display's loss, how it goes (server_ends, or window_destroyed by
-# another program), and the run's place among them all. Its verdict goes to NAME.verdict, its
-# game's messages to NAME.log.
+# another program), and the run's place among them all.
 run() {
   local name=$1 way=$2 moment=$3 how=$4 number_at=$5
-  local log="$work/$name.log" verdict="$work/$name.verdict"
   local game="" xvfb="" window=""
-  note() { echo "game=$game xvfb=$xvfb" >"$work/$name.run"; }
-  say() { echo "$name: $*" >"$verdict"; }
-  start_display 1024x768 "$work/$name.display" "$number_at"
+  start_display 1024x768 "" "$number_at"
   local started=$?
   note
   [ "$started" = 0 ] || { say "no virtual display could be started"; return; }
-  launch_game "$log"
+  launch_game
   note
   find_window || { say "no game window appeared"; return; }
-  # Waits (twenty seconds at most) until the band under the map shows colour $1 and not $2.
-  band_shows() {
-    local colours
-    for _ in $(seq 100); do
-      kill -0 "$game" 2>/dev/null || return 1
-      colours=$(import -window root "$work/$name.png" 2>/dev/null &&
-        convert "$work/$name.png" -crop 1024x208+0+560 -format %c histogram:info: 2>/dev/null)
-      grep -qi "$1" <<<"$colours" && ! grep -qi "${2:-none}" <<<"$colours" && return 0
-      sleep 0.1
-    done
-    return 1
-  }
   # The instructions stand in the window (the band shows their text) before the first key goes.
   band_shows '#AAAAAA' || { say "the window shows no instructions"; return; }
   sleep 0.5
-  # Out of the instructions, the world map, all its cities.
-  key Escape
   case $way in
-    test_game)
-      key Return
-      key Return
-      answer 0
-      ;;
+    test_game) start_test_game ;;
     orders*)
+      # Out of the instructions, the world map, all its cities.
+      key Escape
       # Two human empires at game speed 0; the first's army awaits orders with the pointer at the
       # middle of the map, where it steers no step.
       new_game_of_two_humans 0
@@ -130,10 +95,10 @@ run() {
     say "the game ended by signal $((status - 128))"
   elif [ "$status" != 1 ]; then
     say "the game ended with status $status"
-  elif ! grep -q "^the display was lost: the game ends" "$log"; then
+  elif ! grep -q "^the display was lost: the game ends" "$work/game.log"; then
     say "the game did not say \"the display was lost: the game ends...\""
   else
-    say ok
+    passed
   fi
 }
 
@@ -150,27 +115,5 @@ runs=(
   "window_destroyed_at_orders orders 0.3 window_destroyed"
   "window_destroyed_in_a_pause orders_paused 0.8 window_destroyed"
 )
-i=0
-pids=()
-for line in "${runs[@]}"; do
-  read -r name way moment how <<<"$line"
-  # Alone, each run's messages and the shell's word on the processes it killed stay in its files.
-  run "$name" "$way" "$moment" "$how" "$i" >"$work/$name.out" 2>&1 &
-  pids+=($!)
-  i=$((i + 1))
-done
-wait "${pids[@]}"
-
-failed=0
-for line in "${runs[@]}"; do
-  read -r name _ <<<"$line"
-  verdict=$(cat "$work/$name.verdict" 2>/dev/null || echo "$name: no verdict")
-  if [ "$verdict" != "$name: ok" ]; then
-    echo "FAILED: $verdict" >&2
-    [ -f "$work/$name.log" ] && sed 's/^/  game: /' "$work/$name.log" >&2
-    [ -s "$work/$name.out" ] && sed 's/^/  script: /' "$work/$name.out" >&2
-    failed=1
-  fi
-done
-[ "$failed" = 0 ] || exit 1
+run_side_by_side run || exit 1
 echo "display loss test passed: ${#runs[@]} runs"

@@ -24,7 +24,6 @@ fi
 
 screen_w=1280 screen_h=720
 start_display "${screen_w}x$screen_h" || fail "no virtual display could be started"
-screen() { import -window root "$work/$1.png" 2>/dev/null; }
 # Pixels that differ between two pictures.
 differing() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d. -f1 || true; }
 # More than the blinking cursor bar of a prompt: a new picture.
@@ -82,18 +81,9 @@ launch() {
 }
 
 # In full screen the picture fills the screen, as large as it goes and centred between black
-# bands: brought down to the page's size, it is the picture the window shows pixel for pixel.
-if [ $((screen_w * 480)) -gt $((screen_h * 640)) ]; then
-  pic_h=$screen_h pic_w=$((screen_h * 640 / 480))
-else
-  pic_w=$screen_w pic_h=$((screen_w * 480 / 640))
-fi
-pic_x=$(((screen_w - pic_w) / 2)) pic_y=$(((screen_h - pic_h) / 2))
-# The page in the screen's picture $1.png, into $2.png.
-page_of() {
-  convert "$work/$1.png" -crop "${pic_w}x${pic_h}+${pic_x}+${pic_y}" +repage -sample '640x480!' \
-    "$work/$2.png"
-}
+# bands: brought down to the page's size (page_of), it is the picture the window shows pixel for
+# pixel.
+picture_in_full_screen "$screen_w" "$screen_h"
 full_screen_picture() {
   [ "$(convert "$work/settled.png" -fill black -draw "rectangle $pic_x,$pic_y \
     $((pic_x + pic_w - 1)),$((pic_y + pic_h - 1))" -format '%[fx:maxima]' info:)" = 0 ] ||
@@ -130,7 +120,6 @@ same_picture() {
   done
 }
 
-key() { xdotool key "$@"; sleep 0.4; }
 # Ends the game and checks how: status $1, and on standard error the line starting $2 if given.
 ended_with() {
   wait "$game"
@@ -169,36 +158,6 @@ end_process "$game"
 game=""
 [ "$ended_status" = 0 ] || fail "a TERM ended the game with status $ended_status"
 
-# The page that full screen shows now, in $1.png.
-page_now() {
-  screen "$1-screen" && page_of "$1-screen" "$1"
-}
-# The world map's sea, which covers more than two thirds of the map at the page's top; the
-# instructions show none of it.
-sea='#0404C3' map_rows=640x350+0+0
-shows_map() {
-  [ "$(convert "$work/$1.png[$map_rows]" -fill black +opaque "$sea" -fill white -opaque "$sea" \
-    -format '%[fx:mean > 0.5]' info: 2>/dev/null)" = 1 ]
-}
-# The test game plays: the screen shows the map, and something on it moves (the new-game dialog
-# shows the same map standing still); twenty seconds.
-test_game_plays() {
-  local map="" n
-  for _ in $(seq 40); do
-    sleep 0.5
-    if ! page_now now || ! shows_map now; then continue; fi
-    if [ -n "$map" ]; then
-      n=$(compare -metric AE "$work/map.png[$map_rows]" "$work/now.png[$map_rows]" null: 2>&1 |
-        cut -d. -f1)
-      [ "${n:-0}" -gt 0 ] 2>/dev/null && return 0
-    fi
-    mv "$work/now.png" "$work/map.png"
-    map=1
-  done
-  [ -n "$map" ] || fail "in the test game: the screen never showed the map"
-  fail "in the test game: nothing moved on the map in 20 s"
-}
-
 # The compositor goes: the game must be gone within five seconds of its end, as a lost display.
 # The second time the test game plays.
 compositor_goes() {
@@ -212,11 +171,7 @@ launch
 compositor_goes "at the instructions"
 start_compositor || fail "the compositor did not start again"
 launch
-key Escape
-key Return
-key Return
-xdotool type --delay 50 0
-key Return
-test_game_plays
+start_test_game
+test_game_plays || fail "in the test game: $why"
 compositor_goes "in the test game"
 echo "wayland test passed"

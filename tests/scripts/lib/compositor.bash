@@ -14,7 +14,8 @@ mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
 socket="game-test"
 # A window is what is not background (its frame's shadow too).
 background='#00FF00'
-cat >"$work/weston.ini" <<EOF
+weston_ini=$work/weston.ini
+cat >"$weston_ini" <<EOF
 [core]
 idle-time=0
 [shell]
@@ -35,11 +36,12 @@ park_pointer() {
   xdotool mousemove $((screen_w - 1)) $((screen_h - 1))
 }
 
-# Starts the compositor over the whole virtual display and parks the pointer. Sets `weston`;
-# false, with the compositor's messages on standard error, where its socket never came.
+# Starts the compositor over the whole virtual display and parks the pointer; its messages go to
+# $work/weston.log. Sets `weston`; false, with the compositor's messages on standard error, where
+# its socket never came.
 start_compositor() {
   rm -f "$XDG_RUNTIME_DIR/$socket"
-  weston --config="$work/weston.ini" --backend=x11-backend.so --width="$screen_w" \
+  weston --config="$weston_ini" --backend=x11-backend.so --width="$screen_w" \
     --height="$screen_h" --socket="$socket" >"$work/weston.log" 2>&1 &
   weston=$!
   for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done

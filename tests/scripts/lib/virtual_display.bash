@@ -68,9 +68,12 @@ start_display() {
 }
 
 # Starts the game in the background, its messages going to the file $1 (default
-# $work/game.log). Sets `game`.
+# $work/game.log). Sets `game`. A background job of a script has Ctrl+C (SIGINT) ignored, and
+# the game keeps it so; with `ctrl_c_at_default` set, the game takes it as from a player's shell.
 launch_game() {
-  (cd "$(dirname "$exe")" && exec "$exe") >"${1:-$work/game.log}" 2>&1 &
+  # shellcheck disable=SC2086
+  (cd "$(dirname "$exe")" && exec ${ctrl_c_at_default:+env --default-signal=INT} "$exe") \
+    >"${1:-$work/game.log}" 2>&1 &
   game=$!
 }
 
@@ -103,19 +106,25 @@ find_window() {
   return 1
 }
 
-# The window's place and size, and the picture's place and size in it: as large as it goes,
-# centred between bands (letterboxed).
+# The picture's place and size on the X screen, in an area $1 by $2 at ($3, $4): as large as it
+# goes, centred between bands (letterboxed).
+letterbox() {
+  if [ $(($1 * 480)) -gt $(($2 * 640)) ]; then
+    pic_h=$2 pic_w=$(($2 * 640 / 480))
+  else
+    pic_w=$1 pic_h=$(($1 * 480 / 640))
+  fi
+  pic_x=$(($3 + ($1 - pic_w) / 2)) pic_y=$(($4 + ($2 - pic_h) / 2))
+}
+# The window's place and size, and the picture's in it.
 window_geometry() {
   read -r win_x win_y win_w win_h < <(xwininfo -id "$window" | awk '
     /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2}
     END {print x, y, w, h}')
-  if [ $((win_w * 480)) -gt $((win_h * 640)) ]; then
-    pic_h=$win_h pic_w=$((win_h * 640 / 480))
-  else
-    pic_w=$win_w pic_h=$((win_w * 480 / 640))
-  fi
-  pic_x=$((win_x + (win_w - pic_w) / 2)) pic_y=$((win_y + (win_h - pic_h) / 2))
+  letterbox "$win_w" "$win_h" "$win_x" "$win_y"
 }
+# The picture's place and size in full screen, on a screen $1 by $2.
+picture_in_full_screen() { letterbox "$1" "$2" 0 0; }
 # The middle of the page pixel (x, y) on the X screen, as window_geometry last found the picture.
 screen_point() { echo $((pic_x + (2 * $1 + 1) * pic_w / 1280)) $((pic_y + (2 * $2 + 1) * pic_h / 960)); }
 # The pointer onto the page pixel (x, y), in full screen or in a window.
@@ -124,8 +133,75 @@ point_at() {
   xdotool mousemove $(screen_point "$1" "$2")
 }
 
-key() { xdotool key --window "$window" "$@"; sleep 0.4; }
-answer() { xdotool type --window "$window" --delay 50 -- "$1"; key Return; }
+# Keys to the game's window; where `window` is empty (the game is inside a compositor), to the
+# window under the pointer.
+key() { xdotool key ${window:+--window "$window"} "$@"; sleep 0.4; }
+answer() { xdotool type ${window:+--window "$window"} --delay 50 -- "$1"; key Return; }
+
+# From the instructions: the world map, all its cities, and the test game.
+start_test_game() {
+  key Escape
+  key Return
+  key Return
+  answer 0
+}
+
+# The screen's picture, into $work/$1.png.
+screen() { import -window root "$work/$1.png" 2>/dev/null; }
+# The page in the screen's picture $1.png, into $2.png, where the picture stands as
+# window_geometry or picture_in_full_screen last found it.
+page_of() {
+  convert "$work/$1.png" -crop "${pic_w}x${pic_h}+${pic_x}+${pic_y}" +repage -sample '640x480!' \
+    "$work/$2.png"
+}
+# The page that the screen shows now, in $1.png.
+page_now() {
+  screen "$1-screen" && page_of "$1-screen" "$1"
+}
+
+# Until the band under the map (the page's rows from 350 down: the instructions' text, the
+# prompts, the panel) shows the colour $1 and not the colour $2, for $3 seconds (default twenty);
+# false at once where the game has ended.
+band_shows() {
+  local colours map_foot=$((pic_y + 350 * pic_h / 480))
+  local band="${pic_w}x$((pic_y + pic_h - map_foot))+$pic_x+$map_foot"
+  for _ in $(seq $((${3:-20} * 5))); do
+    kill -0 "$game" 2>/dev/null || return 1
+    colours=$(screen band && convert "$work/band.png" -crop "$band" -format %c histogram:info: \
+      2>/dev/null)
+    grep -qi "$1" <<<"$colours" && ! grep -qi "${2:-none}" <<<"$colours" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The world map's sea, which covers more than two thirds of the map at the page's top; the
+# instructions show none of it.
+sea='#0404C3' map_rows=640x350+0+0
+shows_map() {
+  [ "$(convert "$work/$1.png[$map_rows]" -fill black +opaque "$sea" -fill white -opaque "$sea" \
+    -format '%[fx:mean > 0.5]' info: 2>/dev/null)" = 1 ]
+}
+# The test game plays: the screen shows the map, and something on it moves (the new-game dialog
+# shows the same map standing still); twenty seconds. False, with the reason in `why`, where it
+# was not seen playing.
+test_game_plays() {
+  local map="" n
+  for _ in $(seq 40); do
+    sleep 0.5
+    if ! page_now now || ! shows_map now; then continue; fi
+    if [ -n "$map" ]; then
+      n=$(compare -metric AE "$work/map.png[$map_rows]" "$work/now.png[$map_rows]" null: 2>&1 |
+        cut -d. -f1)
+      [ "${n:-0}" -gt 0 ] 2>/dev/null && return 0
+    fi
+    mv "$work/now.png" "$work/map.png"
+    map=1
+  done
+  why="the screen never showed the map"
+  [ -n "$map" ] && why="nothing moved on the map in 20 s"
+  return 1
+}
 
 # From the map prompt: the built-in world with all its cities, two human empires (Red, colour 4,
 # and Blue, 9), two units a city, at game speed $1 (empty: the default); then the hand-out.

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The real game under a virtual display that stops answering once the window is open (the X
+# server stopped, as a desktop that hangs), at the instructions and while the test game plays: a
+# TERM, and in other runs a Ctrl+C, must still end the game within 3 s, with status 0 and only the
+# line that it left its window to the window system; the game that does not end is killed.
+#   bash display_stops_answering.sh EXECUTABLE SOURCE_DIR
+# The runs go side by side, each on a display of its own; DISPLAY_NUMBER=N gives them :N, :N+1
+# and so on instead of numbers the servers pick.
+set -uo pipefail
+exe=$(readlink -f "$1")
+
+work=$(mktemp -d)
+# shellcheck source=lib/virtual_display.bash
+. "$(dirname "$0")/lib/virtual_display.bash"
+# shellcheck source=lib/side_by_side.bash
+. "$(dirname "$0")/lib/side_by_side.bash"
+# shellcheck source=lib/stopped_display.bash
+. "$(dirname "$0")/lib/stopped_display.bash"
+require_tools Xvfb xdotool xwininfo xdpyinfo import convert compare
+
+server=X
+# The game opens in full screen.
+picture_in_full_screen 1024 768
+open_display() {
+  start_display 1024x768 "" "$1"
+  local started=$?
+  note
+  stopped=$xvfb
+  return "$started"
+}
+launch() {
+  launch_game
+  note
+  find_window
+}
+
+run_side_by_side stopped_display_run || exit 1
+echo "display stops answering test passed: ${#runs[@]} runs"

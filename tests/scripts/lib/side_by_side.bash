@@ -1,0 +1,88 @@
+# What the scripts that play the game in several runs side by side share, each run on a display
+# of its own (and a compositor of its own on the Wayland driver): each run works in a folder of
+# its own and notes the processes it starts, whatever is still there when the script ends goes,
+# and the script fails with each run's verdict that is not a pass. Sourced after
+# virtual_display.bash (and compositor.bash, whose end of the script this one replaces) by a
+# script that has set `work`; safe under `set -e`.
+
+# The virtual display's GL keeps its shader cache on a thread of the lowest priority, which a
+# loaded machine leaves unscheduled for seconds: a process that has ended at once gives its status
+# only when that thread too has gone. The game needs no cache of shaders.
+export MESA_SHADER_CACHE_DISABLE=true
+
+# The script's folder; each run's is the folder of its name in it.
+runs_folder=$work
+
+# A run notes its game, compositor and display (its `game`, `weston` and `xvfb`) each time one
+# starts or ends.
+note() {
+  echo "game=${game:-} weston=${weston:-} xvfb=${xvfb:-}" >"$runs_folder/$name.run"
+}
+# The run's verdict, under its `what` (default its name): why it failed, or with `passed`, that it
+# passed, with what is worth telling given.
+say() { echo "${what:-$name}: $*" >"$runs_folder/$name.verdict"; }
+passed() { echo "ok${1:+ ${what:-$name}: $1}" >"$runs_folder/$name.verdict"; }
+
+# What the run noted in the file $1 goes, the game first: a display or compositor that was
+# stopped runs again, as the game it held then ends by a TERM, and the server and compositor take
+# theirs only once they run.
+end_noted() {
+  local game="" weston="" xvfb=""
+  # shellcheck disable=SC1090
+  [ -f "$1" ] && . "$1"
+  [ -n "$weston" ] && kill -CONT "$weston" 2>/dev/null
+  [ -n "$xvfb" ] && kill -CONT "$xvfb" 2>/dev/null
+  [ -n "$game" ] && end_process "$game"
+  [ -n "$weston" ] && end_process "$weston"
+  [ -n "$xvfb" ] && end_process "$xvfb"
+  rm -f "$1"
+}
+# Each run ends what it started as it ends, while they are its own children; where the script is
+# ended midway, the runs stop starting anything and what they left goes.
+run_shells=()
+end_noted_runs() {
+  local run
+  [ "${#run_shells[@]}" = 0 ] || kill "${run_shells[@]}" 2>/dev/null
+  for run in "$runs_folder"/*.run; do
+    [ -f "$run" ] && end_noted "$run"
+  done
+  rm -rf "$runs_folder"
+}
+trap end_noted_runs EXIT
+
+# Plays every run of the array `runs` side by side: for each line, the function $1 with the
+# line's words (the first the run's name) and the run's place among them, from 0 (where
+# DISPLAY_NUMBER is set, its display is that many numbers beyond). Then tells what the passed runs
+# said, and each failure with the game's messages and the run's own; false where any failed.
+run_side_by_side() {
+  local line name i=0 failed=0 verdict folder
+  for line in "${runs[@]}"; do
+    read -r name _ <<<"$line"
+    mkdir -p "$runs_folder/$name"
+    # Alone, each run's messages and the shell's word on the processes it killed stay in its
+    # files.
+    # shellcheck disable=SC2086
+    (work=$runs_folder/$name && "$1" $line "$i"; end_noted "$runs_folder/$name.run") \
+      >"$runs_folder/$name.out" 2>&1 &
+    run_shells+=($!)
+    i=$((i + 1))
+  done
+  wait "${run_shells[@]}"
+  run_shells=()
+  for line in "${runs[@]}"; do
+    read -r name _ <<<"$line"
+    folder=$runs_folder/$name
+    verdict=$(cat "$folder.verdict" 2>/dev/null || echo "$name: no verdict")
+    case $verdict in
+      ok) ;;
+      "ok "*) echo "${verdict#ok }" ;;
+      *)
+        echo "FAILED: $verdict" >&2
+        [ -f "$folder/game.log" ] && sed 's/^/  game: /' "$folder/game.log" >&2
+        [ -s "$folder.out" ] && sed 's/^/  script: /' "$folder.out" >&2
+        failed=1
+        ;;
+    esac
+  done
+  [ "$failed" = 0 ]
+}

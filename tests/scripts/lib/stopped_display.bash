@@ -1,0 +1,89 @@
+# What the scripts that stop the display under the game share. Once the window is open, at the
+# instructions or while the test game plays, the display stops answering (SIGSTOP on the X server
+# or the compositor, as a desktop that hangs), and some seconds later the player ends the game
+# from another terminal, by a TERM or a Ctrl+C: the game must be gone within 3 s of the signal,
+# with status 0 and, as all it says, the line that it left its window to the window system.
+# Sourced after side_by_side.bash by a script that sets `server` (what stops, as the messages
+# name it) and defines `open_display` (what the game shows on, its display number $1 as
+# run_side_by_side gives it, noted; it sets `stopped`, the process to stop; false where it could
+# not start) and `launch` (the game on it, noted, until its window is open; false where none
+# opened).
+
+# Without env's way to give the game Ctrl+C at its default, no Ctrl+C could reach it.
+if ! env --default-signal=INT true 2>/dev/null; then
+  echo "skipped: env cannot start the game with Ctrl+C at its default"
+  exit 77
+fi
+
+# Seconds from the signal by which the game must be gone.
+ends_within=3
+game_leaves_saying="the display did not answer: the game ends, leaving its window to the window \
+system"
+# Ctrl+C reaches the game as it does from a player's shell.
+ctrl_c_at_default=1
+
+# The time now, in microseconds.
+now() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+
+# One run: NAME, where the display stops (instructions, or test_game), the seconds it stays
+# stopped before the signal, the signal (TERM, or INT as Ctrl+C sends it), and the run's place.
+stopped_display_run() {
+  local name=$1 where=$2 stopped_for=$3 signal=$4 number_at=$5
+  local game="" weston="" xvfb="" window="" stopped="" what
+  local place=${where/instructions/at the instructions}
+  what="${place/test_game/in the test game}, $server stopped, ${signal/INT/Ctrl+C}"
+  open_display "$number_at" || { say "the $server could not be started"; return; }
+  launch || { say "no game window opened"; return; }
+  # The instructions stand in the window (the band under the map shows their text).
+  band_shows '#AAAAAA' '' 60 || { say "the window never showed the instructions"; return; }
+  sleep 0.5
+  if [ "$where" = test_game ]; then
+    start_test_game
+    test_game_plays || { say "$why"; return; }
+  fi
+  kill -0 "$game" 2>/dev/null || { say "the game ended before its display stopped"; return; }
+  kill -STOP "$stopped"
+  sleep "$stopped_for"
+  kill -0 "$game" 2>/dev/null || { say "the game ended while its display stood stopped"; return; }
+  kill -s "$signal" "$game"
+  local signalled gone
+  signalled=$(now)
+  while kill -0 "$game" 2>/dev/null && [ $(($(now) - signalled)) -lt $((ends_within * 1000000)) ]
+  do
+    sleep 0.05
+  done
+  gone=$(($(now) - signalled))
+  if kill -0 "$game" 2>/dev/null; then
+    kill -KILL "$game"
+    wait "$game" 2>/dev/null
+    game=""
+    note
+    say "the game was still there $ends_within s after the signal"
+    return
+  fi
+  wait "$game"
+  local status=$?
+  game=""
+  note
+  if [ "$status" -gt 128 ]; then
+    say "the game was ended by signal $((status - 128))"
+  elif [ "$status" != 0 ]; then
+    say "the game ended with status $status"
+  elif ! grep -qxF "$game_leaves_saying" "$work/game.log"; then
+    say "the game did not say \"$game_leaves_saying\""
+  elif [ "$(cat "$work/game.log")" != "$game_leaves_saying" ]; then
+    say "the game said more than its line"
+  else
+    passed "gone $((gone / 1000000)).$(printf '%02d' $((gone / 10000 % 100))) s after the signal"
+  fi
+}
+
+# Where, for how long, and which signal: at the instructions the display stops a moment before the
+# signal; in the test game some seconds before it, long enough for a unit's take-up to meet the
+# stopped display.
+runs=(
+  "instructions_TERM instructions 1 TERM"
+  "instructions_ctrl_c instructions 1 INT"
+  "test_game_TERM test_game 5 TERM"
+  "test_game_ctrl_c test_game 5 INT"
+)

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The real game on SDL's own Wayland driver, under a compositor (weston) in the tests' virtual
+# display, that stops answering once the window is open (the compositor stopped, as a desktop
+# that hangs), at the instructions and while the test game plays: a TERM, and in other runs a
+# Ctrl+C, must still end the game within 3 s, with status 0 and only the line that it left its
+# window to the window system; the game that does not end is killed.
+#   bash wayland_stops_answering.sh EXECUTABLE SOURCE_DIR
+# The runs go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N
+# gives the displays :N, :N+1 and so on instead of numbers the servers pick.
+set -uo pipefail
+exe=$(readlink -f "$1")
+
+work=$(mktemp -d)
+# shellcheck source=lib/virtual_display.bash
+. "$(dirname "$0")/lib/virtual_display.bash"
+# shellcheck source=lib/compositor.bash
+. "$(dirname "$0")/lib/compositor.bash"
+# shellcheck source=lib/side_by_side.bash
+. "$(dirname "$0")/lib/side_by_side.bash"
+# shellcheck source=lib/stopped_display.bash
+. "$(dirname "$0")/lib/stopped_display.bash"
+require_tools Xvfb weston xdotool xdpyinfo import convert compare
+
+server=weston
+screen_w=1280 screen_h=720
+# The game opens in full screen.
+picture_in_full_screen "$screen_w" "$screen_h"
+open_display() {
+  # The run's compositor listens on a socket of its own.
+  socket=$name
+  start_display "${screen_w}x$screen_h" "" "$1" || { note; return 1; }
+  note
+  start_compositor
+  local started=$?
+  note
+  stopped=$weston
+  return "$started"
+}
+launch() {
+  launch_on_compositor
+  note
+}
+
+run_side_by_side stopped_display_run || exit 1
+echo "wayland stops answering test passed: ${#runs[@]} runs"
