@@ -35,7 +35,8 @@ start_display_and_game() {
 start_display_and_game 1024x768
 
 # Not blank: the picture holds more than one colour.
-colours() { import -window "$window" "$work/$1.png" 2>/dev/null &&
+# A picture taken of a window as it goes can wait for good: it is given up after ten seconds.
+colours() { timeout 10 import -window "$window" "$work/$1.png" 2>/dev/null &&
   convert "$work/$1.png" -format '%k' info: 2>/dev/null; }
 # The sanitized build on a busy machine is slow: each step gets twenty seconds.
 shown=0
@@ -98,7 +99,7 @@ switch_to() {
   fail "in full screen the window is $(window_size), the screen $screen_w $screen_h"
 page_picture at_start || fail "no picture of the screen"
 switch_to "640 480"
-import -window "$window" "$work/in_window.png" 2>/dev/null || fail "no picture of the window"
+timeout 10 import -window "$window" "$work/in_window.png" 2>/dev/null || fail "no picture of the window"
 [ "$(convert "$work/in_window.png[640x16+0+464]" -format '%k' info:)" -gt 1 ] ||
   fail "the window shows no last text row"
 same_picture at_start in_window "full screen at start"
