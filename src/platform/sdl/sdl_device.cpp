@@ -86,6 +86,16 @@ bool asked_for_by_name(const char* driver) {
   return false;
 }
 
+// Whether Wayland is the window system meant: its driver asked for by name, or, with none named,
+// WAYLAND_DISPLAY set and DISPLAY not (SDL tries X first, and uses it wherever DISPLAY names a
+// display that answers).
+bool wayland_meant(const char* display) {
+  if (asked_for_by_name("wayland")) return true;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return (asked == nullptr || *asked == '\0') && (display == nullptr || *display == '\0') &&
+         SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
 // Every failed start ends with this line, the last the player sees; false, for the step that
 // failed.
 bool cannot_start(const std::string& why) {
@@ -204,23 +214,18 @@ bool SdlDevice::open() {
 }
 
 // The video driver, connected to the window system; a driver that draws nowhere is a window
-// system not found. The line tells of the compositor where Wayland is the window system meant:
-// its driver asked for by name, or, with none named, WAYLAND_DISPLAY set and DISPLAY not (SDL
-// tries X first, and uses it wherever DISPLAY names a display that answers); of the X display
-// otherwise.
+// system not found. The line tells of the compositor where Wayland is the window system meant and
+// no compositor took the connection.
 bool SdlDevice::Impl::connect() {
   const char* display = SDL_getenv("DISPLAY");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    const auto no_compositor = asked_for_by_name("wayland") ? why_no_compositor() : std::nullopt;
-    return cannot_start(no_compositor.value_or(SDL_GetError()));
-  }
+  const auto no_compositor = [display] {
+    return wayland_meant(display) ? why_no_compositor() : std::nullopt;
+  };
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    return cannot_start(no_compositor().value_or(SDL_GetError()));
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver != nullptr && draws_nowhere(driver) && !asked_for_by_name(driver)) {
-    const bool wayland_meant =
-        (display == nullptr || *display == '\0') && SDL_getenv("WAYLAND_DISPLAY") != nullptr;
-    const auto no_compositor = wayland_meant ? why_no_compositor() : std::nullopt;
-    return cannot_start(no_compositor.value_or(why_no_window_system(display)));
-  }
+  if (driver != nullptr && draws_nowhere(driver) && !asked_for_by_name(driver))
+    return cannot_start(no_compositor().value_or(why_no_window_system(display)));
   return true;
 }
 
