@@ -22,7 +22,8 @@ server=X
 # The game opens in full screen.
 picture_in_full_screen 1024 768
 open_display() {
-  start_display 1024x768 "" "$1"
+  # The server that stops has a session of its own.
+  own_session=1 start_display 1024x768 "" "$1"
   local started=$?
   note
   stopped=$xvfb

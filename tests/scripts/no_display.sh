@@ -183,14 +183,14 @@ if command -v Xvfb >/dev/null && command -v xauth >/dev/null && command -v xdpyi
     : >"$work/game.log"
     # A server listening only in /tmp/.X11-unix takes the folder's socket of whichever number it
     # picks, from under a server there that listens in both places: it is given one no server
-    # holds.
+    # holds. That server is the one that stops, in a session of its own.
     if [ -n "$listening" ]; then
       numbered=$(unused_display_number 1)
     else
       numbered=${DISPLAY_NUMBER:-}
     fi
-    if ! DISPLAY_NUMBER=$numbered XAUTHORITY="$work/cookie" start_display 640x480 \
-      "$work/display"; then
+    if ! DISPLAY_NUMBER=$numbered XAUTHORITY="$work/cookie" own_session=$listening \
+      start_display 640x480 "$work/display"; then
       fail "no virtual display with a cookie could be started${where}"
       continue
     fi

@@ -30,7 +30,8 @@ open_display() {
   socket=$name
   start_display "${screen_w}x$screen_h" "" "$1" || { note; return 1; }
   note
-  start_compositor
+  # The compositor, which stops, has a session of its own.
+  own_session=1 start_compositor
   local started=$?
   note
   stopped=$weston

@@ -38,10 +38,13 @@ park_pointer() {
 
 # Starts the compositor over the whole virtual display and parks the pointer; its messages go to
 # $work/weston.log. Sets `weston`; false, with the compositor's messages on standard error, where
-# its socket never came.
+# its socket never came. With `own_session` set, the compositor has a session of its own, as a
+# server that the script stops needs (see in_own_session).
 start_compositor() {
+  local session
   rm -f "$XDG_RUNTIME_DIR/$socket"
-  weston --config="$weston_ini" --backend=x11-backend.so --width="$screen_w" \
+  in_own_session
+  "${session[@]}" weston --config="$weston_ini" --backend=x11-backend.so --width="$screen_w" \
     --height="$screen_h" --socket="$socket" >"$work/weston.log" 2>&1 &
   weston=$!
   for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done

@@ -45,18 +45,35 @@ end_process() {
 # readiness probe below is such a client, and the game could come during that reset.
 display_options=(-br -nolisten tcp -noreset)
 
+# A server that the script stops (SIGSTOP, as a desktop that hangs) starts in a session of its
+# own where `own_session` is set (in_own_session sets the caller's `session` so). When the shell
+# that started the script in the background exits while the server stands stopped in the
+# script's process group, the kernel sends that group a hangup and a continue: an X server
+# resets, a compositor ends, and the game on it loses its display. The scripts run without job
+# control, so setsid, never the leader of a group, becomes the server itself without a fork, and
+# $! stays the server's pid.
+set +m
+in_own_session() {
+  session=()
+  [ -n "${own_session:-}" ] && session=(setsid)
+  return 0
+}
+
 # A display of the screen size $1, its number written to the file $2 (default $work/display):
 # the server picks a free number, or it is DISPLAY_NUMBER plus $3 (default 0). Sets `xvfb` and
 # DISPLAY; false when no display came up.
 start_display() {
-  local size=$1 file=${2:-$work/display} number
+  local size=$1 file=${2:-$work/display} number session
   rm -f "$file"
+  in_own_session
   if [ -n "${DISPLAY_NUMBER:-}" ]; then
     number=$((DISPLAY_NUMBER + ${3:-0}))
     echo "$number" >"$file"
-    Xvfb ":$number" -screen 0 "${size}x24" "${display_options[@]}" 2>"$file.log" &
+    "${session[@]}" Xvfb ":$number" -screen 0 "${size}x24" "${display_options[@]}" \
+      2>"$file.log" &
   else
-    Xvfb -displayfd 3 -screen 0 "${size}x24" "${display_options[@]}" 3>"$file" 2>"$file.log" &
+    "${session[@]}" Xvfb -displayfd 3 -screen 0 "${size}x24" "${display_options[@]}" \
+      3>"$file" 2>"$file.log" &
   fi
   xvfb=$!
   for _ in $(seq 100); do [ -s "$file" ] && break; sleep 0.1; done
