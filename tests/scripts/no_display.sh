@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real game started where no display can be opened (DISPLAY unset, as from a remote shell;
-# DISPLAY naming another machine's display, a server that is not running, one that refuses the
-# game, a screen the server does not have, or no display the X library can read; SDL's Wayland
-# driver, asked for or the one SDL would pick, with no compositor where the client library looks)
+# DISPLAY naming another machine's display, a server that is not running (alone, or beside a
+# WAYLAND_DISPLAY that names no socket), one that refuses the game, a screen the server does not
+# have, or no display the X library can read; SDL's Wayland driver, asked for or the one SDL would
+# pick, with no compositor where the client library looks)
 # ends at once with status 1 and one line of its own on standard error, the last, that says why,
 # and never a false why, instead of running unseen; a display that takes the connection and never
 # answers leaves the game to a TERM or Ctrl+C at once; where SDL's dummy driver is asked for by
@@ -112,11 +113,17 @@ unused_display_number() {
   echo "$number"
 }
 
-# A display of this machine that no server holds.
+# A display of this machine that no server holds, alone and beside a WAYLAND_DISPLAY that names
+# no socket (in the test's own folder) with no driver asked for: where DISPLAY is set SDL tries X
+# first, so the line is X's, not the compositor's.
 display_without_server() {
-  run_game DISPLAY=":$1"
-  ended_saying "DISPLAY=:$1, no server" \
-    "cannot start the display: no window system answered at DISPLAY=:$1"
+  local wayland
+  for wayland in "" "WAYLAND_DISPLAY=no-socket"; do
+    # shellcheck disable=SC2086
+    run_game DISPLAY=":$1" ${wayland:+XDG_RUNTIME_DIR=$runtime $wayland}
+    ended_saying "DISPLAY=:$1, no server${wayland:+, $wayland}" \
+      "cannot start the display: no window system answered at DISPLAY=:$1"
+  done
 }
 
 # A cookie that the client sends to whatever display it opens, and that a server admits.
