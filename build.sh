@@ -52,32 +52,88 @@ case "$mode" in
       echo "$bad" >&2
       exit 1
     fi
+    # Every build and test run goes to its end, whatever the others did: step runs one and keeps
+    # its status, and the end shows them all and fails where any failed. A tree's tests run only
+    # where the tree built.
+    steps=()
+    declare -A status
+    step() {
+      steps+=("$1")
+      status[$1]=0
+      "${@:2}" || status[$1]=$?
+    }
+    passed() { [ "${status[$1]}" = 0 ]; }
+    # The plain tests run in a process group of their own, ctest and its tests. Where the script
+    # ends early (a configure step's error, Ctrl+C, a TERM), the group is sent a TERM, what of it
+    # holds out for 10 s a KILL, and the script waits until none of it is left.
+    plain=""
+    end_plain_tests() {
+      set +e
+      [ -n "$plain" ] || return
+      local tenths
+      kill -TERM -- "-$plain" 2>/dev/null
+      for tenths in $(seq 200); do
+        kill -0 -- "-$plain" 2>/dev/null || break
+        [ "$tenths" != 100 ] || kill -KILL -- "-$plain" 2>/dev/null
+        sleep 0.1
+      done
+      wait "$plain" 2>/dev/null
+    }
+    trap end_plain_tests EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_TESTS=ON \
       -DGAME_BENCH=ON >/dev/null
-    cmake --build build -j "$jobs"
+    step "plain build" cmake --build build -j "$jobs"
     # The plain tests run while the other trees build and test: the thousand-turn soak among them
-    # takes minutes on one core. Their report follows at the end.
-    (cd build && ctest --output-on-failure -j "$jobs") >build/plain-tests.log 2>&1 &
-    plain=$!
+    # takes minutes on one core. Their report follows at the end. Job control gives them their
+    # process group; a group in the background must not read the terminal.
+    if passed "plain build"; then
+      set -m
+      (cd build && ctest --output-on-failure -j "$jobs") </dev/null >build/plain-tests.log 2>&1 &
+      plain=$!
+      set +m
+    fi
     # The threaded tests once more under ThreadSanitizer: the window device's, and the whole game
     # with its real game thread (the six-empire soak, which has no threads of its own, aside).
     cmake -S . -B build-thread -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_TSAN=ON \
       -DGAME_TESTS=ON -DGAME_BENCH=OFF >/dev/null
-    cmake --build build-thread -j "$jobs" --target test_platform test_e2e
-    (cd build-thread && TSAN_OPTIONS=halt_on_error=1 ./tests/test_platform --gtest_filter='Sdl*')
-    (cd build-thread && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j "$jobs" -L e2e \
-      -E '^Soak\.TheDefaultDeal')
+    step "ThreadSanitizer build" cmake --build build-thread -j "$jobs" \
+      --target test_platform test_e2e
+    if passed "ThreadSanitizer build"; then
+      step "ThreadSanitizer window device tests" env -C build-thread TSAN_OPTIONS=halt_on_error=1 \
+        ./tests/test_platform --gtest_filter='Sdl*'
+      step "ThreadSanitizer whole-game tests" env -C build-thread TSAN_OPTIONS=halt_on_error=1 \
+        ctest --output-on-failure -j "$jobs" -L e2e -E '^Soak\.TheDefaultDeal'
+    fi
     cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON \
       -DGAME_TESTS=ON -DGAME_BENCH=OFF >/dev/null
-    cmake --build build-sanitize -j "$jobs"
-    (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --output-on-failure -j "$jobs")
-    echo "plain build's tests:"
-    if ! wait "$plain"; then
-      cat build/plain-tests.log
-      exit 1
+    step "sanitized build" cmake --build build-sanitize -j "$jobs"
+    if passed "sanitized build"; then
+      step "sanitized tests" env -C build-sanitize ASAN_OPTIONS=detect_leaks=1 \
+        UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs"
     fi
-    tail -n 3 build/plain-tests.log
+    if [ -n "$plain" ]; then
+      step "plain tests" wait "$plain"
+      plain=""
+      echo "plain build's tests:"
+      if passed "plain tests"; then
+        tail -n 3 build/plain-tests.log
+      else
+        cat build/plain-tests.log
+      fi
+    fi
+    echo "each build's result:"
+    failed=0
+    for name in "${steps[@]}"; do
+      if passed "$name"; then
+        echo "  $name: passed"
+      else
+        echo "  $name: FAILED (status ${status[$name]})"
+        failed=1
+      fi
+    done
+    exit "$failed"
     ;;
   *)
     echo "usage: bash build.sh play|test" >&2

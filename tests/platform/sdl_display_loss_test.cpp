@@ -26,6 +26,7 @@
 #include "platform/sdl/sdl_device.h"
 #include "platform/text.h"
 #include "platform/timing.h"
+#include "support/environment_setting.h"
 #include "window_run.h"
 
 namespace platform {
@@ -42,6 +43,8 @@ void PrintTo(XServerAnswer answer, std::ostream* out) {
 namespace {
 
 using namespace std::chrono_literals;
+using testing_support::no_sleep_on_the_way_out;
+using testing_support::Setting;
 
 struct GameActivity {
   const char* what;
@@ -167,30 +170,6 @@ class Deadline {
   }
   Deadline(const Deadline&) = delete;
   Deadline& operator=(const Deadline&) = delete;
-};
-
-// An environment variable set, or unset (nullopt), for the life of the object, then as it was.
-class Setting {
- public:
-  Setting(const char* name, const std::optional<std::string>& value) : name_(name) {
-    if (const char* was = std::getenv(name)) was_ = was;
-    if (value)
-      setenv(name, value->c_str(), 1);
-    else
-      unsetenv(name);
-  }
-  ~Setting() {
-    if (was_)
-      setenv(name_, was_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-  Setting(const Setting&) = delete;
-  Setting& operator=(const Setting&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> was_;
 };
 
 // The line of each phase: with the opening's guard held the game has not started, so the display
@@ -351,14 +330,6 @@ std::string what_the_looks_tell(int looks) {
     _exit(3);
   }
   _exit(WEXITSTATUS(status));
-}
-
-// ThreadSanitizer, where it runs, sleeps a second in every process's exit (its atexit_sleep_ms),
-// which would stand in for the game's own pace: the death tests' children are told not to.
-Setting no_sleep_on_the_way_out() {
-  const char* options = std::getenv("TSAN_OPTIONS");
-  return Setting("TSAN_OPTIONS",
-                 std::string(options != nullptr ? options : "") + ":atexit_sleep_ms=0");
 }
 
 TEST(SdlWindowOpeningDeathTest, ACompositorGoneWhileTheWindowOpensEndsTheGameWellUnderASecondOn) {

@@ -25,9 +25,16 @@ namespace platform {
 namespace {
 
 // Straight to the descriptor: a thread of ours may hold the stream's lock, and never let go; and
-// it is safe in a signal handler.
+// it is safe in a signal handler. A write that a signal breaks into goes on where it stopped.
 void say(const char* text) {
-  (void)!write(STDERR_FILENO, text, std::strlen(text));
+  std::size_t left = std::strlen(text);
+  while (left > 0) {
+    const ssize_t wrote = write(STDERR_FILENO, text, left);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return;
+    text += wrote;
+    left -= static_cast<std::size_t>(wrote);
+  }
 }
 
 // Xlib's own entry points, found where SDL loads the library: the game links nothing of X.
@@ -48,11 +55,6 @@ int x_request_refused(Display* display, XErrorEvent* error) {
   leave_for_lost_display(name);
 }
 
-[[noreturn]] void crashed_while_opening(int) {
-  say("cannot start the display: the window system failed while the window opened\n");
-  _exit(1);
-}
-
 // Ctrl+C or a TERM while the window opens ends the game as it would have before SDL took them.
 void interrupted_while_opening(int signal_number) {
   signal(signal_number, SIG_DFL);
@@ -66,18 +68,31 @@ std::atomic<bool> g_window_opening{false};
 
 namespace {
 
-// Another thread may meet the broken connection, or the end's bound run out, at the same moment:
-// the first one out speaks and ends the process, the others wait for it.
-void wait_for_the_first_out() {
-  static std::atomic<bool> leaving{false};
-  if (leaving.exchange(true))
-    for (;;) pause();
+// Another thread may meet the broken connection, or the end's bound run out, or a signal ask for
+// the end, at the same moment: the first one out speaks and ends the process. Whoever comes after
+// leaves it to that one: a thread waits for good, and a signal handler returns at once, for it may
+// have interrupted that very leave in its line (a standard error that is slow to take it, or held)
+// and must let it finish.
+std::atomic<bool> g_leaving{false};
+
+bool first_out() {
+  return !g_leaving.exchange(true);
+}
+
+[[noreturn]] void leave_it_to_the_first_out() {
+  for (;;) pause();
+}
+
+[[noreturn]] void crashed_while_opening(int) {
+  if (!first_out()) leave_it_to_the_first_out();
+  say("cannot start the display: the window system failed while the window opened\n");
+  _exit(1);
 }
 
 }  // namespace
 
 void leave_for_lost_display(const char* why) {
-  wait_for_the_first_out();
+  if (!first_out()) leave_it_to_the_first_out();
   say(g_window_opening.load() ? "cannot start the display: the display was lost while the window "
                                 "opened"
                               : "the display was lost: the game ends");
@@ -291,6 +306,10 @@ namespace {
 sem_t g_end_wake;  // posted by an end asked for, and by the bound's own end
 std::atomic<int> g_end_status{0};
 std::atomic<int> g_end_signals{0};
+// Whether a bound lives, and the handlers of ours running now: the bound's end waits for those
+// before it gives SDL its handlers back, so that none puts ours back after it.
+std::atomic<bool> g_bound_lives{false};
+std::atomic<int> g_handlers_running{0};
 // The handlers SDL put on Ctrl+C and TERM, which ours pass the signal on to; the bound takes a
 // signal only where SDL took it.
 struct sigaction g_kept_int {};
@@ -299,8 +318,16 @@ bool g_took_int = false;
 bool g_took_term = false;
 
 [[noreturn]] void leave_for_unanswered_display() {
-  wait_for_the_first_out();
+  if (!first_out()) leave_it_to_the_first_out();
   say("the display did not answer: the game ends, leaving its window to the window system\n");
+  _exit(g_end_status.load());
+}
+
+// The player asked twice: the game ends there and then, whether or not the window system would
+// have let go in time. Returns where another leave is under way, for that one to finish.
+void leave_at_a_second_signal() {
+  if (!first_out()) return;
+  say("a second signal: the game ends at once, leaving its window to the window system\n");
   _exit(g_end_status.load());
 }
 
@@ -321,17 +348,24 @@ struct sigaction end_handler() {
 
 void end_asked_by_signal(int number, siginfo_t* info, void* context) {
   const int saved_errno = errno;
-  if (g_end_signals.fetch_add(1) > 0) leave_for_unanswered_display();
-  sem_post(&g_end_wake);
+  g_handlers_running.fetch_add(1);
+  const bool bound_lives = g_bound_lives.load();
+  if (bound_lives) {
+    if (g_end_signals.fetch_add(1) > 0) leave_at_a_second_signal();
+    sem_post(&g_end_wake);
+  }
   // SDL makes it a close, for the event loop to read.
   const struct sigaction& kept = number == SIGINT ? g_kept_int : g_kept_term;
   if ((kept.sa_flags & SA_SIGINFO) != 0)
     kept.sa_sigaction(number, info, context);
   else
     kept.sa_handler(number);
-  // SDL's handler puts itself back in place: ours goes back over it.
-  const struct sigaction ours = end_handler();
-  sigaction(number, &ours, nullptr);
+  // SDL's handler puts itself back in place: ours goes back over it while the bound lives.
+  if (bound_lives) {
+    const struct sigaction ours = end_handler();
+    sigaction(number, &ours, nullptr);
+  }
+  g_handlers_running.fetch_sub(1);
   errno = saved_errno;
 }
 
@@ -344,6 +378,7 @@ EndBound::EndBound(std::chrono::milliseconds bound) : bound_(bound) {
   }
   g_end_status.store(0);
   g_end_signals.store(0);
+  g_bound_lives.store(true);
   watcher_ = std::thread([this] { watch(); });
   const struct sigaction ours = end_handler();
   for (auto [number, kept, took] : {std::tuple{SIGINT, &g_kept_int, &g_took_int},
@@ -357,6 +392,9 @@ EndBound::EndBound(std::chrono::milliseconds bound) : bound_(bound) {
 }
 
 EndBound::~EndBound() {
+  // A handler that began while the bound lived may still put ours back: SDL's go back after it.
+  g_bound_lives.store(false);
+  while (g_handlers_running.load() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   if (g_took_term) sigaction(SIGTERM, &g_kept_term, nullptr);
   if (g_took_int) sigaction(SIGINT, &g_kept_int, nullptr);
   done_.store(true);

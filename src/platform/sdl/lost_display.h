@@ -84,13 +84,15 @@ class WindowOpeningGuard {
 // request of the event loop (a pointer's warp, a present), which then never reads the close.
 // - A TERM or Ctrl+C that SDL takes as a close starts the bound at once, from the signal itself:
 //   the event loop that would read the close may be the one waiting. A second one ends the game
-//   there and then.
+//   there and then, saying that it did, whether or not the window system would have let go.
 // - The game's own end (the window's close, Break, the end after the end picture) starts it as the
 //   game thread ends, with the game's status.
-// Where the bound runs out the game says that the display did not answer and ends with that
-// status, its window left to the window system: the game keeps no files, so nothing is lost by
-// leaving without the teardown, and nothing is freed under a thread still using it. A window
-// system that lets go in time sees the end as ever, with no word.
+// The bound counts from the first end asked for. Where it runs out the game says that the display
+// did not answer and ends with that status, its window left to the window system: the game keeps
+// no files, so nothing is lost by leaving without the teardown, and nothing is freed under a
+// thread still using it. A window system that lets go in time sees the end as ever, with no word.
+// A signal that comes while the game is already leaving (its line held by a slow standard error)
+// lets that leave finish.
 class EndBound {
  public:
   static constexpr std::chrono::milliseconds kBound{1500};
