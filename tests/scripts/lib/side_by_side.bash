@@ -23,6 +23,30 @@ note() {
 say() { echo "${what:-$name}: $*" >"$runs_folder/$name.verdict"; }
 passed() { echo "ok${1:+ ${what:-$name}: $1}" >"$runs_folder/$name.verdict"; }
 
+# The time now, in microseconds; and microseconds $1 as seconds to a hundredth.
+now() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+in_seconds() { printf '%d.%02d' $(($1 / 1000000)) $(($1 / 10000 % 100)); }
+
+# Waits for the run's game to end, at most $1 seconds from the time $2 (as `now` gives it), and
+# kills the game still there then. Sets `gone`, the microseconds from $2 to the end, and
+# `status`, the game's exit status, empty where it had to be killed; notes the game gone.
+game_gone_within() {
+  while kill -0 "$game" 2>/dev/null && [ $(($(now) - $2)) -lt $(($1 * 1000000)) ]; do
+    sleep 0.05
+  done
+  gone=$(($(now) - $2))
+  status=""
+  if kill -0 "$game" 2>/dev/null; then
+    kill -KILL "$game"
+    wait "$game" 2>/dev/null
+  else
+    wait "$game"
+    status=$?
+  fi
+  game=""
+  note
+}
+
 # What the run noted in the file $1 goes, the game first: a display or compositor that was
 # stopped runs again, as the game it held then ends by a TERM, and the server and compositor take
 # theirs only once they run.

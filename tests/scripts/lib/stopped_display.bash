@@ -22,9 +22,6 @@ system"
 # Ctrl+C reaches the game as it does from a player's shell.
 ctrl_c_at_default=1
 
-# The time now, in microseconds.
-now() { echo "${EPOCHREALTIME//[!0-9]/}"; }
-
 # One run: NAME, where the display stops (instructions, or test_game), the seconds it stays
 # stopped before the signal, the signal (TERM, or INT as Ctrl+C sends it), and the run's place.
 stopped_display_run() {
@@ -46,26 +43,11 @@ stopped_display_run() {
   sleep "$stopped_for"
   kill -0 "$game" 2>/dev/null || { say "the game ended while its display stood stopped"; return; }
   kill -s "$signal" "$game"
-  local signalled gone
-  signalled=$(now)
-  while kill -0 "$game" 2>/dev/null && [ $(($(now) - signalled)) -lt $((ends_within * 1000000)) ]
-  do
-    sleep 0.05
-  done
-  gone=$(($(now) - signalled))
-  if kill -0 "$game" 2>/dev/null; then
-    kill -KILL "$game"
-    wait "$game" 2>/dev/null
-    game=""
-    note
+  local gone status
+  game_gone_within "$ends_within" "$(now)"
+  if [ -z "$status" ]; then
     say "the game was still there $ends_within s after the signal"
-    return
-  fi
-  wait "$game"
-  local status=$?
-  game=""
-  note
-  if [ "$status" -gt 128 ]; then
+  elif [ "$status" -gt 128 ]; then
     say "the game was ended by signal $((status - 128))"
   elif [ "$status" != 0 ]; then
     say "the game ended with status $status"
@@ -74,7 +56,7 @@ stopped_display_run() {
   elif [ "$(cat "$work/game.log")" != "$game_leaves_saying" ]; then
     say "the game said more than its line"
   else
-    passed "gone $((gone / 1000000)).$(printf '%02d' $((gone / 10000 % 100))) s after the signal"
+    passed "gone $(in_seconds "$gone") s after the signal"
   fi
 }
 

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The real game under a virtual display that answers, given a second TERM, and in other runs a
+# second Ctrl+C, a tenth of a second after the first, at the instructions and while the test game
+# plays: the game must be gone within 3 s of the first signal, with status 0, and say nothing or
+# only the line that the second signal ended it at once (never that the display did not answer).
+# The second signal may find the game gone. The game that does not end is killed.
+#   bash second_signal.sh EXECUTABLE SOURCE_DIR
+# Several runs of each go side by side, each on a display of its own, so that the second signal
+# meets the game at different moments of its end; DISPLAY_NUMBER=N gives them :N, :N+1 and so on
+# instead of numbers the servers pick.
+set -uo pipefail
+exe=$(readlink -f "$1")
+
+work=$(mktemp -d)
+# shellcheck source=lib/virtual_display.bash
+. "$(dirname "$0")/lib/virtual_display.bash"
+# shellcheck source=lib/side_by_side.bash
+. "$(dirname "$0")/lib/side_by_side.bash"
+require_tools Xvfb xdotool xwininfo xdpyinfo import convert compare
+
+# Without env's way to give the game Ctrl+C at its default, no Ctrl+C could reach it.
+if ! env --default-signal=INT true 2>/dev/null; then
+  echo "skipped: env cannot start the game with Ctrl+C at its default"
+  exit 77
+fi
+
+# Seconds from the first signal by which the game must be gone.
+ends_within=3
+second_signal_says="a second signal: the game ends at once, leaving its window to the window \
+system"
+unanswered_says="the display did not answer: the game ends, leaving its window to the window \
+system"
+
+# The game opens in full screen.
+picture_in_full_screen 1024 768
+
+# One run: NAME, where the signals come (instructions, or test_game), the signal (TERM, or INT as
+# Ctrl+C sends it), and the run's place.
+second_signal_run() {
+  local name=$1 where=$2 signal=$3 number_at=$4
+  local game="" weston="" xvfb="" window="" what
+  local place=${where/instructions/at the instructions}
+  what="${place/test_game/in the test game}, ${signal/INT/Ctrl+C} twice (${name##*_})"
+  # Ctrl+C reaches the game as it does from a player's shell.
+  [ "$signal" = INT ] && local ctrl_c_at_default=1
+  start_display 1024x768 "" "$number_at"
+  local started=$?
+  note
+  [ "$started" = 0 ] || { say "the X server could not be started"; return; }
+  launch_game
+  note
+  find_window || { say "no game window opened"; return; }
+  # The instructions stand in the window (the band under the map shows their text).
+  band_shows '#AAAAAA' '' 60 || { say "the window never showed the instructions"; return; }
+  sleep 0.5
+  if [ "$where" = test_game ]; then
+    start_test_game
+    test_game_plays || { say "$why"; return; }
+  fi
+  kill -0 "$game" 2>/dev/null || { say "the game ended before the first signal"; return; }
+  local signalled gone status said
+  kill -s "$signal" "$game"
+  signalled=$(now)
+  sleep 0.1
+  kill -s "$signal" "$game" 2>/dev/null
+  game_gone_within "$ends_within" "$signalled"
+  said=$(cat "$work/game.log")
+  if [ -z "$status" ]; then
+    say "the game was still there $ends_within s after the first signal"
+  elif [ "$status" -gt 128 ]; then
+    say "the game was ended by signal $((status - 128))"
+  elif [ "$status" != 0 ]; then
+    say "the game ended with status $status"
+  elif grep -qxF "$unanswered_says" <<<"$said"; then
+    say "the game said that its display did not answer, where it answered"
+  elif [ -n "$said" ] && [ "$said" != "$second_signal_says" ]; then
+    say "the game said more than nothing or \"$second_signal_says\""
+  elif [ -n "$said" ]; then
+    passed "gone $(in_seconds "$gone") s after the first signal, with the second's line"
+  else
+    passed "gone $(in_seconds "$gone") s after the first signal, saying nothing"
+  fi
+}
+
+# Three runs of each place and signal.
+runs=()
+for where in instructions test_game; do
+  for signal in TERM INT; do
+    for run in 1 2 3; do
+      runs+=("${where}_${signal/INT/ctrl_c}_$run $where $signal")
+    done
+  done
+done
+
+run_side_by_side second_signal_run || exit 1
+echo "second signal test passed: ${#runs[@]} runs"
