@@ -118,7 +118,9 @@ case "$mode" in
       plain=""
       echo "plain build's tests:"
       if passed "plain tests"; then
-        tail -n 3 build/plain-tests.log
+        # From ctest's count of the tests passed on (its time summaries follow that line).
+        grep -A 20 -E '^[0-9]+% tests passed' build/plain-tests.log ||
+          tail -n 3 build/plain-tests.log
       else
         cat build/plain-tests.log
       fi
