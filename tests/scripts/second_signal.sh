@@ -17,12 +17,7 @@ work=$(mktemp -d)
 # shellcheck source=lib/side_by_side.bash
 . "$(dirname "$0")/lib/side_by_side.bash"
 require_tools Xvfb xdotool xwininfo xdpyinfo import convert compare
-
-# Without env's way to give the game Ctrl+C at its default, no Ctrl+C could reach it.
-if ! env --default-signal=INT true 2>/dev/null; then
-  echo "skipped: env cannot start the game with Ctrl+C at its default"
-  exit 77
-fi
+require_ctrl_c_at_default
 
 # Seconds from the first signal by which the game must be gone.
 ends_within=3
@@ -50,13 +45,7 @@ second_signal_run() {
   launch_game
   note
   find_window || { say "no game window opened"; return; }
-  # The instructions stand in the window (the band under the map shows their text).
-  band_shows '#AAAAAA' '' 60 || { say "the window never showed the instructions"; return; }
-  sleep 0.5
-  if [ "$where" = test_game ]; then
-    start_test_game
-    test_game_plays || { say "$why"; return; }
-  fi
+  bring_game_to "$where" || return
   kill -0 "$game" 2>/dev/null || { say "the game ended before the first signal"; return; }
   local signalled gone status said
   kill -s "$signal" "$game"

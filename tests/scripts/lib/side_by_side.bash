@@ -23,6 +23,17 @@ note() {
 say() { echo "${what:-$name}: $*" >"$runs_folder/$name.verdict"; }
 passed() { echo "ok${1:+ ${what:-$name}: $1}" >"$runs_folder/$name.verdict"; }
 
+# From the run's open window to where $1 says: the instructions shown, and for test_game the test
+# game seen playing. False, with the run's verdict said, where the game did not get there.
+bring_game_to() {
+  # The instructions stand in the window (the band under the map shows their text).
+  band_shows '#AAAAAA' '' 60 || { say "the window never showed the instructions"; return 1; }
+  sleep 0.5
+  [ "$1" = test_game ] || return 0
+  start_test_game
+  test_game_plays || { say "$why"; return 1; }
+}
+
 # The time now, in microseconds; and microseconds $1 as seconds to a hundredth.
 now() { echo "${EPOCHREALTIME//[!0-9]/}"; }
 in_seconds() { printf '%d.%02d' $(($1 / 1000000)) $(($1 / 10000 % 100)); }

@@ -9,11 +9,7 @@
 # not start) and `launch` (the game on it, noted, until its window is open; false where none
 # opened).
 
-# Without env's way to give the game Ctrl+C at its default, no Ctrl+C could reach it.
-if ! env --default-signal=INT true 2>/dev/null; then
-  echo "skipped: env cannot start the game with Ctrl+C at its default"
-  exit 77
-fi
+require_ctrl_c_at_default
 
 # Seconds from the signal by which the game must be gone.
 ends_within=3
@@ -31,13 +27,7 @@ stopped_display_run() {
   what="${place/test_game/in the test game}, $server stopped, ${signal/INT/Ctrl+C}"
   open_display "$number_at" || { say "the $server could not be started"; return; }
   launch || { say "no game window opened"; return; }
-  # The instructions stand in the window (the band under the map shows their text).
-  band_shows '#AAAAAA' '' 60 || { say "the window never showed the instructions"; return; }
-  sleep 0.5
-  if [ "$where" = test_game ]; then
-    start_test_game
-    test_game_plays || { say "$why"; return; }
-  fi
+  bring_game_to "$where" || return
   kill -0 "$game" 2>/dev/null || { say "the game ended before its display stopped"; return; }
   kill -STOP "$stopped"
   sleep "$stopped_for"

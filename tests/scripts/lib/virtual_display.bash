@@ -19,6 +19,14 @@ require_tools() {
   done
 }
 
+# A script that gives the game Ctrl+C needs env's way to start it with Ctrl+C at its default
+# (launch_game's `ctrl_c_at_default`): without it no Ctrl+C could reach the game.
+require_ctrl_c_at_default() {
+  env --default-signal=INT true 2>/dev/null && return 0
+  echo "skipped: env cannot start the game with Ctrl+C at its default"
+  exit 77
+}
+
 # Says what failed, with the game's messages, and ends the script (its EXIT trap cleans up). A
 # script that goes on past a failure defines its own.
 fail() {
