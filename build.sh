@@ -102,7 +102,7 @@ case "$mode" in
       --target test_platform test_e2e
     if passed "ThreadSanitizer build"; then
       step "ThreadSanitizer window device tests" env -C build-thread TSAN_OPTIONS=halt_on_error=1 \
-        ./tests/test_platform --gtest_filter='Sdl*'
+        bash ../tests/support/run_to_its_end.sh ./tests/test_platform --gtest_filter='Sdl*'
       step "ThreadSanitizer whole-game tests" env -C build-thread TSAN_OPTIONS=halt_on_error=1 \
         ctest --output-on-failure -j "$jobs" -L e2e -E '^Soak\.TheDefaultDeal'
     fi

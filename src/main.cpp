@@ -2,15 +2,21 @@
 #include <SDL.h>
 
 #include "platform/runtime.h"
+#include "platform/sdl/lost_display.h"
 #include "platform/sdl/sdl_device.h"
 #include "setup/start_program.h"
 
 int main(int, char**) {
-  platform::SdlDevice device;
-  if (!device.open()) return 1;
-  platform::set_device(&device);
-  platform::reset_runtime();  // the screen's pages exist from here on
-  const int status = device.run([] { game::start_program(); });
-  platform::set_device(nullptr);
+  int status = 0;
+  {
+    platform::SdlDevice device;
+    if (!device.open()) return 1;
+    platform::set_device(&device);
+    platform::reset_runtime();  // the screen's pages exist from here on
+    status = device.run([] { game::start_program(); });
+    platform::set_device(nullptr);
+  }
+  // The window is gone and SDL has let go of Ctrl+C and TERM; the exit still runs.
+  platform::leave_at_once_on_signals(status);
   return status;
 }

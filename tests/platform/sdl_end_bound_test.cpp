@@ -190,27 +190,35 @@ TEST(SdlEndBoundDeathTest, ASignalSdlDidNotTakeKeepsItsDisposition) {
       testing::KilledBySignal(SIGTERM), "^$");
 }
 
-TEST(SdlEndBound, PassesTheSignalOnToSdlAndGivesSdlItsHandlerBackAtTheEnd) {
-  struct sigaction before {};
-  sigaction(SIGTERM, nullptr, &before);
-  take_like_sdl(SIGTERM);
-  g_closes = 0;
-  {
-    EndBound bound(60s);
-    raise(SIGTERM);
-    EXPECT_EQ(g_closes, 1) << "SDL was not told of the close";
-    // SDL's handler put itself back: the bound's must be in place again for a second signal.
-    struct sigaction now {};
-    sigaction(SIGTERM, nullptr, &now);
-    EXPECT_NE(now.sa_handler, &sdl_like_close) << "the bound no longer takes TERM";
-  }
-  struct sigaction after {};
-  sigaction(SIGTERM, nullptr, &after);
-  EXPECT_EQ(after.sa_handler, &sdl_like_close) << "SDL's handler was not given back";
-  sigaction(SIGTERM, &before, nullptr);
-}
+// The tests below raise a signal in a bound's process: a fault that makes it end the process
+// must fail them, so each runs in a process of its own, which ends with this status once every
+// check has passed and says what failed otherwise.
+constexpr int kChecked = 42;
 
-}  // namespace
+TEST(SdlEndBoundDeathTest, PassesTheSignalOnToSdlAndGivesSdlItsHandlerBackAtTheEnd) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        alarm(10);
+        take_like_sdl(SIGTERM);
+        g_closes = 0;
+        {
+          EndBound bound(60s);
+          raise(SIGTERM);
+          if (g_closes != 1) say_and_leave("SDL was not told of the close\n", 1);
+          // SDL's handler put itself back: the bound's must be in place again for a second
+          // signal.
+          struct sigaction now {};
+          sigaction(SIGTERM, nullptr, &now);
+          if (now.sa_handler == &sdl_like_close) say_and_leave("the bound no longer takes TERM\n", 1);
+        }
+        struct sigaction after {};
+        sigaction(SIGTERM, nullptr, &after);
+        if (after.sa_handler != &sdl_like_close) say_and_leave("SDL's handler was not given back\n", 1);
+        _exit(kChecked);
+      },
+      testing::ExitedWithCode(kChecked), "^$");
+}
 
 // SDL's handler, slow to return: a signal still in flight as the bound ends.
 std::atomic<bool> g_in_slow_close{false};
@@ -223,28 +231,59 @@ void slow_sdl_like_close(int number) {
   signal(number, &slow_sdl_like_close);
 }
 
-TEST(SdlEndBound, ASignalInFlightAsTheBoundEndsLeavesSdlItsHandler) {
-  struct sigaction before {};
-  sigaction(SIGTERM, nullptr, &before);
-  struct sigaction slow {};
-  slow.sa_handler = &slow_sdl_like_close;
-  sigemptyset(&slow.sa_mask);
-  sigaction(SIGTERM, &slow, nullptr);
-  g_in_slow_close = false;
-  std::thread signalled;
-  {
-    EndBound bound(60s);
-    signalled = std::thread([] { raise(SIGTERM); });
-    for (int i = 0; i < 5000 && !g_in_slow_close; ++i) std::this_thread::sleep_for(1ms);
-    ASSERT_TRUE(g_in_slow_close) << "the signal never reached SDL";
-    // The bound ends here, while the signal's handler still runs on the other thread.
+TEST(SdlEndBoundDeathTest, ASignalInFlightAsTheBoundEndsLeavesSdlItsHandler) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        alarm(10);
+        struct sigaction slow {};
+        slow.sa_handler = &slow_sdl_like_close;
+        sigemptyset(&slow.sa_mask);
+        sigaction(SIGTERM, &slow, nullptr);
+        std::thread signalled;
+        {
+          EndBound bound(60s);
+          signalled = std::thread([] { raise(SIGTERM); });
+          for (int i = 0; i < 5000 && !g_in_slow_close; ++i) std::this_thread::sleep_for(1ms);
+          if (!g_in_slow_close) say_and_leave("the signal never reached SDL\n", 1);
+          // The bound ends here, while the signal's handler still runs on the other thread.
+        }
+        signalled.join();
+        struct sigaction after {};
+        sigaction(SIGTERM, nullptr, &after);
+        if (after.sa_handler != &slow_sdl_like_close)
+          say_and_leave("the bound's handler put itself back after the bound had ended\n", 1);
+        _exit(kChecked);
+      },
+      testing::ExitedWithCode(kChecked), "^$");
+}
+
+// Once the window is gone the exit may still take a while (static objects, the libraries' exit
+// handlers): a TERM or Ctrl+C then ends the process at once with the game's status, without a
+// word, and one ignored at the start stays ignored.
+TEST(SdlEndBoundDeathTest, ASignalInTheLastMomentEndsTheProcessWithTheGamesStatus) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const int number : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(number == SIGINT ? "a Ctrl+C" : "a TERM");
+    EXPECT_EXIT(
+        {
+          alarm(10);
+          signal(number, SIG_DFL);
+          platform::leave_at_once_on_signals(3);
+          raise(number);
+          _exit(9);
+        },
+        testing::ExitedWithCode(3), "^$");
   }
-  signalled.join();
-  struct sigaction after {};
-  sigaction(SIGTERM, nullptr, &after);
-  EXPECT_EQ(after.sa_handler, &slow_sdl_like_close)
-      << "the bound's handler put itself back after the bound had ended";
-  sigaction(SIGTERM, &before, nullptr);
+  EXPECT_EXIT(
+      {
+        alarm(10);
+        signal(SIGINT, SIG_IGN);
+        platform::leave_at_once_on_signals(3);
+        raise(SIGINT);
+        _exit(5);
+      },
+      testing::ExitedWithCode(5), "^$");
 }
 
 // The game leaves while its standard error takes nothing (a terminal paused with Ctrl+S, a pager
@@ -396,3 +435,5 @@ TEST(SdlEndBoundDeathTest, ALeaveHeldByItsStandardErrorFinishesOnceItDrains) {
                 testing::ExitedWithCode(leave.status), leave.line);
   }
 }
+
+}  // namespace

@@ -38,14 +38,7 @@ second_signal_run() {
   what="${place/test_game/in the test game}, ${signal/INT/Ctrl+C} twice (${name##*_})"
   # Ctrl+C reaches the game as it does from a player's shell.
   [ "$signal" = INT ] && local ctrl_c_at_default=1
-  start_display 1024x768 "" "$number_at"
-  local started=$?
-  note
-  [ "$started" = 0 ] || { say "the X server could not be started"; return; }
-  launch_game
-  note
-  find_window || { say "no game window opened"; return; }
-  bring_game_to "$where" || return
+  game_brought_to "$where" "$number_at" || return
   kill -0 "$game" 2>/dev/null || { say "the game ended before the first signal"; return; }
   local signalled gone status said
   kill -s "$signal" "$game"

@@ -18,9 +18,12 @@ end_left() {
 trap end_left EXIT
 
 # One stand-in for every tool the script calls, by the name it is called by. It notes each step
-# in $STUB_CALLS and fails those $STUB_FAIL names (a comma between two). Where $STUB_HOLD names a
-# folder, the plain tests note their pid and a test's there and hold, and a step that fails
-# first waits until they do.
+# in $STUB_CALLS and fails those $STUB_FAIL names (a comma between two); the test program ends
+# before its run's end, with status 0, where $STUB_CUT names it. Where $STUB_HOLD names a folder,
+# the plain tests note their pid and a test's there and hold, and a step that fails first waits
+# until they do. A ctest that passes ends with ctest's count of the tests passed and the time
+# summaries after it; the test program, as its test framework does, removes the file that
+# TEST_PREMATURE_EXIT_FILE names once its run has ended.
 mkdir -p "$work/bin"
 cat >"$work/bin/stub" <<'EOF'
 #!/usr/bin/env bash
@@ -45,6 +48,9 @@ if [ -n "$STUB_HOLD" ] && [ "$step" = "ctest build" ]; then
   echo "$$" >"$STUB_HOLD/ctest.pid"
   wait
 fi
+if [ "$step" = test_platform ] && [ "$STUB_CUT" != test_platform ]; then
+  rm -f "${TEST_PREMATURE_EXIT_FILE:-}"
+fi
 if [[ ",$STUB_FAIL," == *",$step,"* ]]; then
   for _ in $(seq 100); do
     [ -z "$STUB_HOLD" ] || [ -s "$STUB_HOLD/ctest.pid" ] && break
@@ -54,6 +60,15 @@ if [[ ",$STUB_FAIL," == *",$step,"* ]]; then
   exit 1
 fi
 echo "$step: every test passed"
+if [ "${step%% *}" = ctest ]; then
+  case $step in
+    "ctest build") count=828 ;;
+    "ctest build-sanitize") count=827 ;;
+    *) count=45 ;;
+  esac
+  printf '\n100%% tests passed, 0 tests failed out of %d\n\nLabel Time Summary:\n' "$count"
+  printf 'e2e    =  61.20 sec*proc (9 tests)\n\nTotal Test time (real) = 212.41 sec\n'
+fi
 EOF
 chmod +x "$work/bin/stub"
 for tool in cmake ctest dpkg-query nproc; do
@@ -102,12 +117,15 @@ check() {
   local failing=$2 end=$3 want=$4 calls=$5 hold="" status step line steps
   shift 5
   dir=$work/$((++cases))
-  mkdir -p "$dir/copy/src/state" "$dir/copy/build-thread/tests" "$dir/hold"
+  mkdir -p "$dir/copy/src/state" "$dir/copy/tests/support" "$dir/copy/build-thread/tests" \
+    "$dir/hold"
   cp "$src/build.sh" "$dir/copy/"
+  cp "$src/tests/support/run_to_its_end.sh" "$dir/copy/tests/support/"
   ln -s "$work/bin/stub" "$dir/copy/build-thread/tests/test_platform"
   touch "$dir/calls"
   [ "$end" = runs ] || hold=$dir/hold
-  STUB_CALLS=$dir/calls STUB_FAIL=$failing STUB_HOLD=$hold PATH=$work/bin:$PATH \
+  STUB_CALLS=$dir/calls STUB_FAIL=$failing STUB_CUT=${STUB_CUT:-} STUB_HOLD=$hold \
+    PATH=$work/bin:$PATH \
     bash "$dir/copy/build.sh" test >"$dir/out" 2>&1 &
   script=$!
   if [ "$end" = term ]; then
@@ -148,8 +166,10 @@ check() {
   done
 }
 cases=0
+# The plain tests' count, which the command must show where they pass.
+plain_count="100% tests passed, 0 tests failed out of 828"
 check "all pass" "" runs 0 "ctest build,test_platform,ctest build-thread,ctest build-sanitize" \
-  "plain build's tests:" "ctest build: every test passed" "plain build: passed" \
+  "plain build's tests:" "$plain_count" "plain build: passed" \
   "plain tests: passed" "ThreadSanitizer build: passed" \
   "ThreadSanitizer window device tests: passed" "ThreadSanitizer whole-game tests: passed" \
   "sanitized build: passed" "sanitized tests: passed"
@@ -160,10 +180,14 @@ check "the sanitized tests fail, and the plain ones" "ctest build-sanitize,ctest
 check "the ThreadSanitizer tests fail" "test_platform,ctest build-thread" runs fail \
   "ctest build-thread,ctest build-sanitize" \
   "ThreadSanitizer window device tests: FAILED" "ThreadSanitizer whole-game tests: FAILED" \
-  "sanitized tests: passed" "ctest build: every test passed" "plain tests: passed"
+  "sanitized tests: passed" "$plain_count" "plain tests: passed"
+STUB_CUT=test_platform check "the window device tests end before their run's end" "" runs fail \
+  "test_platform,ctest build-thread" \
+  "test_platform ended before its run's end" "ThreadSanitizer window device tests: FAILED" \
+  "ThreadSanitizer whole-game tests: passed" "sanitized tests: passed" "plain tests: passed"
 check "the sanitized build fails" "build build-sanitize" runs fail \
   "ctest build,-ctest build-sanitize" \
-  "sanitized build: FAILED" "ctest build: every test passed" "plain tests: passed"
+  "sanitized build: FAILED" "$plain_count" "plain tests: passed"
 check "the ThreadSanitizer build fails" "build build-thread" runs fail \
   "-test_platform,-ctest build-thread,ctest build-sanitize" \
   "ThreadSanitizer build: FAILED" "sanitized tests: passed" "plain tests: passed"

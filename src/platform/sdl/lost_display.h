@@ -114,4 +114,11 @@ class EndBound {
   std::thread watcher_;
 };
 
+// From the window's teardown to the process's end, once the game has ended with `status`: SDL has
+// given Ctrl+C and TERM back to their defaults, and the exit still runs (the static objects, the
+// libraries' exit handlers). A TERM or Ctrl+C that comes meanwhile ends the process at once with
+// that status and without a word, as the end's bound did while the window lived, instead of by
+// the signal. One ignored stays ignored (Ctrl+C for a game started in the background of a script).
+void leave_at_once_on_signals(int status);
+
 }  // namespace platform

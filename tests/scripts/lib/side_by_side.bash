@@ -34,6 +34,20 @@ bring_game_to() {
   test_game_plays || { say "$why"; return 1; }
 }
 
+# The run's X display (a 1024x768 screen, at the run's place $2), the game on it and the game
+# brought to where $1 says, as bring_game_to does. False, with the run's verdict said, where the
+# game did not get there.
+game_brought_to() {
+  start_display 1024x768 "" "$2"
+  local started=$?
+  note
+  [ "$started" = 0 ] || { say "the X server could not be started"; return 1; }
+  launch_game
+  note
+  find_window || { say "no game window opened"; return 1; }
+  bring_game_to "$1"
+}
+
 # The time now, in microseconds; and microseconds $1 as seconds to a hundredth.
 now() { echo "${EPOCHREALTIME//[!0-9]/}"; }
 in_seconds() { printf '%d.%02d' $(($1 / 1000000)) $(($1 / 10000 % 100)); }

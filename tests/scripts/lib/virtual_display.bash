@@ -95,9 +95,10 @@ start_display() {
 # Starts the game in the background, its messages going to the file $1 (default
 # $work/game.log). Sets `game`. A background job of a script has Ctrl+C (SIGINT) ignored, and
 # the game keeps it so; with `ctrl_c_at_default` set, the game takes it as from a player's shell.
+# The array `game_env`, where set, holds settings (NAME=VALUE) for the game alone.
 launch_game() {
-  # shellcheck disable=SC2086
-  (cd "$(dirname "$exe")" && exec ${ctrl_c_at_default:+env --default-signal=INT} "$exe") \
+  local settings=(${ctrl_c_at_default:+--default-signal=INT} ${game_env[@]+"${game_env[@]}"})
+  (cd "$(dirname "$exe")" && exec env ${settings[@]+"${settings[@]}"} "$exe") \
     >"${1:-$work/game.log}" 2>&1 &
   game=$!
 }

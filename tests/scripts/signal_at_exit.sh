@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The real game under a virtual display that answers, ended by a TERM, by Ctrl+C or by Break, at
+# the instructions and while the test game plays, then given a TERM (a Ctrl+C after a Ctrl+C) in
+# the process's last moment: its window is gone and the exit runs on, held there by a library's
+# exit handler that takes ten seconds (a library of the tests' own, loaded into the game). The
+# signal must end the game at once, with status 0 and without a word, never by the signal.
+#   bash signal_at_exit.sh EXECUTABLE SOURCE_DIR DESTROY_WINDOW
+# (the library is built beside DESTROY_WINDOW). The runs go side by side, each on a display of
+# its own; DISPLAY_NUMBER=N gives them :N, :N+1 and so on instead of numbers the servers pick.
+set -uo pipefail
+exe=$(readlink -f "$1")
+slow_exit=$(dirname "$(readlink -f "${3:-$(dirname "$exe")/tests/destroy_window}")")
+slow_exit+=/libslow_exit.so
+
+work=$(mktemp -d)
+# shellcheck source=lib/virtual_display.bash
+. "$(dirname "$0")/lib/virtual_display.bash"
+# shellcheck source=lib/side_by_side.bash
+. "$(dirname "$0")/lib/side_by_side.bash"
+require_tools Xvfb xdotool xwininfo xdpyinfo import convert compare
+require_ctrl_c_at_default
+[ -f "$slow_exit" ] || fail "no slow exit library at $slow_exit"
+
+# Seconds from the first end to the exit handler's start, and from the signal in the last moment
+# to the game's end (the handler alone would hold it ten).
+reaches_its_exit_within=10
+ends_within=2
+
+# The game opens in full screen.
+picture_in_full_screen 1024 768
+
+# One run: NAME, where the game ends (instructions, or test_game), how (TERM, INT as Ctrl+C
+# sends it, or Break), and the run's place.
+signal_at_exit_run() {
+  local name=$1 where=$2 first=$3 number_at=$4
+  local game="" weston="" xvfb="" window="" what last=TERM
+  local place=${where/instructions/at the instructions}
+  what="${place/test_game/in the test game}, ended by ${first/INT/Ctrl+C}"
+  if [ "$first" = INT ]; then
+    # Ctrl+C reaches the game as it does from a player's shell, and comes twice.
+    local ctrl_c_at_default=1
+    last=INT
+  fi
+  # The sanitized game's runtime wants to be the first library loaded: the slow one comes first.
+  local game_env=("LD_PRELOAD=$slow_exit" "SLOW_EXIT_MARK=$work/exiting"
+    "ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0")
+  game_brought_to "$where" "$number_at" || return
+  kill -0 "$game" 2>/dev/null || { say "the game ended before it was ended"; return; }
+  local ended signalled gone status said
+  ended=$(now)
+  if [ "$first" = Break ]; then
+    key ctrl+Pause
+  else
+    kill -s "$first" "$game"
+  fi
+  while [ ! -e "$work/exiting" ] && kill -0 "$game" 2>/dev/null &&
+    [ $(($(now) - ended)) -lt $((reaches_its_exit_within * 1000000)) ]; do
+    sleep 0.05
+  done
+  if [ ! -e "$work/exiting" ]; then
+    game_gone_within 0 "$ended"
+    if [ -z "$status" ]; then
+      say "the game had not come to its exit $reaches_its_exit_within s after it was ended"
+    else
+      say "the game ended with status $status and never ran its libraries' exit handlers"
+    fi
+    return
+  fi
+  kill -s "$last" "$game"
+  signalled=$(now)
+  game_gone_within "$ends_within" "$signalled"
+  said=$(cat "$work/game.log")
+  if [ -z "$status" ]; then
+    say "the game was still there $ends_within s after a ${last/INT/Ctrl+C} in its exit"
+  elif [ "$status" -gt 128 ]; then
+    say "the game was ended by signal $((status - 128)) in its exit"
+  elif [ "$status" != 0 ]; then
+    say "the game ended with status $status"
+  elif [ -n "$said" ]; then
+    say "the game said something where it should say nothing"
+  else
+    passed "gone $(in_seconds "$gone") s after a ${last/INT/Ctrl+C} in its exit, saying nothing"
+  fi
+}
+
+runs=()
+for where in instructions test_game; do
+  for first in TERM INT Break; do
+    runs+=("${where}_${first/INT/ctrl_c} $where $first")
+  done
+done
+
+run_side_by_side signal_at_exit_run || exit 1
+echo "signal at exit test passed: ${#runs[@]} runs"

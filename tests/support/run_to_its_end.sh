@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs a test program and fails where it ended before its run's end: a test that ends the whole
+# process midway (a signal taken for the end, an _exit with any status) must not pass, nor the
+# tests it left unrun. The test framework makes the file that TEST_PREMATURE_EXIT_FILE names as
+# its run starts and removes it as the run ends.
+#   bash run_to_its_end.sh PROGRAM [ARGUMENT...]
+set -u
+mark=$(mktemp "${TMPDIR:-/tmp}/test-run.XXXXXX") || exit 1
+TEST_PREMATURE_EXIT_FILE=$mark "$@"
+status=$?
+if [ -e "$mark" ]; then
+  rm -f "$mark"
+  echo "FAILED: ${1##*/} ended before its run's end, with status $status" >&2
+  [ "$status" != 0 ] || status=1
+fi
+exit "$status"
