@@ -210,11 +210,13 @@ TEST(SdlEndBoundDeathTest, PassesTheSignalOnToSdlAndGivesSdlItsHandlerBackAtTheE
           // signal.
           struct sigaction now {};
           sigaction(SIGTERM, nullptr, &now);
-          if (now.sa_handler == &sdl_like_close) say_and_leave("the bound no longer takes TERM\n", 1);
+          if (now.sa_handler == &sdl_like_close)
+            say_and_leave("the bound no longer takes TERM\n", 1);
         }
         struct sigaction after {};
         sigaction(SIGTERM, nullptr, &after);
-        if (after.sa_handler != &sdl_like_close) say_and_leave("SDL's handler was not given back\n", 1);
+        if (after.sa_handler != &sdl_like_close)
+          say_and_leave("SDL's handler was not given back\n", 1);
         _exit(kChecked);
       },
       testing::ExitedWithCode(kChecked), "^$");

@@ -449,8 +449,7 @@ void leave_at_once_on_signals(int status) {
   for (const int number : {SIGINT, SIGTERM}) {
     struct sigaction now {};
     sigaction(number, nullptr, &now);
-    if (now.sa_handler != SIG_IGN || (now.sa_flags & SA_SIGINFO) != 0)
-      sigaction(number, &leave, nullptr);
+    if (now.sa_handler != SIG_IGN) sigaction(number, &leave, nullptr);
   }
 }
 
