@@ -145,11 +145,12 @@ holds_a_connection() {
 # The game on the display the server has stopped on: connected, it waits for an answer that never
 # comes; the signal $1 must end it, by that signal, within 3 s. Started from this script, the game
 # would have Ctrl+C ignored as a background job of a shell without job control does: a player's
-# shell leaves it at its default.
+# shell leaves it at its default, which env restores for the Ctrl+C case (a TERM needs no help).
 ended_by_signal_while_unanswered() {
-  local signal=$1
+  local signal=$1 ctrl_c_at_default=""
+  [ "$signal" = INT ] && ctrl_c_at_default=1
   (cd "$(dirname "$exe")" &&
-    exec env --default-signal=INT -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
+    exec env ${ctrl_c_at_default:+--default-signal=INT} -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
       XAUTHORITY="$work/cookie" "$exe") >"$work/game.log" 2>&1 &
   game=$!
   for _ in $(seq 200); do

@@ -14,13 +14,8 @@ work=$(mktemp -d)
 # shellcheck source=lib/compositor.bash
 . "$(dirname "$0")/lib/compositor.bash"
 require_tools Xvfb weston xdotool xdpyinfo import convert compare
-# The frame that SDL has libdecor draw round the window on a desktop; the window's size and its
-# place in full screen go through it.
-if ! compgen -G '/usr/lib/*/libdecor/plugins-1/*.so' >/dev/null &&
-  ! compgen -G '/usr/lib/libdecor/plugins-1/*.so' >/dev/null; then
-  echo "skipped: no libdecor plugin that draws a window's frame is installed"
-  exit 77
-fi
+# The window's size and its place in full screen go through its frame.
+require_frame_plugin
 
 screen_w=1280 screen_h=720
 start_display "${screen_w}x$screen_h" || fail "no virtual display could be started"

@@ -20,6 +20,8 @@ work=$(mktemp -d)
 # shellcheck source=lib/stopped_display.bash
 . "$(dirname "$0")/lib/stopped_display.bash"
 require_tools Xvfb weston xdotool xdpyinfo import convert compare
+# The game's line must be the only one on standard error: libdecor without its plugin says so.
+require_frame_plugin
 
 server=weston
 screen_w=1280 screen_h=720

@@ -26,6 +26,16 @@ animation=none
 startup-animation=none
 EOF
 
+# The frame that SDL has libdecor draw round the window on a desktop comes from a plugin: without
+# one, libdecor says so on standard error and the window has no frame. A script that needs either
+# the frame or the game's lines alone on standard error ends with status 77 (skipped) there.
+require_frame_plugin() {
+  compgen -G '/usr/lib/*/libdecor/plugins-1/*.so' >/dev/null && return 0
+  compgen -G '/usr/lib/libdecor/plugins-1/*.so' >/dev/null && return 0
+  echo "skipped: no libdecor plugin that draws a window's frame is installed"
+  exit 77
+}
+
 # Keys sent with XTEST go to the window under the X pointer, the compositor's, which covers the
 # whole virtual display. The pointer comes to rest on the screen's last pixel, where the pointer
 # that the compositor draws falls almost wholly outside its picture; the compositor sees the move
