@@ -8,6 +8,12 @@
 set -uo pipefail
 src=$2
 
+# Whether a plain test is still there is ps's to tell: without it nothing could be seen left.
+if ! command -v ps >/dev/null; then
+  echo "skipped: ps is not installed"
+  exit 77
+fi
+
 work=$(mktemp -d)
 script=""
 # A script still running when the test ends goes with it.
@@ -75,11 +81,6 @@ for tool in cmake ctest dpkg-query nproc; do
   ln -s stub "$work/bin/$tool"
 done
 
-# Whether a plain test is still there is ps's to tell: without it nothing could be seen left.
-if ! command -v ps >/dev/null; then
-  echo "skipped: ps is not installed"
-  exit 77
-fi
 running() {
   local state
   state=$(ps -o stat= -p "$1") && [[ $state != Z* ]]
