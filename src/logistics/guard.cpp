@@ -142,6 +142,10 @@ void activate_guarded() {
     find_guarded_near_pointer();
     if (mouse_right == 1) return;
     const bool picked = sel_dist != kPickReach;
+    // A click this poll read was made before the unit blinked: in the last pass's prompt or view
+    // reset, or with the move that brought the pointer here. It is the click on the unit now
+    // under the pointer, and the look after the blink is left for the next click.
+    const bool clicked = mouse_left == 1;
     // The pass's wait: the blink, or with nothing picked the prompt's flash, which only a game
     // speed that leaves it empty turns into a nap for the player.
     const auto pass_wait = [&] {
@@ -155,12 +159,14 @@ void activate_guarded() {
     else
       show_activation_prompts(pass_wait);
     if (!picked) continue;
-    // The click is looked for after the blink, so that one made while the game waits in the
-    // blink is the flashing unit's and not read, and passed over, by the next pass's first look.
-    poll_pointer();
-    // A right click quicker than the blink is read here and nowhere else.
-    if (mouse_right == 1) return;
-    if (mouse_left == 0) continue;
+    if (!clicked) {
+      // Looked for after the blink too, so that a click made while the game waits in the blink
+      // is the flashing unit's.
+      poll_pointer();
+      // A right click quicker than the blink is read here and nowhere else.
+      if (mouse_right == 1) return;
+      if (mouse_left == 0) continue;
+    }
     units(acting_empire, sel_kind, sel_index, unit_field::guard) = 0;
     say_activated();
     if (is_kind(sel_kind, kind::icbm)) {

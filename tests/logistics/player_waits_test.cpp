@@ -69,6 +69,46 @@ TEST_F(PlayerWaitsTest, AClickWhileTheGameWaitsActivatesTheUnitAtSpeedZero) {
   }
 }
 
+// One click on a guarded unit within reach takes it off guard wherever in the passes it falls:
+// in the prompt's flash, in the view's reset, in the blink, or with the move that brings the
+// pointer onto the unit. Two guarded armies stand under the pointer, so a click read twice would
+// release them both.
+TEST_F(PlayerWaitsTest, OneClickOnAGuardedUnitReleasesOneUnitAtEveryMomentOfThePasses) {
+  struct Speed {
+    float delay;
+    double pass;  // seconds from one pass to the next with a unit blinking, about
+  };
+  for (const Speed speed : {Speed{0, 1.0}, Speed{1, 0.33}, Speed{2, 0.66}}) {
+    delay_unit = speed.delay;
+    for (double held : {0.0, 0.05, 0.15}) {
+      for (bool with_the_move : {false, true}) {
+        for (int step = 0; step < 24; ++step) {
+          const double into = speed.pass * step / 24;
+          SCOPED_TRACE(testing::Message() << "delay " << speed.delay << ", held " << held
+                                          << (with_the_move ? ", with the move" : "") << ", "
+                                          << into << " s into a pass");
+          guarded_army(3, 250, 140);
+          guarded_army(4, 255, 141);
+          const double t = device.now();
+          // The passes settle on the unit first, unless the click comes with the move onto it.
+          device.mouse_move_at(t, with_the_move ? 400 : 252, with_the_move ? 300 : 141);
+          const double click = t + 1 + into;
+          if (with_the_move) device.mouse_move_at(click, 252, 141);
+          device.mouse_button_at(click, kLeft, true);
+          device.mouse_button_at(click + held, kLeft, false);
+          // A quick right click, read whole, ends the mode with the button up for the next case.
+          device.mouse_button_at(t + 4, kRight, true);
+          device.mouse_button_at(t + 4, kRight, false);
+          activate_guarded();
+          EXPECT_EQ(units(1, kind::army, 3, unit_field::guard) +
+                        units(1, kind::army, 4, unit_field::guard),
+                    1);
+        }
+      }
+    }
+  }
+}
+
 // A right click ends the mode wherever in a pass it falls, the blink included.
 TEST_F(PlayerWaitsTest, AQuickRightClickEndsTheGuardActivation) {
   guarded_army(3, 250, 140);
