@@ -12,7 +12,6 @@ exe=$(readlink -f "$1")
 work=$(mktemp -d)
 # shellcheck source=lib/virtual_display.bash
 . "$(dirname "$0")/lib/virtual_display.bash"
-require_tools Xvfb xdotool xwininfo xdpyinfo import convert compare
 
 # The game first, then its display.
 end_game_and_display() {
@@ -25,7 +24,10 @@ cleanup() {
   end_game_and_display
   rm -rf "$work"
 }
+# Set before the tool check, so that a skip leaves no folder behind.
 trap cleanup EXIT
+require_tools Xvfb xdotool xwininfo xdpyinfo import convert compare
+
 start_display_and_game() {
   start_display "$1" || fail "no virtual display could be started"
   launch_game
