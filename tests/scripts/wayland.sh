@@ -2,8 +2,10 @@
 # The real game on SDL's own Wayland driver, under a compositor (weston) that draws into the
 # tests' virtual display, with GL on the processor: it starts, shows its first picture whole in
 # full screen and in a window, framed as on a desktop (Alt+Enter either way), and ends with
-# status 0 on Break and on a TERM; when the compositor goes, at the instructions and while the
-# test game plays, the game ends within seconds as a lost display, status 1 and its line.
+# status 0 on Break and on a TERM; in a unit's orders, where the game cannot move the system
+# pointer, two Alt+Enters in a row with a still hand leave the aim where it was, from full screen
+# and from a window; when the compositor goes, at the instructions and while the test game plays,
+# the game ends within seconds as a lost display, status 1 and its line.
 #   bash wayland.sh EXECUTABLE SOURCE_DIR
 set -uo pipefail
 exe=$(readlink -f "$1")
@@ -45,9 +47,10 @@ start_compositor || fail "the compositor did not start"
 # first pictures of the game in full screen still show, at the corner, the pointer it drew over the
 # background, until the game has hidden it there, and a loaded machine draws them long enough to
 # pass for the settled picture. So once the full-screen picture has come, the pointer moves as a
-# hand's would, and only the pictures after the move count.
+# hand's would, and only the pictures after the move count; where $3 is "still", the hand stays
+# still and the picture counts at once.
 settle() {
-  local tries=${2:-100} previous="" moved=""
+  local tries=${2:-100} previous="" moved=${3:-}
   for _ in $(seq "$tries"); do
     sleep 0.2
     kill -0 "$game" 2>/dev/null || fail "the game ended before it showed its picture ($1)"
@@ -115,6 +118,61 @@ same_picture() {
   done
 }
 
+# The page the screen shows now, in full screen ($1 full) or in a window ($1 window), into $2.png.
+page_shown() {
+  screen settled || { sleep 0.2 && screen settled; } || fail "no picture of the screen"
+  if [ "$1" = full ]; then page_of settled "$2"; else window_picture "$2"; fi
+}
+# Pictures of the page, a few tenths of a second apart, into $2-1.png to $2-4.png: one of them
+# catches the blinking unit in the same phase as a picture taken before.
+pages_shown() {
+  local i
+  for i in 1 2 3 4; do
+    page_shown "$1" "$2-$i"
+    sleep 0.3
+  done
+}
+# Map pixels that differ between the closest pair of pictures $1-N.png and $2-N.png.
+least_map_difference() {
+  local a b n least=999999
+  for a in 1 2 3 4; do
+    for b in 1 2 3 4; do
+      n=$(compare -metric AE "$work/$1-$a.png[640x350+0+0]" "$work/$2-$b.png[640x350+0+0]" \
+        null: 2>&1 | cut -d. -f1)
+      [ "${n:-999999}" -lt "$least" ] 2>/dev/null && least=$n
+    done
+  done
+  echo "$least"
+}
+# A unit awaits orders: the panel's prompt row is not blank.
+awaiting() { [ "$(convert "$work/$1.png[160x16+280+352]" -format '%k' info:)" -gt 1 ]; }
+# Alt+Enter twice with a still hand in a unit's orders, from full screen ($1 full) or from a
+# window ($1 window), and back: the map must show the aim where it was, the blinking unit aside.
+two_switches_keep_aim() {
+  local other=window n
+  [ "$1" = window ] && other=full
+  pages_shown "$1" before
+  key alt+Return
+  settle "$other" 100 still
+  key alt+Return
+  settle "$1" 100 still
+  pages_shown "$1" after
+  n=$(least_map_difference before after)
+  [ "$n" -le 30 ] ||
+    fail "Alt+Enter twice from $1 with a still hand moved the aim: $n map pixels changed"
+}
+# Break ends the game with status 0. A synthetic chord can reach the game without its Ctrl and
+# count as Pause; Break still ends a paused game, so a second try settles it.
+end_with_break() {
+  for _ in 1 2; do
+    xdotool key ctrl+Pause
+    for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$game" 2>/dev/null || break
+  done
+  kill -0 "$game" 2>/dev/null && fail "$1: Break did not end the game"
+  ended_with 0 "" "$1: Break"
+}
+
 # Ends the game and checks how: status $1, and on standard error the line starting $2 if given.
 ended_with() {
   wait "$game"
@@ -136,15 +194,53 @@ settle full
 full_screen_picture again "after Alt+Enter twice"
 same_picture again in_window "full screen again"
 
-# Break ends the game with status 0. A synthetic chord can reach the game without its Ctrl and
-# count as Pause; Break still ends a paused game, so a second try settles it.
-for _ in 1 2; do
-  xdotool key ctrl+Pause
-  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game" 2>/dev/null || break
+end_with_break "at the instructions"
+
+# In the hand-out, in full screen: the first empire takes the northernmost city with a click, which
+# also has the compositor hold the pointer for the game from then on. The hand-out's ring may run
+# ahead of the pointer by the last motion, and the compositor may pass on two motions as one: the
+# last move onto the city is one pixel, and the click is made again, after a longer rest, until
+# the city shows in the empire's colour (red, where neutral cities are green).
+first_empire_takes_a_city_here() {
+  local x y rest
+  read -r x y < <(screen_point 240 38)
+  for rest in 0.3 0.6 1 1.5 2; do
+    xdotool mousemove $((x - 1)) "$y"
+    sleep "$rest"
+    xdotool mousemove "$x" "$y"
+    sleep "$rest"
+    xdotool mousedown 1
+    sleep 0.5
+    xdotool mouseup 1
+    sleep 0.5
+    page_shown full handout
+    [ "$(convert "$work/handout.png[1x1+240+38]" -format '%[hex:p{0,0}]' info:)" = AA0000 ] &&
+      return 0
+  done
+  fail "the clicks in the hand-out did not take the city"
+}
+
+# A unit's orders: two human empires, the first holding that city; its army then awaits orders,
+# the game's pointer on the map's centre and the system pointer held still wherever the hand left
+# it. The hand moves a little, so that the aim stands off the unit, and then stays still.
+launch
+key Escape
+new_game_of_two_humans 0
+first_empire_takes_a_city_here
+key Return
+for _ in $(seq 100); do
+  sleep 0.2
+  page_shown full orders
+  awaiting orders && break
 done
-kill -0 "$game" 2>/dev/null && fail "Break did not end the game"
-ended_with 0 "" "Break"
+awaiting orders || fail "no unit came up for orders after the hand-out"
+xdotool mousemove_relative 30 20
+sleep 1
+two_switches_keep_aim full
+key alt+Return
+settle window 100 still
+two_switches_keep_aim window
+end_with_break "in a unit's orders"
 
 # A TERM ends it as a close, with status 0: SDL makes it a quit, the same event by which its
 # Wayland driver tells of a broken connection.

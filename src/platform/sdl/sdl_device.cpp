@@ -106,6 +106,12 @@ bool cannot_start(const char* what, const char* reason) {
   return cannot_start(std::string(what) + " (" + reason + ")");
 }
 
+// The page point of the game's own pointer: its newest mouse record.
+SDL_Point game_pointer() {
+  const MouseEvent aim = newest_mouse_event();
+  return {aim.x, aim.y};
+}
+
 // A pass of 15 ms and 1 ms, slept in one piece: every wake-up costs an idle game CPU time.
 constexpr int kPassMs = 16;
 // Frame passes in a row that found the picture unchanged before the presentation waits.
@@ -174,6 +180,7 @@ struct SdlDevice::Impl {
   void serve_requests();
   void toggle_fullscreen(bool on);
   SDL_Point pointer_on_page() const;
+  bool holds_pointer() const;
   SDL_Point page_point(int wx, int wy) const;
   void display_changed(SDL_Point pointer);
   void put_pointer_on(SDL_Point page);
@@ -412,9 +419,11 @@ int SdlDevice::Impl::row_step() const {
 }
 
 void SdlDevice::Impl::toggle_fullscreen(bool on) {
-  // Read while SDL's pointer place and the renderer's scale still belong to the mode left.
-  const SDL_Point pointer = pointer_on_page();
-  const bool on_page = SDL_GetMouseFocus() == window;
+  // The page point the game aims from. SDL's own pointer place is not always it: SDL's Wayland
+  // driver cannot move the system pointer, which stays where the hand left it however the game
+  // puts its pointer, and is on the page wherever the game's is.
+  const SDL_Point pointer = game_pointer();
+  const bool on_page = wayland != nullptr || SDL_GetMouseFocus() == window;
   fullscreen = on;
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
   // SDL takes a window in full screen for the desktop's size at once; where no X window manager
@@ -451,6 +460,12 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
   }
   display_changed(page);
   if (on_page || on) put_pointer_on(page);
+}
+
+// Whether the game has hidden the pointer to steer with it (a unit's orders): SDL's Wayland driver
+// then holds the system pointer still and hands on only the hand's motion.
+bool SdlDevice::Impl::holds_pointer() const {
+  return pointer_chosen_by_game() && SDL_ShowCursor(SDL_QUERY) == SDL_DISABLE;
 }
 
 SDL_Point SdlDevice::Impl::pointer_on_page() const {
@@ -555,6 +570,12 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             seen = 0;
+            break;
+          case SDL_WINDOWEVENT_ENTER:
+            // A Wayland compositor tells where its pointer, held still, lies on the window it
+            // enters (after a change of mode, say), with a motion of its own that follows: no
+            // hand moved. SDL goes back onto the game's pointer, and the motion is passed over.
+            if (wayland != nullptr && holds_pointer()) put_pointer_on(game_pointer());
             break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             focus = true;
