@@ -196,44 +196,38 @@ same_picture again in_window "full screen again"
 
 end_with_break "at the instructions"
 
-# In the hand-out, in full screen: the first empire takes the northernmost city with a click, which
-# also has the compositor hold the pointer for the game from then on. The hand-out's ring may run
-# ahead of the pointer by the last motion, and the compositor may pass on two motions as one: the
-# last move onto the city is one pixel, and the click is made again, after a longer rest, until
-# the city shows in the empire's colour (red, where neutral cities are green).
-first_empire_takes_a_city_here() {
-  local x y rest
-  read -r x y < <(screen_point 240 38)
-  for rest in 0.3 0.6 1 1.5 2; do
-    xdotool mousemove $((x - 1)) "$y"
-    sleep "$rest"
-    xdotool mousemove "$x" "$y"
-    sleep "$rest"
-    xdotool mousedown 1
-    sleep 0.5
-    xdotool mouseup 1
-    sleep 0.5
-    page_shown full handout
-    [ "$(convert "$work/handout.png[1x1+240+38]" -format '%[hex:p{0,0}]' info:)" = AA0000 ] &&
-      return 0
-  done
-  fail "the clicks in the hand-out did not take the city"
+# A unit's orders, in full screen: a -5 deal, where HUNK, the fifth of the six empires, is dealt
+# cities of its own and waits for a player (the sixth is named in the dialog). A click in the
+# hand-out, which takes the city in the ring for the empire handing out, if any, has the compositor
+# hold the pointer for the game from then on: the pointer may go where the hand does not, so no
+# click aims at a place. Once the computer's empires have moved, HUNK's first unit awaits orders
+# (its name in its colour, 13, on the status line), the game's pointer on the map's centre and the
+# system pointer held still wherever the hand left it. The threat rings go off (with "/"): only
+# the aim and the blinking unit stay on the map. The hand then moves a little, so that the aim
+# stands off the unit, and stays still.
+hunk_awaits() {
+  awaiting "$1" &&
+    convert "$work/$1.png[200x16+0+352]" -format %c histogram:info: | grep -qi '#FF55FF'
 }
-
-# A unit's orders: two human empires, the first holding that city; its army then awaits orders,
-# the game's pointer on the map's centre and the system pointer held still wherever the hand left
-# it. The hand moves a little, so that the aim stands off the unit, and then stays still.
 launch
 key Escape
-new_game_of_two_humans 0
-first_empire_takes_a_city_here
 key Return
-for _ in $(seq 100); do
+key Return
+answer -5
+key Return
+answer Blue
+answer 9
+answer 0
+xdotool click 1
+sleep 0.5
+key Return
+for _ in $(seq 300); do
   sleep 0.2
   page_shown full orders
-  awaiting orders && break
+  hunk_awaits orders && break
 done
-awaiting orders || fail "no unit came up for orders after the hand-out"
+hunk_awaits orders || fail "HUNK's first unit did not come up for orders"
+key slash
 xdotool mousemove_relative 30 20
 sleep 1
 two_switches_keep_aim full
