@@ -121,39 +121,6 @@ TEST(SdlEvents, AltEnterSwitchesTheScreenModeAndIsNoKey) {
   EXPECT_EQ(keys, (std::vector<std::string>{std::string("\0H", 2)}));
 }
 
-// Alt+Enter keeps the game's pointer on its page point, the one the game aims from, also where
-// SDL's own pointer place stands elsewhere (as on SDL's Wayland driver, which cannot move the
-// system pointer): a motion made up here reaches the game and leaves SDL's place where the game's
-// last move put it.
-TEST(SdlEvents, AltEnterKeepsTheGamesPointerWhereSdlsOwnStandsElsewhere) {
-  int x = -1, y = -1;
-  const int status = run_in_window([&](platform::SdlDevice& device) {
-    device.set_fullscreen(true);
-    platform::move_mouse_pointer(300, 200);
-    platform::delay_seconds(0.1);
-    SDL_Event motion{};
-    motion.type = SDL_MOUSEMOTION;
-    motion.motion.x = 100;
-    motion.motion.y = 50;
-    motion.motion.xrel = -200;
-    motion.motion.yrel = -150;
-    SDL_PushEvent(&motion);
-    platform::delay_seconds(0.1);
-    push_key_event(SDL_SCANCODE_RETURN, KMOD_LALT);
-    push_key_event(SDL_SCANCODE_RETURN, KMOD_LALT, false);
-    platform::delay_seconds(0.1);
-    while (platform::advance_mouse_event()) {
-    }
-    x = platform::read_mouse_x();
-    y = platform::read_mouse_y();
-    platform::request_close();
-    for (;;) platform::delay_seconds(0.01);
-  });
-  EXPECT_EQ(status, 0);
-  EXPECT_EQ(x, 100);
-  EXPECT_EQ(y, 50);
-}
-
 // Events that waited before the window took them, added with the moments they were made.
 void add_key_event(SDL_Scancode code, bool down, uint32_t at_ms) {
   SDL_Event ev{};

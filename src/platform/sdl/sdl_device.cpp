@@ -419,10 +419,11 @@ int SdlDevice::Impl::row_step() const {
 }
 
 void SdlDevice::Impl::toggle_fullscreen(bool on) {
-  // The page point the game aims from. SDL's own pointer place is not always it: SDL's Wayland
-  // driver cannot move the system pointer, which stays where the hand left it however the game
-  // puts its pointer, and is on the page wherever the game's is.
-  const SDL_Point pointer = game_pointer();
+  // The page point the game aims from. SDL's Wayland driver cannot move the system pointer, which
+  // stays where the hand left it however the game puts its pointer: there SDL's own pointer place
+  // is not it, and the game's pointer, on the page wherever it is, is kept. Elsewhere SDL's place
+  // is read while it and the renderer's scale still belong to the mode left.
+  const SDL_Point pointer = wayland != nullptr ? game_pointer() : pointer_on_page();
   const bool on_page = wayland != nullptr || SDL_GetMouseFocus() == window;
   fullscreen = on;
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
