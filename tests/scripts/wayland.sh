@@ -144,8 +144,6 @@ least_map_difference() {
   done
   echo "$least"
 }
-# A unit awaits orders: the panel's prompt row is not blank.
-awaiting() { [ "$(convert "$work/$1.png[160x16+280+352]" -format '%k' info:)" -gt 1 ]; }
 # Alt+Enter twice with a still hand in a unit's orders, from full screen ($1 full) or from a
 # window ($1 window), and back: the map must show the aim where it was, the blinking unit aside.
 two_switches_keep_aim() {
@@ -161,18 +159,6 @@ two_switches_keep_aim() {
   [ "$n" -le 30 ] ||
     fail "Alt+Enter twice from $1 with a still hand moved the aim: $n map pixels changed"
 }
-# Break ends the game with status 0. A synthetic chord can reach the game without its Ctrl and
-# count as Pause; Break still ends a paused game, so a second try settles it.
-end_with_break() {
-  for _ in 1 2; do
-    xdotool key ctrl+Pause
-    for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$game" 2>/dev/null || break
-  done
-  kill -0 "$game" 2>/dev/null && fail "$1: Break did not end the game"
-  ended_with 0 "" "$1: Break"
-}
-
 # Ends the game and checks how: status $1, and on standard error the line starting $2 if given.
 ended_with() {
   wait "$game"

@@ -126,25 +126,6 @@ for _ in $(seq 100); do
 done
 [ "$changed" = 1 ] || fail "the picture did not change after the keys"
 
-# Break ends the game with status 0. It takes effect at the game's next statement boundary; the
-# Enter above may have started the world map, whose outline is one drawing statement that a
-# sanitized build on a busy machine takes seconds to finish.
-end_with_break() {
-  if kill -0 "$game" 2>/dev/null; then
-    # A synthetic chord can reach the game without its Ctrl and count as Pause; Break still ends
-    # a paused game, so a second try settles it.
-    for _ in 1 2; do
-      xdotool key --window "$window" ctrl+Pause
-      for _ in $(seq 150); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-      kill -0 "$game" 2>/dev/null || break
-    done
-    kill -0 "$game" 2>/dev/null && fail "$1: Break did not end the game"
-  fi
-  wait "$game"
-  local status=$?
-  game=""
-  [ "$status" = 0 ] || fail "$1: the game ended with status $status"
-}
 end_with_break "the first game"
 end_game_and_display
 
@@ -158,9 +139,7 @@ pointer() { xdotool getmouselocation | sed -E 's/x:([0-9]+) y:([0-9]+).*/\1 \2/'
 part_differing() {
   compare -metric AE "$work/$1.png[$3]" "$work/$2.png[$3]" null: 2>&1 | cut -d. -f1 || true
 }
-map_part=640x350+0+0 unit_part=200x16+0+352 prompt_part=160x16+280+352 date_part=64x16+464+368
-# A unit awaits orders: the panel's prompt row is not blank.
-awaiting() { [ "$(convert "$work/$1.png[$prompt_part]" -format '%k' info:)" -gt 1 ]; }
+map_part=640x350+0+0 unit_part=200x16+0+352 date_part=64x16+464+368
 # Whether the X pointer stands on the page point ($1, $2), within a pixel of SDL's rounding.
 pointer_on() {
   local x y px py

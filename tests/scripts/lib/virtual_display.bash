@@ -255,3 +255,26 @@ first_empire_takes_a_city() {
   sleep 0.5
   key Return
 }
+
+# A unit awaits orders: the panel's prompt row is not blank.
+awaiting() { [ "$(convert "$work/$1.png[160x16+280+352]" -format '%k' info:)" -gt 1 ]; }
+
+# Break ends the game with status 0; $1 says where. It takes effect at the game's next statement
+# boundary, and a statement such as the world map's outline takes a sanitized build on a busy
+# machine seconds to finish.
+end_with_break() {
+  if kill -0 "$game" 2>/dev/null; then
+    # A synthetic chord can reach the game without its Ctrl and count as Pause; Break still ends
+    # a paused game, so a second try settles it.
+    for _ in 1 2; do
+      xdotool key ${window:+--window "$window"} ctrl+Pause
+      for _ in $(seq 150); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+      kill -0 "$game" 2>/dev/null || break
+    done
+    kill -0 "$game" 2>/dev/null && fail "$1: Break did not end the game"
+  fi
+  wait "$game"
+  local status=$?
+  game=""
+  [ "$status" = 0 ] || fail "$1: the game ended with status $status"
+}
