@@ -4,8 +4,10 @@
 # full screen and in a window, framed as on a desktop (Alt+Enter either way), and ends with
 # status 0 on Break and on a TERM; in a unit's orders, where the game cannot move the system
 # pointer, two Alt+Enters in a row with a still hand leave the aim where it was, from full screen
-# and from a window; when the compositor goes, at the instructions and while the test game plays,
-# the game ends within seconds as a lost display, status 1 and its line.
+# and from a window, and a click with a still hand once the hand has taken the game's pointer onto
+# the command bar, where the system pointer does not show, is an order on the map; the compositor
+# outlives every game; when the compositor goes, at the instructions and while the test game
+# plays, the game ends within seconds as a lost display, status 1 and its line.
 #   bash wayland.sh EXECUTABLE SOURCE_DIR
 set -uo pipefail
 exe=$(readlink -f "$1")
@@ -159,6 +161,8 @@ two_switches_keep_aim() {
   [ "$n" -le 30 ] ||
     fail "Alt+Enter twice from $1 with a still hand moved the aim: $n map pixels changed"
 }
+# The compositor must outlive each game it runs.
+compositor_lives() { compositor_outlives_game || fail "$1: $why"; }
 # Ends the game and checks how: status $1, and on standard error the line starting $2 if given.
 ended_with() {
   wait "$game"
@@ -181,6 +185,7 @@ full_screen_picture again "after Alt+Enter twice"
 same_picture again in_window "full screen again"
 
 end_with_break "at the instructions"
+compositor_lives "at the instructions"
 
 # A unit's orders, in full screen: a -5 deal, where HUNK, the fifth of the six empires, is dealt
 # cities of its own and waits for a player (the sixth is named in the dialog). A click in the
@@ -195,24 +200,33 @@ hunk_awaits() {
   awaiting "$1" &&
     convert "$work/$1.png[200x16+0+352]" -format %c histogram:info: | grep -qi '#FF55FF'
 }
+# From the instructions to the hand-out of a -5 deal.
+to_the_hand_out() {
+  key Escape
+  key Return
+  key Return
+  answer -5
+  key Return
+  answer Blue
+  answer 9
+  answer 0
+}
+# In full screen, from a click in the hand-out where the pointer stands to HUNK's first unit
+# awaiting orders.
+to_hunks_orders() {
+  to_the_hand_out
+  xdotool click 1
+  sleep 0.5
+  key Return
+  for _ in $(seq 300); do
+    sleep 0.2
+    page_shown full orders
+    hunk_awaits orders && break
+  done
+  hunk_awaits orders || fail "HUNK's first unit did not come up for orders"
+}
 launch
-key Escape
-key Return
-key Return
-answer -5
-key Return
-answer Blue
-answer 9
-answer 0
-xdotool click 1
-sleep 0.5
-key Return
-for _ in $(seq 300); do
-  sleep 0.2
-  page_shown full orders
-  hunk_awaits orders && break
-done
-hunk_awaits orders || fail "HUNK's first unit did not come up for orders"
+to_hunks_orders
 key slash
 xdotool mousemove_relative 30 20
 sleep 1
@@ -221,6 +235,26 @@ key alt+Return
 settle window 100 still
 two_switches_keep_aim window
 end_with_break "in a unit's orders"
+compositor_lives "in a unit's orders"
+
+# The first trip to the command bar, in full screen: the click in the hand-out, at the map's top
+# left, holds the system pointer there, out of sight. From the steering point, where each take-up
+# puts the game's pointer, one motion of the hand takes it onto the Instructions button (page
+# 533,479), and the game shows the system pointer, which the compositor held over the map: a
+# click with a still hand must then be an order on the map, leaving the map on the screen, not
+# the instructions.
+launch
+xdotool mousemove 300 60
+to_hunks_orders
+xdotool mousemove_relative 320 480
+sleep 1.5
+xdotool click 1
+sleep 2
+page_shown full after_trip
+shows_map after_trip || fail "a click with a still hand over the map, on a first trip to the bar, \
+acted on the bar: the instructions opened"
+end_with_break "after a first trip to the bar"
+compositor_lives "after a first trip to the bar"
 
 # A TERM ends it as a close, with status 0: SDL makes it a quit, the same event by which its
 # Wayland driver tells of a broken connection.
@@ -228,6 +262,7 @@ launch
 end_process "$game"
 game=""
 [ "$ended_status" = 0 ] || fail "a TERM ended the game with status $ended_status"
+compositor_lives "a TERM at the instructions"
 
 # The compositor goes: the game must be gone within five seconds of its end, as a lost display.
 # The second time the test game plays.

@@ -159,6 +159,15 @@ struct SdlDevice::Impl {
   int text_scancode = 0;
   // The pointer was just moved for the game, which has queued the move already.
   bool warped = false;
+  // SDL's Wayland driver cannot move the system pointer. A warp made while it is hidden asks the
+  // compositor to hold it still, handing on only the hand's motion, until it shows again
+  // (`hold_asked`); the compositor holds it once the window has had a press, and lets it go while
+  // the window is out of focus (`pressed`). While it is held SDL's own pointer place follows the
+  // game's pointer, and it stays there once the hold ends until the hand moves; so the device
+  // keeps the page point where the compositor last put the system pointer.
+  bool hold_asked = false;
+  bool pressed = false;
+  SDL_Point system_pointer{0, 0};
   // From the window's first picture to the end of its teardown.
   std::unique_ptr<EndBound> end_bound;
 
@@ -179,6 +188,9 @@ struct SdlDevice::Impl {
   void take_text(const char* text, uint32_t at_ms);
   void serve_requests();
   void toggle_fullscreen(bool on);
+  void let_go_of_pointer();
+  void show_system_pointer(bool shown);
+  bool held() const { return hold_asked && pressed; }
   SDL_Point pointer_on_page() const;
   bool holds_pointer() const;
   SDL_Point page_point(int wx, int wy) const;
@@ -191,6 +203,7 @@ SdlDevice::SdlDevice() : impl_(std::make_unique<Impl>()) {}
 
 SdlDevice::~SdlDevice() {
   close_audio();
+  if (impl_->window) impl_->let_go_of_pointer();
   if (impl_->texture) SDL_DestroyTexture(impl_->texture);
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
@@ -432,6 +445,8 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
   // left of a picture drawn for the desktop. So on X it first covers the desktop by itself,
   // which a window manager then takes over. A Wayland compositor always answers, and a window
   // sized first would be shown shifted in full screen.
+  // The bounds of the mode left go first: they would no longer fit the window as it changes.
+  SDL_SetWindowMouseRect(window, nullptr);
   SDL_Rect desktop{};
   if (on && on_x11 && SDL_GetDisplayBounds(display, &desktop) == 0) {
     SDL_SetWindowPosition(window, desktop.x, desktop.y);
@@ -446,7 +461,7 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
                           SDL_WINDOWPOS_CENTERED_DISPLAY(display));
   }
   // Until the game takes charge of the pointer, it belongs to the window, not to full screen.
-  if (!pointer_chosen_by_game()) SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
+  if (!pointer_chosen_by_game()) show_system_pointer(!on);
   // The pointer stays on the page point it was on, so the aim does not move under a still hand;
   // left where it was on the screen, it would stand over another point of the page. A pointer
   // outside the window stood on none: into full screen it comes onto the picture's point nearest
@@ -461,6 +476,24 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
   }
   display_changed(page);
   if (on_page || on) put_pointer_on(page);
+}
+
+// Before the window goes, the pointer is given back whole: its bounds lifted and, on SDL's
+// Wayland driver, the compositor's hold on it let go (showing it does that). A Wayland compositor
+// left to keep a pointer to bounds on a surface that leaves full screen or goes finds no place
+// for it; weston aborts, and with it the desktop.
+void SdlDevice::Impl::let_go_of_pointer() {
+  SDL_SetWindowMouseRect(window, nullptr);
+  show_system_pointer(true);
+}
+
+// A system pointer that shows again after a hold stands where the compositor held it, and the
+// game's pointer goes there with it: a click acts where the player sees the pointer.
+void SdlDevice::Impl::show_system_pointer(bool shown) {
+  SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+  if (!shown || !hold_asked) return;
+  if (held()) restart_mouse_queue(system_pointer.x, system_pointer.y);
+  hold_asked = false;
 }
 
 // Whether the game has hidden the pointer to steer with it (a unit's orders): SDL's Wayland driver
@@ -537,6 +570,8 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
         take_text(ev.text.text, ev.text.timestamp);
         break;
       case SDL_MOUSEMOTION:
+        // Outside a hold, SDL's Wayland driver tells the compositor's own place of the pointer.
+        if (wayland != nullptr && !held()) system_pointer = {ev.motion.x, ev.motion.y};
         // Motions waiting behind a warp were made before it: the game has moved on.
         if (warped) break;
         // The renderer has already turned window pixels into page pixels.
@@ -551,8 +586,12 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
           bit = kMouseRight;
         else if (ev.button.button == SDL_BUTTON_MIDDLE)
           bit = kMouseMiddle;
-        if (bit != 0)
-          queue_mouse_button(bit, ev.type == SDL_MOUSEBUTTONDOWN, ev.button.x, ev.button.y);
+        // SDL's Wayland driver gives a press SDL's own pointer place, which may lie where the
+        // game's pointer is not (just after a hold); the press acts where the game's pointer is.
+        const SDL_Point at =
+            wayland != nullptr ? game_pointer() : SDL_Point{ev.button.x, ev.button.y};
+        if (bit != 0) queue_mouse_button(bit, ev.type == SDL_MOUSEBUTTONDOWN, at.x, at.y);
+        if (ev.type == SDL_MOUSEBUTTONDOWN) pressed = true;
         break;
       }
       case SDL_MOUSEWHEEL: {
@@ -576,13 +615,17 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
             // A Wayland compositor tells where its pointer, held still, lies on the window it
             // enters (after a change of mode, say), with a motion of its own that follows: no
             // hand moved. SDL goes back onto the game's pointer, and the motion is passed over.
-            if (wayland != nullptr && holds_pointer()) put_pointer_on(game_pointer());
+            if (wayland != nullptr) {
+              system_pointer = pointer_on_page();
+              if (holds_pointer()) put_pointer_on(game_pointer());
+            }
             break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             focus = true;
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
             focus = false;
+            pressed = false;
             repeat.release_all(ev.window.timestamp);
             break;
           default:
@@ -674,14 +717,23 @@ void SdlDevice::Impl::serve_requests() {
   const int fs = fullscreen_request.exchange(-1);
   if (fs >= 0 && (fs != 0) != fullscreen) toggle_fullscreen(fs != 0);
   const int ptr = pointer_request.exchange(-1);
-  if (ptr >= 0) SDL_ShowCursor(ptr ? SDL_ENABLE : SDL_DISABLE);
+  if (ptr >= 0) show_system_pointer(ptr != 0);
   const uint32_t warp = warp_request.exchange(0);
   if (warp & 0x80000000u)
     put_pointer_on({static_cast<int>(warp & 0x3FFu), static_cast<int>((warp >> 16) & 0x3FFu)});
 }
 
-// Into the middle of the page pixel, through the letterboxed scaling.
+// Into the middle of the page pixel, through the letterboxed scaling. SDL's Wayland driver moves
+// no pointer that shows: there the game's pointer stays under the system pointer instead; a
+// hidden one it holds.
 void SdlDevice::Impl::put_pointer_on(SDL_Point page) {
+  if (wayland != nullptr) {
+    if (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) {
+      restart_mouse_queue(system_pointer.x, system_pointer.y);
+      return;
+    }
+    hold_asked = true;
+  }
   int wx = 0, wy = 0;
   SDL_RenderLogicalToWindow(renderer, page.x + 0.5f, page.y + 0.5f, &wx, &wy);
   move_pointer(wx, wy);

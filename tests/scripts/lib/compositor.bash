@@ -68,6 +68,18 @@ launch_on_compositor() {
   SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=$socket launch_game
 }
 
+# The compositor must outlive each game it runs: on a desktop it is the whole desktop. weston
+# aborts where a game leaves it to keep the pointer confined to a surface that leaves full screen
+# or goes, within a moment of the game's end. False, with the compositor's own word in `why`,
+# where the compositor has ended.
+compositor_outlives_game() {
+  sleep 1.5
+  kill -0 "$weston" 2>/dev/null && return 0
+  why="the compositor ended with the game, its last word: $(grep -m1 -i -e assert -e abort \
+    "$work/weston.log" || tail -n 1 "$work/weston.log")"
+  return 1
+}
+
 # When the script ends, the game, the compositor and the display end in that order, so that none
 # outlives it, and its folder goes.
 end_game_compositor_and_display() {

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The real game on SDL's own Wayland driver, under a compositor (weston) in the tests' virtual
+# display, ended in the hand-out by Break, a TERM or Ctrl+C, in full screen and in a window, after
+# a click on the map has had the compositor hold the pointer and the pointer has gone onto the
+# command bar, where the game shows it and keeps it to the picture: each time the game must end
+# with status 0 and the compositor, on a desktop the whole desktop, must live on.
+#   bash wayland_game_ends.sh EXECUTABLE SOURCE_DIR
+# The runs go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N
+# gives the displays :N, :N+1 and so on instead of numbers the servers pick.
+set -uo pipefail
+exe=$(readlink -f "$1")
+
+work=$(mktemp -d)
+# shellcheck source=lib/virtual_display.bash
+. "$(dirname "$0")/lib/virtual_display.bash"
+# shellcheck source=lib/compositor.bash
+. "$(dirname "$0")/lib/compositor.bash"
+# shellcheck source=lib/side_by_side.bash
+. "$(dirname "$0")/lib/side_by_side.bash"
+require_tools Xvfb weston xdotool xdpyinfo import convert
+# The window's frame, which the pointer's bounds in a window go by.
+require_frame_plugin
+
+screen_w=1280 screen_h=720
+# The game opens in full screen.
+picture_in_full_screen "$screen_w" "$screen_h"
+
+# Until the screen shows the compositor's background, as a window leaves it showing beside it;
+# ten seconds.
+in_a_window() {
+  for _ in $(seq 50); do
+    sleep 0.2
+    screen latest || continue
+    [ "$(convert "$work/latest.png" -fill black +opaque "$background" -format '%[fx:maxima]' \
+      info: 2>/dev/null)" != 0 ] && return 0
+  done
+  return 1
+}
+
+# One run: NAME, the way it ends the game (break, TERM, or INT as Ctrl+C sends it), full screen
+# or window, and the run's place. The screen point (640, 300) lies over the map in either mode;
+# the bar's rows start at page row 432, screen row 648 in full screen and 552 in the window, which
+# the compositor centres on the screen.
+game_end_run() {
+  local name=$1 way=$2 mode=$3 number_at=$4
+  local game="" weston="" xvfb="" window="" bar=700 ended_at
+  local what="${way/INT/Ctrl+C} in the hand-out, in ${mode/full/full screen}"
+  # The run's compositor listens on a socket of its own.
+  socket=$name
+  start_display "${screen_w}x$screen_h" "" "$number_at"
+  local started=$?
+  note
+  [ "$started" = 0 ] || { say "the X server could not be started"; return; }
+  start_compositor || { note; say "the compositor could not be started"; return; }
+  note
+  local ctrl_c_at_default=""
+  [ "$way" = INT ] && ctrl_c_at_default=1
+  launch_on_compositor
+  note
+  bring_game_to instructions || return
+  key Escape
+  key Return
+  key Return
+  answer -5
+  key Return
+  answer Blue
+  answer 9
+  answer 0
+  if [ "$mode" = window ]; then
+    key alt+Return
+    in_a_window || { say "Alt+Enter gave no window"; return; }
+    bar=590
+  fi
+  xdotool mousemove 640 300
+  sleep 0.3
+  xdotool click 1
+  sleep 0.5
+  xdotool mousemove 640 "$bar"
+  sleep 1
+  kill -0 "$game" 2>/dev/null || { say "the game ended before it was ended"; return; }
+  ended_at=$(now)
+  if [ "$way" = break ]; then
+    # A synthetic chord can reach the game without its Ctrl and count as Pause; Break still ends
+    # a paused game, so a second one settles it.
+    xdotool key ctrl+Pause
+    sleep 5
+    kill -0 "$game" 2>/dev/null && xdotool key ctrl+Pause
+  else
+    kill -s "$way" "$game"
+  fi
+  local gone status
+  game_gone_within 20 "$ended_at"
+  if [ -z "$status" ]; then
+    say "the game was still there 20 s on"
+  elif [ "$status" != 0 ]; then
+    say "the game ended with status $status"
+  elif ! compositor_outlives_game; then
+    say "$why"
+  else
+    passed
+  fi
+}
+
+runs=()
+ways=(break TERM)
+env --default-signal=INT true 2>/dev/null && ways+=(INT)
+for mode in full window; do
+  for way in "${ways[@]}"; do runs+=("${way}_$mode $way $mode"); done
+done
+run_side_by_side game_end_run || exit 1
+echo "wayland game ends test passed: ${#runs[@]} runs"
