@@ -15,6 +15,8 @@ namespace {
 
 // The player's input counted as a read began: what came after it is still unread.
 uint64_t g_input_seen_by_read = 0;
+// Whether the last read found the queue empty before its 100 steps were up.
+bool g_read_reached_queue_end = false;
 
 bool down(int button) {
   return platform::read_mouse_button(button) != 0;
@@ -33,10 +35,11 @@ void read_mouse() {
   bool right_was = down(2);
   bool left_pressed = false;
   bool right_pressed = false;
+  g_read_reached_queue_end = false;
   // Always the full 100 steps: with the queue drained the newest record is simply read again,
   // and a wheel notch's closing record reads no wheel, so nothing is counted twice.
   for (mouse_event_loop = 1; mouse_event_loop <= 100; mouse_event_loop = mouse_event_loop + 1) {
-    platform::advance_mouse_event();
+    if (platform::advance_mouse_event() == 0) g_read_reached_queue_end = true;
     mouse_x = static_cast<float>(platform::read_mouse_x());
     mouse_y = static_cast<float>(platform::read_mouse_y());
     wheel_delta = static_cast<float>(platform::read_mouse_wheel());
@@ -66,6 +69,10 @@ void read_mouse() {
 
 bool release_already_read() {
   return quick_left == 1 || quick_right == 1;
+}
+
+bool last_read_reached_queue_end() {
+  return g_read_reached_queue_end;
 }
 
 uint64_t input_seen_by_last_read() {

@@ -16,6 +16,9 @@ void read_mouse();
 // True when the last read reported a button down that its last record already has up again: a
 // wait for that button's release has nothing to wait for, as the next read reports it up.
 bool release_already_read();
+// True when the last read took every record queued by then; false when its 100 steps were up
+// with records still unread, which only the next read sees.
+bool last_read_reached_queue_end();
 // The player's input count (platform::player_input_count) as the last read began: a wait that
 // drew what that read found naps until input it has not taken.
 uint64_t input_seen_by_last_read();

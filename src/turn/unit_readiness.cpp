@@ -37,7 +37,13 @@ void wait_for_buttons_up() {
   for (;;) {
     const uint64_t seen = platform::player_input_count();
     poll_pointer();
-    if (mouse_left == 0 && mouse_right == 0) return;
+    // Every record queued before the orders begin is the wait's. A read takes at most 100, and
+    // a pointer moved about during the last unit's step queues more than that: a click made
+    // behind them would be this unit's first order.
+    if (mouse_left == 0 && mouse_right == 0) {
+      if (last_read_reached_queue_end()) return;
+      continue;
+    }
     if (mouse_right == 0 || quick_right == 1) continue;
     platform::device().waiting("the mouse buttons' release");
     platform::nap_serving_frames(platform::kPlayerNap, seen);

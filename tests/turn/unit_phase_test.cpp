@@ -2,6 +2,7 @@
 // the wait for the mouse buttons, the production voice and where each player's unit goes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text.h"
+#include "turn/pointer.h"
 #include "turn/unit_take_up.h"
 #include "unit_phase_fixture.h"
 
@@ -235,6 +237,77 @@ TEST_F(UnitPhaseTest, TheButtonsWaitNapsOnlyWhileAButtonIsStillDown) {
       EXPECT_GT(device.waits_in("the mouse buttons' release"), naps);
     } else {
       EXPECT_EQ(device.waits_in("the mouse buttons' release"), naps);
+    }
+  }
+}
+
+// The pointer moved about during the last unit's step queues a record for every motion, and a
+// read takes 100 at a time. However many came before it, a click queued before the orders begin
+// is the wait's: the orders' first read finds nothing of it, only the take-up's pointer move.
+TEST_F(UnitPhaseTest, TheButtonsWaitTakesEveryClickQueuedBeforeTheOrdersBegin) {
+  acting_empire = kHuman;
+  for (uint32_t bit : {kMouseLeft, kMouseRight}) {
+    for (int motions : {0, 99, 100, 150, 250, 1000}) {
+      SCOPED_TRACE(testing::Message() << (bit == kMouseLeft ? "left" : "right") << " click behind "
+                                      << motions << " motions");
+      platform::reset_mouse();
+      for (int i = 0; i < motions; ++i) move_to(400 + i % 7, 150);
+      button(bit, true);
+      button(bit, false);
+      move_to(320, 160);
+      wait_for_buttons_up();
+      poll_pointer();
+      EXPECT_EQ(mouse_left, 0);
+      EXPECT_EQ(mouse_right, 0);
+      EXPECT_EQ(mouse_x, 320);
+      EXPECT_EQ(mouse_y, 160);
+    }
+  }
+}
+
+// At delay 1 a step's sound and its target offer take seconds before the next unit comes up. A
+// second click made meanwhile, early or late and however far the pointer moved before it, leaves
+// the next unit awaiting its orders where it stands.
+TEST_F(UnitPhaseTest, AClickMadeDuringAStepIsNoOrderForTheNextUnit) {
+  constexpr int kFirstX = kLandX - 30, kSecondX = kLandX + 10;
+  int motions = 0;
+  double into_step = 0;
+  int passes_of_second = 0;
+  // Army 1's passes of the order loop; the fifth ends its move with space.
+  std::function<void()> count_pass = [&] {
+    if (acting_number == 1 && ++passes_of_second == 5) {
+      device.key_at(device.now() + 0.01, platform::plain_key(' '));
+      return;
+    }
+    device.on_wait("the order loop", count_pass);
+  };
+  // Army 0 steps east at the click; the second click comes into the step.
+  const std::function<void()> step_and_click_again = [&] {
+    device.mouse_move_at(device.now() + 0.01, 420, 160);
+    device.click_at(device.now() + 0.05, 1);
+    device.at(device.now() + 0.1 + into_step, [&] {
+      for (int i = 0; i < motions; ++i) move_to(400 + i % 7, 150);
+      button(kMouseLeft, true);
+      button(kMouseLeft, false);
+    });
+    device.on_wait("the order loop", count_pass);
+  };
+  delay_unit = 1;
+  for (int m : {0, 150, 400}) {
+    for (int ms : {300, 2000}) {
+      SCOPED_TRACE(testing::Message()
+                   << m << " motions, then the click " << ms << " ms into the step");
+      motions = m;
+      into_step = ms / 1000.0;
+      passes_of_second = 0;
+      units.fill(0);
+      place(kHuman, kind::army, 0, kFirstX, kY);
+      place(kHuman, kind::army, 1, kSecondX, kY + 20);
+      device.on_wait("the order loop", step_and_click_again);
+      run_phase(kHuman, kind::army);
+      EXPECT_EQ(units(kHuman, kind::army, 0, unit_field::x), kFirstX + 19);
+      EXPECT_EQ(passes_of_second, 5);
+      EXPECT_EQ(units(kHuman, kind::army, 1, unit_field::x), kSecondX);
     }
   }
 }
