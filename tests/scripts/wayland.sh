@@ -27,19 +27,6 @@ start_display "${screen_w}x$screen_h" || fail "no virtual display could be start
 differing() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d. -f1 || true; }
 # More than the blinking cursor bar of a prompt: a new picture.
 big_change=2000
-# The screen's picture $1 with what is not background white and the rest black; then the options
-# and output given.
-not_background() {
-  local name=$1
-  shift
-  convert "$work/$name.png" -fill white +opaque "$background" -fill black -opaque "$background" \
-    "$@" 2>/dev/null
-}
-# Whether the screen shows the compositor's background anywhere: in a window it does, in full
-# screen the game covers it.
-shows_background() {
-  [ "$(convert "$work/$1.png" -fill black +opaque "$background" -format '%[fx:maxima]' info:)" != 0 ]
-}
 start_compositor || fail "the compositor did not start"
 
 # Until the screen shows the game's picture, in full screen ($1 full) or in a window ($1 window),
@@ -90,20 +77,12 @@ full_screen_picture() {
     fail "$2: the screen beside the picture is not black"
   page_of settled "$1"
 }
-# In a window: the window with its frame is the largest part of the screen that is not
-# background (the compositor's pointer may stand apart from it). The frame (a shadow on every
-# side, a title bar above) leaves the picture, the page's size, as far from its bottom as from its
-# sides.
+# In a window, the page as the window shows it.
 window_picture() {
-  local box fw fh fx fy margin
-  box=$(not_background settled -define connected-components:verbose=true -connected-components 8 \
-    null: | awk '/srgb\(255,255,255\)/ && $4 > area { area = $4; box = $2 } END { print box }')
-  IFS='x+' read -r fw fh fx fy <<<"$box"
-  margin=$(((fw - 640) / 2))
-  [ "$margin" -ge 0 ] && [ "$fh" -ge $((480 + 2 * margin)) ] ||
-    fail "the window with its frame is ${fw}x$fh, too small for the page"
-  convert "$work/settled.png" -crop "640x480+$((fx + margin))+$((fy + fh - margin - 480))" +repage \
-    "$work/$1.png"
+  # The picture's place in full screen stays as it was.
+  local pic_x pic_y pic_w pic_h
+  picture_in_window settled || fail "$why"
+  convert "$work/settled.png" -crop "640x480+$pic_x+$pic_y" +repage "$work/$1.png"
   [ "$(convert "$work/$1.png[640x16+0+464]" -format '%k' info:)" -gt 1 ] ||
     fail "the window shows no last text row"
 }

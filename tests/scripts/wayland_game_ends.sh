@@ -25,25 +25,25 @@ screen_w=1280 screen_h=720
 # The game opens in full screen.
 picture_in_full_screen "$screen_w" "$screen_h"
 
-# Until the screen shows the compositor's background, as a window leaves it showing beside it;
-# ten seconds.
+# Until the screen shows the game in a window, the picture's place in it found (as
+# picture_in_window sets it) and the same in two pictures in a row; twenty seconds.
 in_a_window() {
-  for _ in $(seq 50); do
+  local last=""
+  for _ in $(seq 100); do
     sleep 0.2
-    screen latest || continue
-    [ "$(convert "$work/latest.png" -fill black +opaque "$background" -format '%[fx:maxima]' \
-      info: 2>/dev/null)" != 0 ] && return 0
+    screen latest && shows_background latest && picture_in_window latest || continue
+    [ "$last" = "$pic_x,$pic_y" ] && return 0
+    last=$pic_x,$pic_y
   done
   return 1
 }
 
 # One run: NAME, the way it ends the game (break, TERM, or INT as Ctrl+C sends it), full screen
-# or window, and the run's place. The screen point (640, 300) lies over the map in either mode;
-# the bar's rows start at page row 432, screen row 648 in full screen and 552 in the window, which
-# the compositor centres on the screen.
+# or window, and the run's place. The pointer goes onto the map's middle, then onto the bar's
+# middle button, at page row 456.
 game_end_run() {
   local name=$1 way=$2 mode=$3 number_at=$4
-  local game="" weston="" xvfb="" window="" bar=700 ended_at
+  local game="" weston="" xvfb="" window="" ended_at
   local what="${way/INT/Ctrl+C} in the hand-out, in ${mode/full/full screen}"
   # The run's compositor listens on a socket of its own.
   socket=$name
@@ -69,13 +69,12 @@ game_end_run() {
   if [ "$mode" = window ]; then
     key alt+Return
     in_a_window || { say "Alt+Enter gave no window"; return; }
-    bar=590
   fi
-  xdotool mousemove 640 300
+  xdotool mousemove $(screen_point 320 175)
   sleep 0.3
   xdotool click 1
   sleep 0.5
-  xdotool mousemove 640 "$bar"
+  xdotool mousemove $(screen_point 320 456)
   sleep 1
   kill -0 "$game" 2>/dev/null || { say "the game ended before it was ended"; return; }
   ended_at=$(now)

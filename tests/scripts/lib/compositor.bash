@@ -36,6 +36,31 @@ require_frame_plugin() {
   exit 77
 }
 
+# Whether the screen's picture $1.png shows the compositor's background anywhere: in a window it
+# does, in full screen the game covers it.
+shows_background() {
+  [ "$(convert "$work/$1.png" -fill black +opaque "$background" -format '%[fx:maxima]' info:)" != 0 ]
+}
+# The picture's place in a window on the screen's picture $1.png, the page's size, pixel for
+# pixel: the window with its frame is the largest part of the screen that is not background (the
+# compositor's pointer may stand apart from it), wherever the compositor put it, and the frame (a
+# shadow on every side, a title bar above) leaves the picture as far from its bottom as from its
+# sides. Sets pic_x, pic_y, pic_w and pic_h; false, with the reason in `why`, where that part is
+# too small for the page.
+picture_in_window() {
+  local box fw fh fx fy margin
+  box=$(convert "$work/$1.png" -fill white +opaque "$background" -fill black -opaque "$background" \
+    -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
+    awk '/srgb\(255,255,255\)/ && $4 > area { area = $4; box = $2 } END { print box }')
+  IFS='x+' read -r fw fh fx fy <<<"$box"
+  margin=$(((${fw:-0} - 640) / 2))
+  if [ "$margin" -lt 0 ] || [ "${fh:-0}" -lt $((480 + 2 * margin)) ]; then
+    why="the window with its frame is ${fw:-0}x${fh:-0}, too small for the page"
+    return 1
+  fi
+  pic_x=$((fx + margin)) pic_y=$((fy + fh - margin - 480)) pic_w=640 pic_h=480
+}
+
 # Keys sent with XTEST go to the window under the X pointer, the compositor's, which covers the
 # whole virtual display. The pointer comes to rest on the screen's last pixel, where the pointer
 # that the compositor draws falls almost wholly outside its picture; the compositor sees the move
