@@ -29,7 +29,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start_display 1024x768 || { echo "no virtual display could be started" >&2; exit 2; }
+if ! start_display 1024x768; then
+  echo "no virtual display could be started: $display_failure" >&2
+  exit 2
+fi
 
 start_game() {
   if [ -n "${game:-}" ]; then

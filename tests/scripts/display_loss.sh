@@ -38,7 +38,7 @@ run() {
   start_display 1024x768 "" "$number_at"
   local started=$?
   note
-  [ "$started" = 0 ] || { say "no virtual display could be started"; return; }
+  [ "$started" = 0 ] || { say "no virtual display could be started: $display_failure"; return; }
   launch_game
   note
   find_window || { say "no game window appeared"; return; }

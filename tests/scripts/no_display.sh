@@ -9,8 +9,10 @@
 # answers leaves the game to a TERM or Ctrl+C at once; where SDL's dummy driver is asked for by
 # name (the window tests do), it opens on it.
 #   bash no_display.sh EXECUTABLE SOURCE_DIR
-# Its servers take DISPLAY_NUMBER=N and N+1 where it is set, numbers they pick otherwise. Where a
-# tool for the servers is missing it runs what it can and ends with status 77 (skipped).
+# Its first server takes the first free number from DISPLAY_NUMBER=N on where that is set, one it
+# picks otherwise; the server listening only in /tmp/.X11-unix and the display with no server take
+# free numbers some hundreds above (above N, or 0). Where a tool for the servers is missing it
+# runs what it can and ends with status 77 (skipped).
 set -uo pipefail
 exe=$(readlink -f "$1")
 
@@ -98,14 +100,11 @@ ended_saying "no driver asked for, DISPLAY unset, WAYLAND_DISPLAY naming no sock
   "cannot start the display: no compositor answered at $runtime/no-socket"
 
 # A display number that no server of this machine holds, in the abstract namespace or in
-# /tmp/.X11-unix, away from the low numbers that servers picking their own take (the other
-# build's tests may run beside this one): where DISPLAY_NUMBER is set, that number plus $1.
+# /tmp/.X11-unix, some hundreds above the numbers that the tests' servers take, from
+# DISPLAY_NUMBER where it is set, else from 0: the other build's tests, which may run beside this
+# one, start servers there meanwhile.
 unused_display_number() {
-  if [ -n "${DISPLAY_NUMBER:-}" ]; then
-    echo $((DISPLAY_NUMBER + $1))
-    return
-  fi
-  local number=$((300 + $$ % 600))
+  local number=$((${DISPLAY_NUMBER:-0} + 300 + $$ % 600))
   while [ -e "/tmp/.X11-unix/X$number" ] ||
     grep -q "/tmp/.X11-unix/X$number\$" /proc/net/unix 2>/dev/null; do
     number=$((number + 1))
@@ -193,13 +192,13 @@ if command -v Xvfb >/dev/null && command -v xauth >/dev/null && command -v xdpyi
     # picks, from under a server there that listens in both places: it is given one no server
     # holds. That server is the one that stops, in a session of its own.
     if [ -n "$listening" ]; then
-      numbered=$(unused_display_number 1)
+      numbered=$(unused_display_number)
     else
       numbered=${DISPLAY_NUMBER:-}
     fi
     if ! DISPLAY_NUMBER=$numbered XAUTHORITY="$work/cookie" own_session=$listening \
       start_display 640x480 "$work/display"; then
-      fail "no virtual display with a cookie could be started${where}"
+      fail "no virtual display with a cookie could be started${where}: $display_failure"
       continue
     fi
     for authority in wrong none; do
@@ -234,7 +233,7 @@ window system at DISPLAY=$DISPLAY.1 refused the connection, or has no screen 1"
 else
   skip "the servers that refuse the game or never answer: Xvfb, xauth or xdpyinfo is not installed"
 fi
-display_without_server "$(unused_display_number 0)"
+display_without_server "$(unused_display_number)"
 
 # Asked for by name, the dummy driver opens: the game runs (at its instructions) until a TERM,
 # which it takes as a close.

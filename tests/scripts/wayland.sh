@@ -22,7 +22,8 @@ require_tools Xvfb weston xdotool xdpyinfo import convert compare
 require_frame_plugin
 
 screen_w=1280 screen_h=720
-start_display "${screen_w}x$screen_h" || fail "no virtual display could be started"
+start_display "${screen_w}x$screen_h" ||
+  fail "no virtual display could be started: $display_failure"
 # Pixels that differ between two pictures.
 differing() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d. -f1 || true; }
 # More than the blinking cursor bar of a prompt: a new picture.
@@ -178,17 +179,6 @@ compositor_lives "at the instructions"
 hunk_awaits() {
   awaiting "$1" &&
     convert "$work/$1.png[200x16+0+352]" -format %c histogram:info: | grep -qi '#FF55FF'
-}
-# From the instructions to the hand-out of a -5 deal.
-to_the_hand_out() {
-  key Escape
-  key Return
-  key Return
-  answer -5
-  key Return
-  answer Blue
-  answer 9
-  answer 0
 }
 # In full screen, from a click in the hand-out where the pointer stands to HUNK's first unit
 # awaiting orders.

@@ -50,7 +50,7 @@ game_end_run() {
   start_display "${screen_w}x$screen_h" "" "$number_at"
   local started=$?
   note
-  [ "$started" = 0 ] || { say "the X server could not be started"; return; }
+  [ "$started" = 0 ] || { say "no virtual display could be started: $display_failure"; return; }
   start_compositor || { note; say "the compositor could not be started"; return; }
   note
   local ctrl_c_at_default=""
@@ -58,14 +58,7 @@ game_end_run() {
   launch_on_compositor
   note
   bring_game_to instructions || return
-  key Escape
-  key Return
-  key Return
-  answer -5
-  key Return
-  answer Blue
-  answer 9
-  answer 0
+  to_the_hand_out
   if [ "$mode" = window ]; then
     key alt+Return
     in_a_window || { say "Alt+Enter gave no window"; return; }

@@ -15,7 +15,8 @@ work=$(mktemp -d)
 require_tools Xvfb weston xdotool xdpyinfo
 
 screen_w=1280 screen_h=720
-start_display "${screen_w}x$screen_h" || fail "no virtual display could be started"
+start_display "${screen_w}x$screen_h" ||
+  fail "no virtual display could be started: $display_failure"
 
 # A sanitized build on a busy machine takes seconds to end.
 deadline=10

@@ -29,7 +29,7 @@ trap cleanup EXIT
 require_tools Xvfb xdotool xwininfo xdpyinfo import convert compare
 
 start_display_and_game() {
-  start_display "$1" || fail "no virtual display could be started"
+  start_display "$1" || fail "no virtual display could be started: $display_failure"
   launch_game
   find_window || fail "no game window appeared"
 }

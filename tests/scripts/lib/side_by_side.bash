@@ -41,7 +41,7 @@ game_brought_to() {
   start_display 1024x768 "" "$2"
   local started=$?
   note
-  [ "$started" = 0 ] || { say "the X server could not be started"; return 1; }
+  [ "$started" = 0 ] || { say "no virtual display could be started: $display_failure"; return 1; }
   launch_game
   note
   find_window || { say "no game window opened"; return 1; }

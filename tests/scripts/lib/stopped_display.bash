@@ -25,7 +25,14 @@ stopped_display_run() {
   local game="" weston="" xvfb="" window="" stopped="" what
   local place=${where/instructions/at the instructions}
   what="${place/test_game/in the test game}, $server stopped, ${signal/INT/Ctrl+C}"
-  open_display "$number_at" || { say "the $server could not be started"; return; }
+  if ! open_display "$number_at"; then
+    if [ -n "$display_failure" ]; then
+      say "no virtual display could be started: $display_failure"
+    else
+      say "the $server could not be started"
+    fi
+    return
+  fi
   launch || { say "no game window opened"; return; }
   bring_game_to "$where" || return
   kill -0 "$game" 2>/dev/null || { say "the game ended before its display stopped"; return; }

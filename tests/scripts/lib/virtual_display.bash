@@ -67,28 +67,112 @@ in_own_session() {
   return 0
 }
 
-# A display of the screen size $1, its number written to the file $2 (default $work/display):
-# the server picks a free number, or it is DISPLAY_NUMBER plus $3 (default 0). Sets `xvfb` and
-# DISPLAY; false when no display came up.
+# How many numbers a start tries, each the one after the last: the scripts of the two builds
+# that the test command runs side by side may start from the same DISPLAY_NUMBER, some dozens of
+# servers at once.
+display_tries=64
+# Seconds a server has to say that it is ready.
+display_ready_within=20
+# Why the last start failed, in one line; empty where it did not.
+display_failure=""
+
+# What a server said as it ended, from its messages in the file $1, in one line: from its fatal
+# error on where it gave one, else its first line.
+server_words() {
+  local words
+  words=$(sed -n '/Fatal server error/,$p' "$1" 2>/dev/null)
+  [ -n "$words" ] || words=$(head -n 1 "$1" 2>/dev/null)
+  words=$(tr '\n' ' ' <<<"$words" | sed 's/(EE)//g; s/  */ /g; s/^ //; s/ $//')
+  echo "${words:-nothing}"
+}
+
+# Whether a server other than the script's own (`xvfb`) listens at the display number $1, in the
+# abstract namespace or in /tmp/.X11-unix. Only one server can hold a number's abstract name, but
+# one that listens only in the folder leaves it free: the script's server then starts beside it,
+# taking the folder's socket from under it; and where the script's server is the one listening
+# only in the folder, clients reach another that holds the abstract name ahead of it.
+others_listen_at() {
+  local ours inode fd
+  ours=$(for fd in /proc/"$xvfb"/fd/*; do readlink "$fd"; done 2>/dev/null)
+  for inode in $(awk -v name="/tmp/.X11-unix/X$1" \
+    '$4 == "00010000" && ($8 == name || $8 == "@" name) {print $7}' /proc/net/unix 2>/dev/null); do
+    grep -qxF "socket:[$inode]" <<<"$ours" || return 0
+  done
+  return 1
+}
+
+# A display of the screen size $1, its number written to the file $2 (default $work/display),
+# on a server of the script's own: one it started, that said its number once it was ready
+# (-displayfd), still runs once it answers, and is the only one listening at that number. The
+# server picks the number, or it is DISPLAY_NUMBER plus $3 (default 0); where the server cannot
+# have that one (another holds it) or is not alone there, the start goes on to the next, up to
+# display_tries numbers. A lock file left by a server that has gone never turns a server away:
+# with -displayfd it takes none. Sets `xvfb` and DISPLAY; false where no display came up, with
+# why in `display_failure`, the server's own words with it where it ended.
 start_display() {
-  local size=$1 file=${2:-$work/display} number session
-  rm -f "$file"
+  local size=$1 file=${2:-$work/display} number="" first="" ended answered session
+  xvfb="" display_failure=""
+  [ -n "${DISPLAY_NUMBER:-}" ] && number=$((DISPLAY_NUMBER + ${3:-0}))
   in_own_session
-  if [ -n "${DISPLAY_NUMBER:-}" ]; then
-    number=$((DISPLAY_NUMBER + ${3:-0}))
-    echo "$number" >"$file"
-    "${session[@]}" Xvfb ":$number" -screen 0 "${size}x24" "${display_options[@]}" \
-      2>"$file.log" &
-  else
-    "${session[@]}" Xvfb -displayfd 3 -screen 0 "${size}x24" "${display_options[@]}" \
-      3>"$file" 2>"$file.log" &
-  fi
-  xvfb=$!
-  for _ in $(seq 100); do [ -s "$file" ] && break; sleep 0.1; done
-  [ -s "$file" ] || return 1
-  export DISPLAY=":$(head -1 "$file")"
-  # A server that has stopped would hold the probe for good.
-  for _ in $(seq 100); do timeout 2 xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+  for _ in $(seq "$display_tries"); do
+    rm -f "$file"
+    "${session[@]}" Xvfb ${number:+":$number"} -displayfd 3 -screen 0 "${size}x24" \
+      "${display_options[@]}" 3>"$file" 2>"$file.log" &
+    xvfb=$!
+    for _ in $(seq $((display_ready_within * 10))); do
+      [ -s "$file" ] && break
+      kill -0 "$xvfb" 2>/dev/null || break
+      sleep 0.1
+    done
+    if [ ! -s "$file" ]; then
+      if kill -0 "$xvfb" 2>/dev/null; then
+        end_process "$xvfb"
+        xvfb=""
+        display_failure="Xvfb${number:+ at :$number} did not say it was ready within \
+$display_ready_within s"
+        return 1
+      fi
+      ended=0
+      wait "$xvfb" || ended=$?
+      xvfb=""
+      display_failure="Xvfb${number:+ at :$number} ended (status $ended) before it was ready, \
+saying: $(server_words "$file.log")"
+      # A server that picks its number would pick the same one again.
+      [ -n "$number" ] || return 1
+    else
+      number=$(head -n 1 "$file")
+      # A server that has stopped would hold the probe for good.
+      answered=""
+      for _ in $(seq 100); do
+        kill -0 "$xvfb" 2>/dev/null || break
+        DISPLAY=":$number" timeout 2 xdpyinfo >/dev/null 2>&1 && answered=1 && break
+        sleep 0.1
+      done
+      if ! kill -0 "$xvfb" 2>/dev/null; then
+        ended=0
+        wait "$xvfb" || ended=$?
+        xvfb=""
+        display_failure="Xvfb at :$number ended (status $ended) once it was ready, saying: \
+$(server_words "$file.log")"
+      elif [ -z "$answered" ]; then
+        end_process "$xvfb"
+        xvfb=""
+        display_failure="Xvfb at :$number never answered"
+        return 1
+      elif others_listen_at "$number"; then
+        end_process "$xvfb"
+        xvfb=""
+        display_failure="another server listens at :$number beside the script's own"
+      else
+        export DISPLAY=":$number"
+        display_failure=""
+        return 0
+      fi
+    fi
+    first=${first:-$number}
+    number=$((number + 1))
+  done
+  display_failure="tried :$first to :$((number - 1)); the last: $display_failure"
   return 1
 }
 
@@ -169,6 +253,18 @@ start_test_game() {
   key Escape
   key Return
   key Return
+  answer 0
+}
+
+# From the instructions to the hand-out of a -5 deal.
+to_the_hand_out() {
+  key Escape
+  key Return
+  key Return
+  answer -5
+  key Return
+  answer Blue
+  answer 9
   answer 0
 }
 

@@ -1,0 +1,193 @@
+#!/usr/bin/env bash
+# The virtual displays that the scripts start come up only on servers of their own. Where
+# DISPLAY_NUMBER names a display that another server holds (listening in both places, or only in
+# /tmp/.X11-unix), the start goes on to a free number and its own server answers there; starts
+# side by side from the same number, as the two builds' scripts run, never share one; a lock file
+# left by a server that has gone, its pid now another process's, does not turn a start away; and
+# a start that fails says why in one line, the server's own words with it, within seconds.
+#   bash held_display.sh EXECUTABLE SOURCE_DIR
+set -uo pipefail
+
+work=$(mktemp -d)
+# shellcheck source=lib/virtual_display.bash
+. "$(dirname "$0")/lib/virtual_display.bash"
+
+held=()
+sleeper=""
+lock=""
+starts=()
+cleanup() {
+  local pid
+  [ -n "${xvfb:-}" ] && end_process "$xvfb"
+  # The starts side by side end their servers once this file is there.
+  : >"$work/end"
+  [ "${#starts[@]}" = 0 ] || wait "${starts[@]}"
+  for pid in ${held[@]+"${held[@]}"}; do end_process "$pid"; done
+  [ -n "$sleeper" ] && end_process "$sleeper"
+  [ -n "$lock" ] && rm -f "$lock"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+require_tools Xvfb xdpyinfo
+
+failed=0
+fail() {
+  echo "FAILED: $*" >&2
+  failed=1
+}
+
+# The held displays' screen, a size that no start here asks for.
+held_size=1111x777
+# The screen size that answers at DISPLAY, or nothing.
+screen_size() { timeout 5 xdpyinfo 2>/dev/null | awk '/dimensions:/ {print $2; exit}'; }
+# The time now, in milliseconds.
+now_in_ms() { echo $((${EPOCHREALTIME//[!0-9]/} / 1000)); }
+
+# A number from $1 on that nothing of this machine holds: no server's socket in the abstract
+# namespace or in /tmp/.X11-unix, no lock file. Far above the numbers that servers picking their
+# own take, as the other build's tests may run beside this one.
+free_number() {
+  local number=$1
+  while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] ||
+    grep -q "/tmp/.X11-unix/X$number\$" /proc/net/unix 2>/dev/null; do
+    number=$((number + 1))
+  done
+  echo "$number"
+}
+
+# Holds a display as another's server would, started in the usual way (its lock file with it),
+# with the options $@ beside its screen of held_size, at the first free number from `from` on.
+# Sets `held_at`; false where none answered within 20 s.
+hold_display() {
+  local number pid
+  for _ in $(seq 5); do
+    number=$(free_number "$from")
+    Xvfb ":$number" -screen 0 "${held_size}x24" -nolisten tcp -noreset "$@" \
+      2>"$work/held-$number.log" &
+    pid=$!
+    held+=("$pid")
+    for _ in $(seq 200); do
+      kill -0 "$pid" 2>/dev/null || break
+      [ "$(DISPLAY=":$number" screen_size)" = "$held_size" ] && held_at=$number && return 0
+      sleep 0.1
+    done
+    from=$((number + 1))
+  done
+  return 1
+}
+
+from=$((300 + $$ % 600))
+hold_display || { fail "no display could be held"; exit 1; }
+both=$held_at
+from=$((both + 1))
+hold_display -nolisten local || {
+  fail "no display listening only in /tmp/.X11-unix could be held"
+  exit 1
+}
+folder=$held_at
+
+# One start with DISPLAY_NUMBER $1 at the place $2, of the screen size $3: it must come up, on
+# neither held display, and its own screen must answer there. Says how it went in the file $4.
+own_start() {
+  DISPLAY_NUMBER=$1 start_display "$3" "$4.display" "$2"
+  local started=$? size=""
+  [ "$started" = 0 ] && size=$(screen_size)
+  if [ "$started" != 0 ]; then
+    echo "no display came up: $display_failure" >"$4"
+  elif [ "$DISPLAY" = ":$both" ] || [ "$DISPLAY" = ":$folder" ]; then
+    echo "it came up on the held display $DISPLAY" >"$4"
+  elif [ "$size" != "$3" ]; then
+    echo "$DISPLAY answered with a screen of ${size:-no size}, not the start's $3" >"$4"
+  elif ! kill -0 "$xvfb" 2>/dev/null; then
+    echo "its server had gone" >"$4"
+  else
+    echo "ok ${DISPLAY#:}" >"$4"
+  fi
+}
+
+# Where DISPLAY_NUMBER names each held display, and where it names a free number with a lock file
+# that a live process's pid holds, as one left by a server that has gone.
+lock_at=$(free_number "$((folder + 1))")
+sleep 1000 &
+sleeper=$!
+if (set -C && printf '%10d\n' "$sleeper" >"/tmp/.X$lock_at-lock") 2>/dev/null; then
+  lock=/tmp/.X$lock_at-lock
+else
+  fail "no lock file could be left at :$lock_at"
+fi
+# what, DISPLAY_NUMBER
+for case in "held in both places:$both" "held only in /tmp/.X11-unix:$folder" \
+  "a lock file of a live pid, no server:$lock_at"; do
+  what=${case%:*}
+  own_start "${case##*:}" 0 640x480 "$work/alone"
+  read -r verdict <"$work/alone"
+  [[ "$verdict" == "ok "* ]] || fail "DISPLAY_NUMBER=${case##*:} ($what): $verdict"
+  end_process "$xvfb"
+  xvfb=""
+done
+
+# Two sets of six starts side by side, all from the held display's number, each set at the places
+# 0 to 5, each start with a screen size of its own: every one comes up, on numbers all apart.
+for set in 0 1; do
+  for place in $(seq 0 5); do
+    (
+      own_start "$both" "$place" "$((640 + set * 8))x$((480 + place))" "$work/side-$set-$place"
+      for _ in $(seq 1200); do [ -e "$work/end" ] && break; sleep 0.1; done
+      [ -n "$xvfb" ] && end_process "$xvfb"
+    ) &
+    starts+=($!)
+  done
+done
+numbers=()
+for set in 0 1; do
+  for place in $(seq 0 5); do
+    verdict_file=$work/side-$set-$place
+    for _ in $(seq 1200); do [ -s "$verdict_file" ] && break; sleep 0.1; done
+    read -r verdict <"$verdict_file" 2>/dev/null || verdict="no word within two minutes"
+    case $verdict in
+      "ok "*) numbers+=("${verdict#ok }") ;;
+      *) fail "side by side from DISPLAY_NUMBER=$both, set $set, place $place: $verdict" ;;
+    esac
+  done
+done
+shared=$(printf '%s\n' ${numbers[@]+"${numbers[@]}"} | sort | uniq -d | tr '\n' ' ')
+[ -z "$shared" ] || fail "starts side by side shared the numbers $shared"
+: >"$work/end"
+wait "${starts[@]}"
+starts=()
+
+# Starts that fail: DISPLAY_NUMBER (empty: the server picks), the numbers tried, an option the
+# server is given, and words of the server's that the line must carry. Each must be false within
+# 10 s, its server gone, saying why in one line.
+refusals=(
+  "$both|1||already"
+  "$lock_at|3|-no-such-option|-no-such-option"
+  "|32|-no-such-option|-no-such-option"
+)
+base_options=("${display_options[@]}")
+for refusal in "${refusals[@]}"; do
+  IFS='|' read -r number tries option words <<<"$refusal"
+  what="DISPLAY_NUMBER=${number:-(unset)}, $tries tries${option:+, $option}"
+  display_options=("${base_options[@]}" ${option:+"$option"})
+  began=$(now_in_ms)
+  if DISPLAY_NUMBER=$number display_tries=$tries start_display 640x480 "$work/refused"; then
+    fail "$what: a display came up at $DISPLAY"
+    end_process "$xvfb"
+    xvfb=""
+    continue
+  fi
+  took=$(($(now_in_ms) - began))
+  [ "$took" -lt 10000 ] || fail "$what: the start took $took ms to fail"
+  [ -z "$xvfb" ] || fail "$what: the start left its server ($xvfb) noted"
+  case $display_failure in
+    *$'\n'*) fail "$what: the start's reason took more than one line: $display_failure" ;;
+    *"$words"*) ;;
+    *) fail "$what: the start's reason does not carry the server's \"$words\": $display_failure" ;;
+  esac
+  [ -z "$number" ] || [[ "$display_failure" == *":$number"* ]] ||
+    fail "$what: the start's reason does not name :$number: $display_failure"
+done
+display_options=("${base_options[@]}")
+
+[ "$failed" = 0 ] || exit 1
+echo "held display test passed: on numbers ${numbers[*]} beside :$both and :$folder held"
