@@ -3,8 +3,9 @@
 # DISPLAY_NUMBER names a display that another server holds (listening in both places, or only in
 # /tmp/.X11-unix), the start goes on to a free number and its own server answers there; starts
 # side by side from the same number, as the two builds' scripts run, never share one; a lock file
-# left by a server that has gone, its pid now another process's, does not turn a start away; and
-# a start that fails says why in one line, the server's own words with it, within seconds.
+# left by a server that has gone, its pid now another process's, does not turn a start away; no
+# start harms the held displays; and a start that fails says why in one line, the server's own
+# words with it, within seconds.
 #   bash held_display.sh EXECUTABLE SOURCE_DIR
 set -uo pipefail
 
@@ -40,20 +41,6 @@ fail() {
 held_size=1111x777
 # The screen size that answers at DISPLAY, or nothing.
 screen_size() { timeout 5 xdpyinfo 2>/dev/null | awk '/dimensions:/ {print $2; exit}'; }
-# The time now, in milliseconds.
-now_in_ms() { echo $((${EPOCHREALTIME//[!0-9]/} / 1000)); }
-
-# A number from $1 on that nothing of this machine holds: no server's socket in the abstract
-# namespace or in /tmp/.X11-unix, no lock file. Far above the numbers that servers picking their
-# own take, as the other build's tests may run beside this one.
-free_number() {
-  local number=$1
-  while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] ||
-    grep -q "/tmp/.X11-unix/X$number\$" /proc/net/unix 2>/dev/null; do
-    number=$((number + 1))
-  done
-  echo "$number"
-}
 
 # Holds a display as another's server would, started in the usual way (its lock file with it),
 # with the options $@ beside its screen of held_size, at the first free number from `from` on.
@@ -61,7 +48,7 @@ free_number() {
 hold_display() {
   local number pid
   for _ in $(seq 5); do
-    number=$(free_number "$from")
+    number=$(free_display_number "$from")
     Xvfb ":$number" -screen 0 "${held_size}x24" -nolisten tcp -noreset "$@" \
       2>"$work/held-$number.log" &
     pid=$!
@@ -76,6 +63,8 @@ hold_display() {
   return 1
 }
 
+# Far above the numbers that servers picking their own take, as the other build's tests may run
+# beside this one.
 from=$((300 + $$ % 600))
 hold_display || { fail "no display could be held"; exit 1; }
 both=$held_at
@@ -85,6 +74,18 @@ hold_display -nolisten local || {
   exit 1
 }
 folder=$held_at
+
+# The held displays must come through every start untouched, each answering at its number with
+# its own screen: a server started where one listens only in /tmp/.X11-unix takes that socket,
+# and removes it as it ends. $1 tells after what.
+held_ones_answer() {
+  local number size
+  for number in "$both" "$folder"; do
+    size=$(DISPLAY=":$number" screen_size)
+    [ "$size" = "$held_size" ] ||
+      fail "after $1 the held display :$number answered with ${size:-nothing}, not its $held_size"
+  done
+}
 
 # One start with DISPLAY_NUMBER $1 at the place $2, of the screen size $3: it must come up, on
 # neither held display, and its own screen must answer there. Says how it went in the file $4.
@@ -107,7 +108,7 @@ own_start() {
 
 # Where DISPLAY_NUMBER names each held display, and where it names a free number with a lock file
 # that a live process's pid holds, as one left by a server that has gone.
-lock_at=$(free_number "$((folder + 1))")
+lock_at=$(free_display_number "$((folder + 1))")
 sleep 1000 &
 sleeper=$!
 if (set -C && printf '%10d\n' "$sleeper" >"/tmp/.X$lock_at-lock") 2>/dev/null; then
@@ -125,6 +126,7 @@ for case in "held in both places:$both" "held only in /tmp/.X11-unix:$folder" \
   end_process "$xvfb"
   xvfb=""
 done
+held_ones_answer "the starts one by one"
 
 # Two sets of six starts side by side, all from the held display's number, each set at the places
 # 0 to 5, each start with a screen size of its own: every one comes up, on numbers all apart.
@@ -155,39 +157,41 @@ shared=$(printf '%s\n' ${numbers[@]+"${numbers[@]}"} | sort | uniq -d | tr '\n' 
 : >"$work/end"
 wait "${starts[@]}"
 starts=()
+held_ones_answer "the starts side by side"
 
-# Starts that fail: DISPLAY_NUMBER (empty: the server picks), the numbers tried, an option the
-# server is given, and words of the server's that the line must carry. Each must be false within
-# 10 s, its server gone, saying why in one line.
+# Starts that the server refuses, an option it does not know given: DISPLAY_NUMBER (empty: the
+# server picks) and the numbers tried. Each must be false within 10 s, its server gone, saying
+# why in one line that carries the server's own words, and, where it went from number to number,
+# which it tried.
 refusals=(
-  "$both|1||already"
-  "$lock_at|3|-no-such-option|-no-such-option"
-  "|32|-no-such-option|-no-such-option"
+  "$both|3"
+  "|32"
 )
 base_options=("${display_options[@]}")
+display_options=("${base_options[@]}" -no-such-option)
 for refusal in "${refusals[@]}"; do
-  IFS='|' read -r number tries option words <<<"$refusal"
-  what="DISPLAY_NUMBER=${number:-(unset)}, $tries tries${option:+, $option}"
-  display_options=("${base_options[@]}" ${option:+"$option"})
-  began=$(now_in_ms)
+  IFS='|' read -r number tries <<<"$refusal"
+  what="DISPLAY_NUMBER=${number:-(unset)}, $tries tries, -no-such-option"
+  began=$(now)
   if DISPLAY_NUMBER=$number display_tries=$tries start_display 640x480 "$work/refused"; then
     fail "$what: a display came up at $DISPLAY"
     end_process "$xvfb"
     xvfb=""
     continue
   fi
-  took=$(($(now_in_ms) - began))
+  took=$((($(now) - began) / 1000))
   [ "$took" -lt 10000 ] || fail "$what: the start took $took ms to fail"
   [ -z "$xvfb" ] || fail "$what: the start left its server ($xvfb) noted"
   case $display_failure in
     *$'\n'*) fail "$what: the start's reason took more than one line: $display_failure" ;;
-    *"$words"*) ;;
-    *) fail "$what: the start's reason does not carry the server's \"$words\": $display_failure" ;;
+    *"Unrecognized option: -no-such-option"*) ;;
+    *) fail "$what: the start's reason does not carry the server's words: $display_failure" ;;
   esac
-  [ -z "$number" ] || [[ "$display_failure" == *":$number"* ]] ||
-    fail "$what: the start's reason does not name :$number: $display_failure"
+  [ -z "$number" ] || [[ "$display_failure" == "tried :"*" to :"* ]] ||
+    fail "$what: the start's reason does not say which numbers it tried: $display_failure"
 done
 display_options=("${base_options[@]}")
+held_ones_answer "the refused starts"
 
 [ "$failed" = 0 ] || exit 1
 echo "held display test passed: on numbers ${numbers[*]} beside :$both and :$folder held"

@@ -99,18 +99,10 @@ run_game -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=no-socket
 ended_saying "no driver asked for, DISPLAY unset, WAYLAND_DISPLAY naming no socket" \
   "cannot start the display: no compositor answered at $runtime/no-socket"
 
-# A display number that no server of this machine holds, in the abstract namespace or in
-# /tmp/.X11-unix, some hundreds above the numbers that the tests' servers take, from
-# DISPLAY_NUMBER where it is set, else from 0: the other build's tests, which may run beside this
-# one, start servers there meanwhile.
-unused_display_number() {
-  local number=$((${DISPLAY_NUMBER:-0} + 300 + $$ % 600))
-  while [ -e "/tmp/.X11-unix/X$number" ] ||
-    grep -q "/tmp/.X11-unix/X$number\$" /proc/net/unix 2>/dev/null; do
-    number=$((number + 1))
-  done
-  echo "$number"
-}
+# A display number that nothing of this machine holds, some hundreds above the numbers that the
+# tests' servers take, from DISPLAY_NUMBER where it is set, else from 0: the other build's tests,
+# which may run beside this one, start servers there meanwhile.
+unused_display_number() { free_display_number $((${DISPLAY_NUMBER:-0} + 300 + $$ % 600)); }
 
 # A display of this machine that no server holds, alone and beside a WAYLAND_DISPLAY that names
 # no socket (in the test's own folder) with no driver asked for: where DISPLAY is set SDL tries X

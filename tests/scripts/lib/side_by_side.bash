@@ -48,8 +48,7 @@ game_brought_to() {
   bring_game_to "$1"
 }
 
-# The time now, in microseconds; and microseconds $1 as seconds to a hundredth.
-now() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+# Microseconds $1 as seconds to a hundredth.
 in_seconds() { printf '%d.%02d' $(($1 / 1000000)) $(($1 / 10000 % 100)); }
 
 # Waits for the run's game to end, at most $1 seconds from the time $2 (as `now` gives it), and

@@ -76,6 +76,20 @@ display_ready_within=20
 # Why the last start failed, in one line; empty where it did not.
 display_failure=""
 
+# The time now, in microseconds.
+now() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+
+# The first number from $1 on that nothing of this machine holds: no server's socket in the
+# abstract namespace or in /tmp/.X11-unix, no lock file.
+free_display_number() {
+  local number=$1
+  while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] ||
+    grep -q "/tmp/.X11-unix/X$number\$" /proc/net/unix 2>/dev/null; do
+    number=$((number + 1))
+  done
+  echo "$number"
+}
+
 # What a server said as it ended, from its messages in the file $1, in one line: from its fatal
 # error on where it gave one, else its first line.
 server_words() {
@@ -104,17 +118,20 @@ others_listen_at() {
 # A display of the screen size $1, its number written to the file $2 (default $work/display),
 # on a server of the script's own: one it started, that said its number once it was ready
 # (-displayfd), still runs once it answers, and is the only one listening at that number. The
-# server picks the number, or it is DISPLAY_NUMBER plus $3 (default 0); where the server cannot
-# have that one (another holds it) or is not alone there, the start goes on to the next, up to
-# display_tries numbers. A lock file left by a server that has gone never turns a server away:
-# with -displayfd it takes none. Sets `xvfb` and DISPLAY; false where no display came up, with
-# why in `display_failure`, the server's own words with it where it ended.
+# server picks the number, or it is the first free one (free_display_number) from DISPLAY_NUMBER
+# plus $3 (default 0): a server started at a number held only in /tmp/.X11-unix would take that
+# socket from under its server, and remove it as it ends. Where the server cannot have the number
+# (another took it meanwhile) or is not alone there, the start goes on to the next free one, up to
+# display_tries tries; a lock file left by a server that has gone only moves it on. Sets `xvfb`
+# and DISPLAY; false where no display came up, with why in `display_failure`, the server's own
+# words with it where it ended.
 start_display() {
   local size=$1 file=${2:-$work/display} number="" first="" ended answered session
   xvfb="" display_failure=""
   [ -n "${DISPLAY_NUMBER:-}" ] && number=$((DISPLAY_NUMBER + ${3:-0}))
   in_own_session
   for _ in $(seq "$display_tries"); do
+    [ -n "$number" ] && number=$(free_display_number "$number")
     rm -f "$file"
     "${session[@]}" Xvfb ${number:+":$number"} -displayfd 3 -screen 0 "${size}x24" \
       "${display_options[@]}" 3>"$file" 2>"$file.log" &
