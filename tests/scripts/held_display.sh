@@ -14,6 +14,10 @@ work=$(mktemp -d)
 . "$(dirname "$0")/lib/virtual_display.bash"
 
 held=()
+# A server that hold_display has started and not yet found answering.
+holding=""
+# The held displays' servers, by number.
+declare -A held_by
 sleeper=""
 lock=""
 starts=()
@@ -23,7 +27,7 @@ cleanup() {
   # The starts side by side end their servers once this file is there.
   : >"$work/end"
   [ "${#starts[@]}" = 0 ] || wait "${starts[@]}"
-  for pid in ${held[@]+"${held[@]}"}; do end_process "$pid"; done
+  for pid in ${held[@]+"${held[@]}"} $holding; do end_process "$pid"; done
   [ -n "$sleeper" ] && end_process "$sleeper"
   [ -n "$lock" ] && rm -f "$lock"
   rm -rf "$work"
@@ -44,7 +48,9 @@ screen_size() { timeout 5 xdpyinfo 2>/dev/null | awk '/dimensions:/ {print $2; e
 
 # Holds a display as another's server would, started in the usual way (its lock file with it),
 # with the options $@ beside its screen of held_size, at the first free number from `from` on.
-# Sets `held_at`; false where none answered within 20 s.
+# The screen that answers there is its own only where the lock file holds its pid: another run
+# of this script beside this one may hold that number with a screen of the same size. Sets
+# `held_at`; false where none answered within 20 s.
 hold_display() {
   local number pid
   for _ in $(seq 5); do
@@ -52,12 +58,22 @@ hold_display() {
     Xvfb ":$number" -screen 0 "${held_size}x24" -nolisten tcp -noreset "$@" \
       2>"$work/held-$number.log" &
     pid=$!
-    held+=("$pid")
+    holding=$pid
     for _ in $(seq 200); do
       kill -0 "$pid" 2>/dev/null || break
-      [ "$(DISPLAY=":$number" screen_size)" = "$held_size" ] && held_at=$number && return 0
+      if [ "$(DISPLAY=":$number" screen_size)" = "$held_size" ] &&
+        [ "$(tr -d ' ' <"/tmp/.X$number-lock" 2>/dev/null)" = "$pid" ]; then
+        held+=("$pid")
+        held_by[$number]=$pid
+        holding=""
+        held_at=$number
+        return 0
+      fi
       sleep 0.1
     done
+    # Only a live server's pid is kept: a gone one's may be another process's by the end.
+    end_process "$pid"
+    holding=""
     from=$((number + 1))
   done
   return 1
@@ -82,8 +98,10 @@ held_ones_answer() {
   local number size
   for number in "$both" "$folder"; do
     size=$(DISPLAY=":$number" screen_size)
-    [ "$size" = "$held_size" ] ||
-      fail "after $1 the held display :$number answered with ${size:-nothing}, not its $held_size"
+    [ "$size" = "$held_size" ] && continue
+    fail "after $1 the held display :$number answered with ${size:-nothing}, not its $held_size" \
+      "(its server $(kill -0 "${held_by[$number]}" 2>/dev/null && echo runs || echo "has gone"), its" \
+      "socket in /tmp/.X11-unix $([ -S "/tmp/.X11-unix/X$number" ] && echo stands || echo "has gone"))"
   done
 }
 
@@ -108,14 +126,18 @@ own_start() {
 
 # Where DISPLAY_NUMBER names each held display, and where it names a free number with a lock file
 # that a live process's pid holds, as one left by a server that has gone.
-lock_at=$(free_display_number "$((folder + 1))")
+# Another run of this script beside this one may take a free number first.
 sleep 1000 &
 sleeper=$!
-if (set -C && printf '%10d\n' "$sleeper" >"/tmp/.X$lock_at-lock") 2>/dev/null; then
-  lock=/tmp/.X$lock_at-lock
-else
-  fail "no lock file could be left at :$lock_at"
-fi
+lock_at=$folder
+for _ in $(seq 20); do
+  lock_at=$(free_display_number "$((lock_at + 1))")
+  if (set -C && printf '%10d\n' "$sleeper" >"/tmp/.X$lock_at-lock") 2>/dev/null; then
+    lock=/tmp/.X$lock_at-lock
+    break
+  fi
+done
+[ -n "$lock" ] || fail "no lock file could be left from :$((folder + 1)) to :$lock_at"
 # what, DISPLAY_NUMBER
 for case in "held in both places:$both" "held only in /tmp/.X11-unix:$folder" \
   "a lock file of a live pid, no server:$lock_at"; do
