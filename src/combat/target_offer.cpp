@@ -68,9 +68,13 @@ void choose_targets() {
   wait_delay_units(0.5);
   for (;;) {
     platform::handle_pending_events();
-    // Before each row the human's pointer is read, so a left button still down from the step
-    // (or from an attack) is let go before the next row is offered.
-    if (!computer) poll_pointer();
+    // Before each row the human's pointer is read to the queue's end, so that a click made
+    // during the step (or an attack), however far the pointer moved before it, answers no row,
+    // and a left button still down from then is let go before the next row is offered.
+    if (!computer) {
+      take_input_made_before_the_wait();
+      poll_pointer();
+    }
     tgt = tgt + 1;
     if (tgt > kLastTargetRow || targets(tgt, 1) < 0) break;
     name_offered_target();

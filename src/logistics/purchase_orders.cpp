@@ -156,6 +156,9 @@ void order_city_production() {
   if (cities(po_city, city_field::x) == 0) return;
   // In speed mode the bar takes no press, so the choice could never be made.
   speed_mode = 0;
+  // A click made before the pointer goes onto the bar (during a capture's announcement, say)
+  // orders nothing, however far the pointer moved before it.
+  if (!is_computer_empire(acting_empire)) take_input_made_before_the_wait();
   platform::move_mouse_pointer(kOrderPointerX, kOrderPointerY);
   bar_choice = -1;
   play_note_b();

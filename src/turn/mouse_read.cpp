@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "display/zoom.h"
+#include "platform/device.h"
+#include "platform/events.h"
 #include "platform/mouse.h"
 #include "platform/numeric.h"
 #include "platform/timing.h"
@@ -77,6 +79,21 @@ bool last_read_reached_queue_end() {
 
 uint64_t input_seen_by_last_read() {
   return g_input_seen_by_read;
+}
+
+void take_input_made_before_the_wait() {
+  for (;;) {
+    platform::handle_pending_events();
+    read_mouse();
+    if (!last_read_reached_queue_end()) continue;
+    if (platform::read_mouse_button(1) == 0) break;
+    platform::device().waiting("the left button's release before the wait");
+    platform::nap_serving_frames(platform::kPlayerNap, input_seen_by_last_read());
+  }
+  mouse_left = 0;
+  mouse_right = 0;
+  quick_left = 0;
+  quick_right = 0;
 }
 
 }  // namespace game

@@ -1,10 +1,12 @@
 // The target offer: each target named and prompted once, the answers of the mouse and of the
 // computer player, and the end of the list.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "combat/attack.h"
 #include "combat_fixture.h"
+#include "platform/mouse.h"
 
 namespace {
 
@@ -61,12 +63,19 @@ TEST_F(TargetOfferTest, WithoutAnAnswerThePromptIsShownAgainForTheSameRow) {
 
 TEST_F(TargetOfferTest, ALeftClickAttacksTheRowOnOffer) {
   set_targets({{2, kind::ship, 3}, {3, kind::sub, 10}});
-  // The right button passes the first row; the left one, held across a poll of the second
-  // row's prompt, attacks it when it is let go.
+  // The right button passes the first row; the left one, pressed once the second row's prompt
+  // shows and held across a poll of it, attacks it when it is let go.
   device.mouse_button_at(0.6, 2, true);
   device.mouse_button_at(0.9, 2, false);
-  device.mouse_button_at(1.0, 1, true);
-  device.mouse_button_at(1.6, 1, false);
+  const std::function<void()> press_at_the_sub = [&] {
+    if (victim_kind != kind::sub) {
+      device.on_wait("the attack prompt", press_at_the_sub);
+      return;
+    }
+    device.mouse_button_at(device.now() + 0.01, 1, true);
+    device.mouse_button_at(device.now() + 0.6, 1, false);
+  };
+  device.on_wait("the attack prompt", press_at_the_sub);
   next_draw_is(0.9);
   choose_targets();
   EXPECT_TRUE(on_map(2, kind::ship, 3));
@@ -76,6 +85,36 @@ TEST_F(TargetOfferTest, ALeftClickAttacksTheRowOnOffer) {
   EXPECT_EQ(luck_balance(3), -34);
   EXPECT_EQ(hits(1), 1);
   EXPECT_EQ(tgt, 3);
+}
+
+// A player who moves the pointer about during the step queues a record for every motion, and a
+// read takes 100 at a time. However many came before it, a click queued before the offer is no
+// answer: the row stands until the player answers the prompt (here a right click, passing it).
+TEST_F(TargetOfferTest, AClickQueuedBeforeTheOfferAnswersNoRow) {
+  for (int motions : {0, 50, 99, 100, 150, 400, 1000}) {
+    SCOPED_TRACE(testing::Message() << "a click behind " << motions << " motions");
+    place(2, kind::ship, 3, 105, 100);
+    set_targets({{2, kind::ship, 3}});
+    for (int i = 0; i < motions; ++i) platform::queue_mouse_motion(400 + i % 7, 150, 0, 0);
+    platform::queue_mouse_button(platform::kMouseLeft, true, 400, 150);
+    platform::queue_mouse_button(platform::kMouseLeft, false, 400, 150);
+    int passes = 0;
+    const std::function<void()> pass_at_the_third = [&] {
+      if (++passes < 3) {
+        device.on_wait("the attack prompt", pass_at_the_third);
+        return;
+      }
+      // A quick right click, read whole, so that the next case starts with the button up.
+      device.mouse_button_at(device.now() + 0.01, 2, true);
+      device.mouse_button_at(device.now() + 0.01, 2, false);
+    };
+    device.on_wait("the attack prompt", pass_at_the_third);
+    next_draw_is(0.9);
+    choose_targets();
+    EXPECT_EQ(passes, 3);
+    EXPECT_TRUE(on_map(2, kind::ship, 3));
+    EXPECT_EQ(hits(1), 0);
+  }
 }
 
 TEST_F(TargetOfferTest, AVictimChangedWhileThePromptWaitsStillLeavesTheOfferedRowStruck) {

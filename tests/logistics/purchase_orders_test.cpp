@@ -118,6 +118,34 @@ TEST_F(PurchaseOrderTest, AChangeOfKindBooksTheProgressAsLostAndTheSameKindKeeps
   }
 }
 
+// A click made before the order puts the pointer on the bar (during a capture's announcement,
+// however far the pointer moved before it, or still held as the order begins) orders nothing:
+// the choice waits for the click the player makes on a kind button once it is open.
+TEST_F(PurchaseOrderTest, AClickMadeBeforeTheOrderBeginsOrdersNothing) {
+  for (bool held : {false, true}) {
+    for (int motions : {0, 99, 100, 150, 1000}) {
+      SCOPED_TRACE(testing::Message() << (held ? "a press held" : "a click") << " behind "
+                                      << motions << " motions");
+      give_city(4, 1, 300, 200, kind::ship, 1);
+      po_city = 4;
+      for (int i = 0; i < motions; ++i) move_to(300 + i % 7, 300);
+      button(platform::kMouseLeft, true);
+      const double t = device.now();
+      if (held)
+        device.mouse_button_at(t + 0.3, kLeft, false);
+      else
+        button(platform::kMouseLeft, false);
+      device.mouse_move_at(t + 1.0, bar_x(kind::army), bar_y(kind::army));
+      device.mouse_button_at(t + 1.5, kLeft, true);
+      device.mouse_button_at(t + 1.6, kLeft, false);
+      order_city_production();
+      EXPECT_GE(device.now(), t + 1.5);
+      EXPECT_EQ(cities(4, city_field::order_kind), kind::army);
+      while (device.now() < t + 1.7) platform::delay_seconds(0.05);
+    }
+  }
+}
+
 TEST_F(PurchaseOrderTest, AComputerEmpireTakesAnArmyInOnePassWhateverThePointerDoes) {
   empire_name(2) = "Red.";
   acting_empire = 2;

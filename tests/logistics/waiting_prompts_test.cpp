@@ -96,7 +96,11 @@ const PromptCase kCases[] = {
      [] { return on_view("GRD Activation") && on_view("=>{SELECT}/{End}"); }, kFlash, nullptr, 0,
      WaitWatch::Waits::InNaps, kFlashEmpty},
     {"purchase order",
-     [](HeadlessDevice& device, double start, double end) { order_scene(device, start, end); },
+     // The pointer goes up over the map once the order has put it on the bar (the last case's
+     // button let go).
+     [](HeadlessDevice& device, double start, double end) {
+       order_scene(device, start + 0.3, end);
+     },
      [] { return on_view("=>{Select Eqt}|"); }, kFlash, nullptr, 0,
      // The bar's pointer tones, one as it shows the pointer and one as it hides it again, are part
      // of every pass; where the order's blink has length, the game waits for the player in them.
