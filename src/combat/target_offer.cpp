@@ -72,7 +72,7 @@ void choose_targets() {
     // during the step (or an attack), however far the pointer moved before it, answers no row,
     // and a left button still down from then is let go before the next row is offered.
     if (!computer) {
-      take_input_made_before_the_wait();
+      read_mouse_to_queue_end();
       poll_pointer();
     }
     tgt = tgt + 1;

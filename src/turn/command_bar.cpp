@@ -74,6 +74,9 @@ void run_passes(bool read_made) {
       bar_button = -1;
       return;
     }
+    // A read that stopped short of the queue's end found where the pointer was, not where it
+    // is: the bar reads on before it shows a button or waits for the player.
+    if (!last_read_reached_queue_end()) continue;
     if (bar_button == 10) {
       redraw_city_layer();
       show_pointer();

@@ -17,6 +17,8 @@ namespace {
 
 // The player's input counted as a read began: what came after it is still unread.
 uint64_t g_input_seen_by_read = 0;
+// No count of the player's input ever reaches it, so a nap on it ends at once.
+constexpr uint64_t kInputLeftUnread = ~uint64_t{0};
 // Whether the last read found the queue empty before its 100 steps were up.
 bool g_read_reached_queue_end = false;
 
@@ -56,6 +58,9 @@ void read_mouse() {
     left_was = left;
     right_was = right;
   }
+  // Records left unread are input this read has not taken: a wait on what it found must not
+  // nap as if the player had done nothing since.
+  if (!g_read_reached_queue_end) g_input_seen_by_read = kInputLeftUnread;
   quick_left = left_pressed && mouse_left == 0 ? 1 : 0;
   quick_right = right_pressed && mouse_right == 0 ? 1 : 0;
   if (left_pressed) mouse_left = 1;
@@ -81,11 +86,16 @@ uint64_t input_seen_by_last_read() {
   return g_input_seen_by_read;
 }
 
-void take_input_made_before_the_wait() {
-  for (;;) {
+void read_mouse_to_queue_end() {
+  do {
     platform::handle_pending_events();
     read_mouse();
-    if (!last_read_reached_queue_end()) continue;
+  } while (!last_read_reached_queue_end());
+}
+
+void take_input_made_before_the_wait() {
+  for (;;) {
+    read_mouse_to_queue_end();
     if (platform::read_mouse_button(1) == 0) break;
     platform::device().waiting("the left button's release before the wait");
     platform::nap_serving_frames(platform::kPlayerNap, input_seen_by_last_read());

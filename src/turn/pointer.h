@@ -20,13 +20,16 @@ bool release_already_read();
 // with records still unread, which only the next read sees.
 bool last_read_reached_queue_end();
 // The player's input count (platform::player_input_count) as the last read began: a wait that
-// drew what that read found naps until input it has not taken.
+// drew what that read found naps until input it has not taken. Where the read left records
+// unread, no count matches it, and such a nap ends at once.
 uint64_t input_seen_by_last_read();
-// The opening of a wait for the player's answer: reads until a read has taken every record
-// queued by then, and waits out a left button still down from before, so that nothing the
-// player did before the wait began answers it, however many pointer motions came first. The
-// presses read are dropped; the wheel's notches count as in any read, and a right button held on
-// is left for the wait to read.
+// Reads until a read has taken every record queued by then: what the player did before now,
+// however many pointer motions it queued, is read and done with. The wheel's notches count as in
+// any read; the last read's presses stand as it reports them.
+void read_mouse_to_queue_end();
+// The opening of a wait for the player's answer: reads to the queue's end and waits out a left
+// button still down from before, so that nothing the player did before the wait began answers
+// it. The presses read are dropped; a right button held on is left for the wait to read.
 void take_input_made_before_the_wait();
 
 // The pointer poll of every order and selection loop: reads the mouse, hands a pointer below

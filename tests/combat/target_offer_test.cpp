@@ -7,6 +7,7 @@
 #include "combat/attack.h"
 #include "combat_fixture.h"
 #include "platform/mouse.h"
+#include "platform/timing.h"
 
 namespace {
 
@@ -114,6 +115,42 @@ TEST_F(TargetOfferTest, AClickQueuedBeforeTheOfferAnswersNoRow) {
     EXPECT_EQ(passes, 3);
     EXPECT_TRUE(on_map(2, kind::ship, 3));
     EXPECT_EQ(hits(1), 0);
+  }
+}
+
+// After a capture's order the offer goes on at once where the kind button is still down as the
+// game takes the order in; a button let go by then leaves it waiting while the pointer rests on
+// the bar.
+TEST_F(TargetOfferTest, AKindButtonStillDownAsTheOrderIsTakenLetsTheOfferGoOnAtOnce) {
+  for (bool held : {true, false}) {
+    SCOPED_TRACE(held ? "held" : "let go");
+    place_city(1, 0, 210, 120);
+    place(1, kind::army, 0, 205, 120);
+    act_as(1, kind::army, 0);
+    set_targets({{0, kind::city, 1}});
+    device.on_wait("the attack prompt", [&] {
+      device.mouse_button_at(device.now() + 0.01, 1, true);
+      device.mouse_button_at(device.now() + 0.01, 1, false);
+    });
+    double let_go = 0, off_bar = 0;
+    device.on_wait("the purchase order", [&] {
+      const double t = device.now();
+      let_go = t + (held ? 3 : 0.2);
+      off_bar = t + 6;
+      device.mouse_move_at(t + 0.05, 192, 440);
+      device.mouse_button_at(t + 0.1, 1, true);
+      device.mouse_button_at(let_go, 1, false);
+      device.mouse_move_at(off_bar, 320, 200);
+    });
+    next_draw_is(0.9);
+    choose_targets();
+    EXPECT_EQ(cities(1, city_field::owner), 1);
+    EXPECT_EQ(cities(1, city_field::order_kind), kind::army);
+    if (held)
+      EXPECT_LT(device.now(), let_go);
+    else
+      EXPECT_GE(device.now(), off_bar);
+    while (device.now() < off_bar + 0.1) platform::delay_seconds(0.05);
   }
 }
 

@@ -39,6 +39,23 @@ TEST_F(PointerPollTest, APressAndReleaseWithinOneReadIsOneClickWithoutAWait) {
   EXPECT_EQ(mouse_left, 0);
 }
 
+// A press dragged across the map queues a record for every motion before its release, and a
+// read takes 100 at a time: the poll reads on to the release without napping between reads.
+TEST_F(PointerPollTest, AClickDraggedAcrossManyMotionsIsReadToItsReleaseWithoutANap) {
+  for (int motions : {99, 150, 1000}) {
+    SCOPED_TRACE(motions);
+    const double start = device.now();
+    move_to(320, 100);
+    button(kMouseLeft, true);
+    for (int i = 0; i < motions; ++i) move_to(320 + i % 50, 100);
+    button(kMouseLeft, false);
+    poll_pointer();
+    EXPECT_EQ(mouse_left, 1);
+    EXPECT_EQ(button_held, 0);
+    EXPECT_LT(device.now() - start, 0.5);
+  }
+}
+
 TEST_F(PointerPollTest, TheRightButtonIsReportedWhileHeldWithoutWaiting) {
   move_to(320, 100);
   button(kMouseRight, true);
