@@ -6,8 +6,8 @@
 # blink on and on there). Beside the order loop at game speed 1 it measures that unit's guard
 # activation, whose prompt flashes on every pass of some 25 ms, against the order loop's figure.
 #   bash bench/idle_cpu.sh [executable]
-# With IDLE_THREADS=1 it also lists each thread's share and its wake-ups; DISPLAY_NUMBER picks
-# the virtual display's number.
+# With IDLE_THREADS=1 it also lists each thread's share and its wake-ups; the virtual display
+# takes the first free number from DISPLAY_NUMBER (0 where it is unset).
 set -euo pipefail
 exe=${1:-build/empires}
 seconds=10
@@ -20,11 +20,9 @@ exe=$(readlink -f "$exe")
 work=$(mktemp -d)
 # shellcheck source=../tests/scripts/lib/virtual_display.bash
 . "$(dirname "$0")/../tests/scripts/lib/virtual_display.bash"
-# The game goes before its display, so that it ends by its close, not by the display's loss, and
-# no measure leaves a process behind.
+# No measure leaves a process behind.
 cleanup() {
-  [ -n "${game:-}" ] && end_process "$game"
-  [ -n "${xvfb:-}" ] && end_process "$xvfb"
+  end_processes_below "$BASHPID"
   rm -rf "$work"
 }
 trap cleanup EXIT

@@ -7,7 +7,7 @@
 #   bash display_loss.sh EXECUTABLE SOURCE_DIR DESTROY_WINDOW
 # (DESTROY_WINDOW: the tests' own X client that destroys a window of another program.)
 # The runs go side by side, each on a display of its own; DISPLAY_NUMBER=N gives them :N, :N+1
-# and so on instead of numbers the servers pick.
+# and so on instead of :0, :1 and so on.
 set -uo pipefail
 exe=$(readlink -f "$1")
 destroy_window=${3:-$(dirname "$exe")/tests/destroy_window}
@@ -35,12 +35,9 @@ gone_within=5
 run() {
   local name=$1 way=$2 moment=$3 how=$4 number_at=$5
   local game="" xvfb="" window=""
-  start_display 1024x768 "" "$number_at"
-  local started=$?
-  note
-  [ "$started" = 0 ] || { say "no virtual display could be started: $display_failure"; return; }
+  start_display 1024x768 "" "$number_at" ||
+    { say "no virtual display could be started: $display_failure"; return; }
   launch_game
-  note
   find_window || { say "no game window appeared"; return; }
   # The instructions stand in the window (the band shows their text) before the first key goes.
   band_shows '#AAAAAA' || { say "the window shows no instructions"; return; }
@@ -85,11 +82,9 @@ run() {
   wait "$game"
   local status=$?
   game=""
-  note
   if [ "$how" = server_ends ]; then
     wait "$xvfb" 2>/dev/null
     xvfb=""
-    note
   fi
   if [ "$status" -gt 128 ]; then
     say "the game ended by signal $((status - 128))"

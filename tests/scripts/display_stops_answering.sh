@@ -5,7 +5,7 @@
 # line that it left its window to the window system; the game that does not end is killed.
 #   bash display_stops_answering.sh EXECUTABLE SOURCE_DIR
 # The runs go side by side, each on a display of its own; DISPLAY_NUMBER=N gives them :N, :N+1
-# and so on instead of numbers the servers pick.
+# and so on instead of :0, :1 and so on.
 set -uo pipefail
 exe=$(readlink -f "$1")
 
@@ -23,15 +23,11 @@ server=X
 picture_in_full_screen 1024 768
 open_display() {
   # The server that stops has a session of its own.
-  own_session=1 start_display 1024x768 "" "$1"
-  local started=$?
-  note
+  own_session=1 start_display 1024x768 "" "$1" || return
   stopped=$xvfb
-  return "$started"
 }
 launch() {
   launch_game
-  note
   find_window
 }
 

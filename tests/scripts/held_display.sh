@@ -1,34 +1,26 @@
 #!/usr/bin/env bash
 # The virtual displays that the scripts start come up only on servers of their own. Where
 # DISPLAY_NUMBER names a display that another server holds (listening in both places, or only in
-# /tmp/.X11-unix), the start goes on to a free number and its own server answers there; starts
-# side by side from the same number, as the two builds' scripts run, never share one; a lock file
-# left by a server that has gone, its pid now another process's, does not turn a start away; no
-# start harms the held displays; and a start that fails says why in one line, the server's own
-# words with it, within seconds.
+# /tmp/.X11-unix), and where it is unset beside a display held only in /tmp/.X11-unix at the
+# first free number (where a server that picks its own number would go), the start goes on to a
+# free number and its own server answers there; starts side by side from the same number, as the
+# two builds' scripts run, never share one; a lock file left by a server that has gone, its pid
+# now another process's, does not turn a start away; no start harms the held displays; and a
+# start that fails says why in one line, the server's own words with it, within seconds.
 #   bash held_display.sh EXECUTABLE SOURCE_DIR
+# It never reads DISPLAY_NUMBER: its displays come from numbers of its own.
 set -uo pipefail
 
 work=$(mktemp -d)
 # shellcheck source=lib/virtual_display.bash
 . "$(dirname "$0")/lib/virtual_display.bash"
 
-held=()
-# A server that hold_display has started and not yet found answering.
-holding=""
 # The held displays' servers, by number.
 declare -A held_by
-sleeper=""
 lock=""
-starts=()
+# Whatever is still there goes: the held displays, the starts side by side and their servers.
 cleanup() {
-  local pid
-  [ -n "${xvfb:-}" ] && end_process "$xvfb"
-  # The starts side by side end their servers once this file is there.
-  : >"$work/end"
-  [ "${#starts[@]}" = 0 ] || wait "${starts[@]}"
-  for pid in ${held[@]+"${held[@]}"} $holding; do end_process "$pid"; done
-  [ -n "$sleeper" ] && end_process "$sleeper"
+  end_processes_below "$BASHPID"
   [ -n "$lock" ] && rm -f "$lock"
   rm -rf "$work"
 }
@@ -58,28 +50,23 @@ hold_display() {
     Xvfb ":$number" -screen 0 "${held_size}x24" -nolisten tcp -noreset "$@" \
       2>"$work/held-$number.log" &
     pid=$!
-    holding=$pid
     for _ in $(seq 200); do
       kill -0 "$pid" 2>/dev/null || break
       if [ "$(DISPLAY=":$number" screen_size)" = "$held_size" ] &&
         [ "$(tr -d ' ' <"/tmp/.X$number-lock" 2>/dev/null)" = "$pid" ]; then
-        held+=("$pid")
         held_by[$number]=$pid
-        holding=""
         held_at=$number
         return 0
       fi
       sleep 0.1
     done
-    # Only a live server's pid is kept: a gone one's may be another process's by the end.
     end_process "$pid"
-    holding=""
     from=$((number + 1))
   done
   return 1
 }
 
-# Far above the numbers that servers picking their own take, as the other build's tests may run
+# Far above the numbers that the other scripts' servers take, as the other build's tests may run
 # beside this one.
 from=$((300 + $$ % 600))
 hold_display || { fail "no display could be held"; exit 1; }
@@ -90,13 +77,16 @@ hold_display -nolisten local || {
   exit 1
 }
 folder=$held_at
+# The one held at the first free number, only while the starts one by one run: a server that
+# picks its own number, which another's script beside this one may start, would take its socket.
+lowest=""
 
 # The held displays must come through every start untouched, each answering at its number with
 # its own screen: a server started where one listens only in /tmp/.X11-unix takes that socket,
 # and removes it as it ends. $1 tells after what.
 held_ones_answer() {
   local number size
-  for number in "$both" "$folder"; do
+  for number in "$both" "$folder" $lowest; do
     size=$(DISPLAY=":$number" screen_size)
     [ "$size" = "$held_size" ] && continue
     fail "after $1 the held display :$number answered with ${size:-nothing}, not its $held_size" \
@@ -106,14 +96,14 @@ held_ones_answer() {
 }
 
 # One start with DISPLAY_NUMBER $1 at the place $2, of the screen size $3: it must come up, on
-# neither held display, and its own screen must answer there. Says how it went in the file $4.
+# no held display, and its own screen must answer there. Says how it went in the file $4.
 own_start() {
   DISPLAY_NUMBER=$1 start_display "$3" "$4.display" "$2"
   local started=$? size=""
   [ "$started" = 0 ] && size=$(screen_size)
   if [ "$started" != 0 ]; then
     echo "no display came up: $display_failure" >"$4"
-  elif [ "$DISPLAY" = ":$both" ] || [ "$DISPLAY" = ":$folder" ]; then
+  elif [[ " :$both :$folder :$lowest " == *" $DISPLAY "* ]]; then
     echo "it came up on the held display $DISPLAY" >"$4"
   elif [ "$size" != "$3" ]; then
     echo "$DISPLAY answered with a screen of ${size:-no size}, not the start's $3" >"$4"
@@ -124,8 +114,8 @@ own_start() {
   fi
 }
 
-# Where DISPLAY_NUMBER names each held display, and where it names a free number with a lock file
-# that a live process's pid holds, as one left by a server that has gone.
+# Where DISPLAY_NUMBER names each held display, where it names a free number with a lock file
+# that a live process's pid holds, as one left by a server that has gone, and where it is unset.
 # Another run of this script beside this one may take a free number first.
 sleep 1000 &
 sleeper=$!
@@ -138,17 +128,26 @@ for _ in $(seq 20); do
   fi
 done
 [ -n "$lock" ] || fail "no lock file could be left from :$((folder + 1)) to :$lock_at"
-# what, DISPLAY_NUMBER
-for case in "held in both places:$both" "held only in /tmp/.X11-unix:$folder" \
-  "a lock file of a live pid, no server:$lock_at"; do
-  what=${case%:*}
-  own_start "${case##*:}" 0 640x480 "$work/alone"
+# Where a start with DISPLAY_NUMBER unset comes first.
+from=0
+hold_display -nolisten local || {
+  fail "no display listening only in /tmp/.X11-unix could be held at the first free number"
+  exit 1
+}
+lowest=$held_at
+# what, DISPLAY_NUMBER (empty: unset)
+for case in "beside :$lowest held only in /tmp/.X11-unix:" "held in both places:$both" \
+  "held only in /tmp/.X11-unix:$folder" "a lock file of a live pid, no server:$lock_at"; do
+  what=${case%:*} number=${case##*:}
+  own_start "$number" 0 640x480 "$work/alone"
   read -r verdict <"$work/alone"
-  [[ "$verdict" == "ok "* ]] || fail "DISPLAY_NUMBER=${case##*:} ($what): $verdict"
+  [[ "$verdict" == "ok "* ]] || fail "DISPLAY_NUMBER=${number:-(unset)} ($what): $verdict"
   end_process "$xvfb"
   xvfb=""
 done
 held_ones_answer "the starts one by one"
+end_process "${held_by[$lowest]}"
+lowest=""
 
 # Two sets of six starts side by side, all from the held display's number, each set at the places
 # 0 to 5, each start with a screen size of its own: every one comes up, on numbers all apart.

@@ -9,10 +9,9 @@
 # answers leaves the game to a TERM or Ctrl+C at once; where SDL's dummy driver is asked for by
 # name (the window tests do), it opens on it.
 #   bash no_display.sh EXECUTABLE SOURCE_DIR
-# Its first server takes the first free number from DISPLAY_NUMBER=N on where that is set, one it
-# picks otherwise; the server listening only in /tmp/.X11-unix and the display with no server take
-# free numbers some hundreds above (above N, or 0). Where a tool for the servers is missing it
-# runs what it can and ends with status 77 (skipped).
+# Its servers, one after the other, take the first free number from DISPLAY_NUMBER=N on (0 where
+# it is unset); the display with no server takes a free number some hundreds above. Where a tool
+# for the servers is missing it runs what it can and ends with status 77 (skipped).
 set -uo pipefail
 exe=$(readlink -f "$1")
 
@@ -22,9 +21,7 @@ work=$(mktemp -d)
 xvfb=""
 game=""
 cleanup() {
-  [ -n "$game" ] && kill -KILL "$game" 2>/dev/null
-  # A stopped server takes its TERM only once it runs again.
-  [ -n "$xvfb" ] && kill -CONT "$xvfb" 2>/dev/null && end_process "$xvfb"
+  end_processes_below "$BASHPID"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -42,10 +39,14 @@ skip() {
 }
 
 # Starts the game with the environment changes given and waits at most 10 s for its end (a hang
-# is killed); sets `status`, 124 for a game still there.
+# is killed); sets `status`, 124 for a game still there. The game runs in the background, so that
+# a signal to the script ends it at once (the shell takes it only once a command in the
+# foreground has ended).
 run_game() {
   (cd "$(dirname "$exe")" &&
-    exec timeout -k 5 10 env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@" "$exe") >"$work/game.log" 2>&1
+    exec timeout -k 5 10 env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@" "$exe") >"$work/game.log" \
+    2>&1 &
+  wait $!
   status=$?
 }
 # The game ended with status 1 and said why in one line of its own, the line $2 (the window
@@ -180,16 +181,9 @@ if command -v Xvfb >/dev/null && command -v xauth >/dev/null && command -v xdpyi
     display_options=("${base_options[@]}" $listening)
     where=${listening:+, listening only in /tmp/.X11-unix}
     : >"$work/game.log"
-    # A server listening only in /tmp/.X11-unix takes the folder's socket of whichever number it
-    # picks, from under a server there that listens in both places: it is given one no server
-    # holds. That server is the one that stops, in a session of its own.
-    if [ -n "$listening" ]; then
-      numbered=$(unused_display_number)
-    else
-      numbered=${DISPLAY_NUMBER:-}
-    fi
-    if ! DISPLAY_NUMBER=$numbered XAUTHORITY="$work/cookie" own_session=$listening \
-      start_display 640x480 "$work/display"; then
+    # The server listening only in /tmp/.X11-unix is the one that stops, in a session of its own.
+    if ! XAUTHORITY="$work/cookie" own_session=$listening start_display 640x480 \
+      "$work/display"; then
       fail "no virtual display with a cookie could be started${where}: $display_failure"
       continue
     fi

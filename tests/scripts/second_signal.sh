@@ -7,7 +7,7 @@
 #   bash second_signal.sh EXECUTABLE SOURCE_DIR
 # Several runs of each go side by side, each on a display of its own, so that the second signal
 # meets the game at different moments of its end; DISPLAY_NUMBER=N gives them :N, :N+1 and so on
-# instead of numbers the servers pick.
+# instead of :0, :1 and so on.
 set -uo pipefail
 exe=$(readlink -f "$1")
 

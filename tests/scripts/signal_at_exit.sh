@@ -6,7 +6,7 @@
 # signal must end the game at once, with status 0 and without a word, never by the signal.
 #   bash signal_at_exit.sh EXECUTABLE SOURCE_DIR DESTROY_WINDOW
 # (the library is built beside DESTROY_WINDOW). The runs go side by side, each on a display of
-# its own; DISPLAY_NUMBER=N gives them :N, :N+1 and so on instead of numbers the servers pick.
+# its own; DISPLAY_NUMBER=N gives them :N, :N+1 and so on instead of :0, :1 and so on.
 set -uo pipefail
 exe=$(readlink -f "$1")
 slow_exit=$(dirname "$(readlink -f "${3:-$(dirname "$exe")/tests/destroy_window}")")

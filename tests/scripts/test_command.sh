@@ -15,10 +15,12 @@ if ! command -v ps >/dev/null; then
 fi
 
 work=$(mktemp -d)
+# shellcheck source=lib/processes.bash
+. "$(dirname "$0")/lib/processes.bash"
 script=""
-# A script still running when the test ends goes with it.
+# A script still running when the test ends goes with it, and whatever it started.
 end_left() {
-  [ -z "$script" ] || kill -KILL "$script" 2>/dev/null
+  end_processes_below "$BASHPID"
   rm -rf "$work"
 }
 trap end_left EXIT
@@ -106,10 +108,10 @@ fail() {
   sed 's/^/  called: /' "$dir/calls" >&2
   failures=$((failures + 1))
 }
-# A case whose script holds fails, and the script is killed.
+# A case whose script holds fails, and the script goes, with whatever it started.
 give_up() {
   fail "$@"
-  kill -KILL "$script"
+  end_processes_below "$BASHPID"
   wait "$script"
   script=""
 }

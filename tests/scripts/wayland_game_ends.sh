@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The real game on SDL's own Wayland driver, under a compositor (weston) in the tests' virtual
 # display, ended in the hand-out by Break, a TERM or Ctrl+C, in full screen and in a window, after
-# a click on the map has had the compositor hold the pointer and the pointer has gone onto the
-# command bar, where the game shows it and keeps it to the picture: each time the game must end
-# with status 0 and the compositor, on a desktop the whole desktop, must live on.
+# a click on the map has let the compositor take up the game's hold on the pointer or its bounds
+# (in full screen, the picture) and the pointer has gone onto the command bar, where the game
+# shows it: each time the game must end with status 0 and the compositor, on a desktop the whole
+# desktop, must live on.
 #   bash wayland_game_ends.sh EXECUTABLE SOURCE_DIR
 # The runs go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N
-# gives the displays :N, :N+1 and so on instead of numbers the servers pick.
+# gives the displays :N, :N+1 and so on instead of :0, :1 and so on.
 set -uo pipefail
 exe=$(readlink -f "$1")
 
@@ -40,29 +41,36 @@ in_a_window() {
 
 # One run: NAME, the way it ends the game (break, TERM, or INT as Ctrl+C sends it), full screen
 # or window, and the run's place. The pointer goes onto the map's middle, then onto the bar's
-# middle button, at page row 456.
+# middle button, at page row 456. weston's X backend moves the compositor's pointer by the X
+# pointer's motions, not onto its place, so the two stand apart where the compositor's pointer
+# started elsewhere. The click can then find the game still asking for a hold, which it makes take
+# effect, and the trip to the bar end over the map, the pointer held; or the compositor's pointer
+# stands beside the picture, outside the bounds, which then never take hold: either way the
+# game's end leaves the compositor no bounds to keep. So the X pointer first crosses the whole
+# screen, from its first pixel to its last: the compositor's pointer, kept to the screen, comes
+# onto the last one wherever it stood, and the two move as one from there.
 game_end_run() {
   local name=$1 way=$2 mode=$3 number_at=$4
   local game="" weston="" xvfb="" window="" ended_at
   local what="${way/INT/Ctrl+C} in the hand-out, in ${mode/full/full screen}"
   # The run's compositor listens on a socket of its own.
   socket=$name
-  start_display "${screen_w}x$screen_h" "" "$number_at"
-  local started=$?
-  note
-  [ "$started" = 0 ] || { say "no virtual display could be started: $display_failure"; return; }
-  start_compositor || { note; say "the compositor could not be started"; return; }
-  note
+  start_display "${screen_w}x$screen_h" "" "$number_at" ||
+    { say "no virtual display could be started: $display_failure"; return; }
+  start_compositor || { say "the compositor could not be started"; return; }
   local ctrl_c_at_default=""
   [ "$way" = INT ] && ctrl_c_at_default=1
   launch_on_compositor
-  note
   bring_game_to instructions || return
   to_the_hand_out
   if [ "$mode" = window ]; then
     key alt+Return
     in_a_window || { say "Alt+Enter gave no window"; return; }
   fi
+  xdotool mousemove 0 0
+  sleep 0.3
+  xdotool mousemove $((screen_w - 1)) $((screen_h - 1))
+  sleep 0.3
   xdotool mousemove $(screen_point 320 175)
   sleep 0.3
   xdotool click 1

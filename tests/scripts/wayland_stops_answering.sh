@@ -6,7 +6,7 @@
 # window to the window system; the game that does not end is killed.
 #   bash wayland_stops_answering.sh EXECUTABLE SOURCE_DIR
 # The runs go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N
-# gives the displays :N, :N+1 and so on instead of numbers the servers pick.
+# gives the displays :N, :N+1 and so on instead of :0, :1 and so on.
 set -uo pipefail
 exe=$(readlink -f "$1")
 
@@ -30,18 +30,13 @@ picture_in_full_screen "$screen_w" "$screen_h"
 open_display() {
   # The run's compositor listens on a socket of its own.
   socket=$name
-  start_display "${screen_w}x$screen_h" "" "$1" || { note; return 1; }
-  note
+  start_display "${screen_w}x$screen_h" "" "$1" || return
   # The compositor, which stops, has a session of its own.
-  own_session=1 start_compositor
-  local started=$?
-  note
+  own_session=1 start_compositor || return
   stopped=$weston
-  return "$started"
 }
 launch() {
   launch_on_compositor
-  note
 }
 
 run_side_by_side stopped_display_run || exit 1

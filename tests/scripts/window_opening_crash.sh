@@ -13,15 +13,18 @@ crash+=/libwindow_system_crash.so
 work=$(mktemp -d)
 # shellcheck source=lib/virtual_display.bash
 . "$(dirname "$0")/lib/virtual_display.bash"
-trap 'rm -rf "$work"' EXIT
+trap 'end_processes_below "$BASHPID"; rm -rf "$work"' EXIT
 [ -f "$crash" ] || fail "no crashing library at $crash"
 
 # The sanitized game's runtime wants to be the first library loaded: the crashing one comes first.
 export ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0"
 expected="cannot start the display: the window system failed while the window opened"
+# In the background, so that a signal to the script ends it at once (the shell takes it only once
+# a command in the foreground has ended).
 (cd "$(dirname "$exe")" &&
   exec timeout -k 5 60 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy \
-    LD_PRELOAD="$crash" "$exe") >"$work/game.log" 2>&1
+    LD_PRELOAD="$crash" "$exe") >"$work/game.log" 2>&1 &
+wait $!
 status=$?
 # Without the guard the sanitizers end the process with status 1 too, after a report of their
 # own: the line must be all the game says.

@@ -21,7 +21,7 @@ end_game_and_display() {
   xvfb=""
 }
 cleanup() {
-  end_game_and_display
+  end_processes_below "$BASHPID"
   rm -rf "$work"
 }
 # Set before the tool check, so that a skip leaves no folder behind.

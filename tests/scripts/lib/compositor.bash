@@ -105,12 +105,10 @@ compositor_outlives_game() {
   return 1
 }
 
-# When the script ends, the game, the compositor and the display end in that order, so that none
-# outlives it, and its folder goes.
+# When the script ends, whatever it started still there (the game, the compositor, the display)
+# goes, and its folder.
 end_game_compositor_and_display() {
-  [ -n "${game:-}" ] && end_process "$game"
-  [ -n "${weston:-}" ] && end_process "$weston"
-  [ -n "${xvfb:-}" ] && end_process "$xvfb"
+  end_processes_below "$BASHPID"
   rm -rf "$work"
 }
 trap end_game_compositor_and_display EXIT

@@ -1,6 +1,6 @@
 # What the scripts that play the game in several runs side by side share, each run on a display
 # of its own (and a compositor of its own on the Wayland driver): each run works in a folder of
-# its own and notes the processes it starts, whatever is still there when the script ends goes,
+# its own and what it started goes as it ends, whatever is still there when the script ends goes,
 # and the script fails with each run's verdict that is not a pass. Sourced after
 # virtual_display.bash (and compositor.bash, whose end of the script this one replaces) by a
 # script that has set `work`; safe under `set -e`.
@@ -13,11 +13,6 @@ export MESA_SHADER_CACHE_DISABLE=true
 # The script's folder; each run's is the folder of its name in it.
 runs_folder=$work
 
-# A run notes its game, compositor and display (its `game`, `weston` and `xvfb`) each time one
-# starts or ends.
-note() {
-  echo "game=${game:-} weston=${weston:-} xvfb=${xvfb:-}" >"$runs_folder/$name.run"
-}
 # The run's verdict, under its `what` (default its name): why it failed, or with `passed`, that it
 # passed, with what is worth telling given.
 say() { echo "${what:-$name}: $*" >"$runs_folder/$name.verdict"; }
@@ -38,12 +33,9 @@ bring_game_to() {
 # brought to where $1 says, as bring_game_to does. False, with the run's verdict said, where the
 # game did not get there.
 game_brought_to() {
-  start_display 1024x768 "" "$2"
-  local started=$?
-  note
-  [ "$started" = 0 ] || { say "no virtual display could be started: $display_failure"; return 1; }
+  start_display 1024x768 "" "$2" ||
+    { say "no virtual display could be started: $display_failure"; return 1; }
   launch_game
-  note
   find_window || { say "no game window opened"; return 1; }
   bring_game_to "$1"
 }
@@ -53,7 +45,7 @@ in_seconds() { printf '%d.%02d' $(($1 / 1000000)) $(($1 / 10000 % 100)); }
 
 # Waits for the run's game to end, at most $1 seconds from the time $2 (as `now` gives it), and
 # kills the game still there then. Sets `gone`, the microseconds from $2 to the end, and
-# `status`, the game's exit status, empty where it had to be killed; notes the game gone.
+# `status`, the game's exit status, empty where it had to be killed.
 game_gone_within() {
   while kill -0 "$game" 2>/dev/null && [ $(($(now) - $2)) -lt $(($1 * 1000000)) ]; do
     sleep 0.05
@@ -68,55 +60,34 @@ game_gone_within() {
     status=$?
   fi
   game=""
-  note
 }
 
-# What the run noted in the file $1 goes, the game first: a display or compositor that was
-# stopped runs again, as the game it held then ends by a TERM, and the server and compositor take
-# theirs only once they run.
-end_noted() {
-  local game="" weston="" xvfb=""
-  # shellcheck disable=SC1090
-  [ -f "$1" ] && . "$1"
-  [ -n "$weston" ] && kill -CONT "$weston" 2>/dev/null
-  [ -n "$xvfb" ] && kill -CONT "$xvfb" 2>/dev/null
-  [ -n "$game" ] && end_process "$game"
-  [ -n "$weston" ] && end_process "$weston"
-  [ -n "$xvfb" ] && end_process "$xvfb"
-  rm -f "$1"
-}
-# Each run ends what it started as it ends, while they are its own children; where the script is
-# ended midway, the runs stop starting anything and what they left goes.
-run_shells=()
-end_noted_runs() {
-  local run
-  [ "${#run_shells[@]}" = 0 ] || kill "${run_shells[@]}" 2>/dev/null
-  for run in "$runs_folder"/*.run; do
-    [ -f "$run" ] && end_noted "$run"
-  done
+# Each run ends what it started as it ends; where the script ends, midway too, whatever of the
+# runs is still there goes, all at once.
+end_runs() {
+  end_processes_below "$BASHPID"
   rm -rf "$runs_folder"
 }
-trap end_noted_runs EXIT
+trap end_runs EXIT
 
 # Plays every run of the array `runs` side by side: for each line, the function $1 with the
-# line's words (the first the run's name) and the run's place among them, from 0 (where
-# DISPLAY_NUMBER is set, its display is that many numbers beyond). Then tells what the passed runs
-# said, and each failure with the game's messages and the run's own; false where any failed.
+# line's words (the first the run's name) and the run's place among them, from 0 (its display is
+# that many numbers beyond DISPLAY_NUMBER, or 0). Then tells what the passed runs said, and each
+# failure with the game's messages and the run's own; false where any failed.
 run_side_by_side() {
-  local line name i=0 failed=0 verdict folder
+  local line name i=0 failed=0 verdict folder run_shells=()
   for line in "${runs[@]}"; do
     read -r name _ <<<"$line"
     mkdir -p "$runs_folder/$name"
     # Alone, each run's messages and the shell's word on the processes it killed stay in its
     # files.
     # shellcheck disable=SC2086
-    (work=$runs_folder/$name && "$1" $line "$i"; end_noted "$runs_folder/$name.run") \
+    (work=$runs_folder/$name && "$1" $line "$i"; end_processes_below "$BASHPID") \
       >"$runs_folder/$name.out" 2>&1 &
     run_shells+=($!)
     i=$((i + 1))
   done
   wait "${run_shells[@]}"
-  run_shells=()
   for line in "${runs[@]}"; do
     read -r name _ <<<"$line"
     folder=$runs_folder/$name

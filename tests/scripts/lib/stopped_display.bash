@@ -5,9 +5,8 @@
 # with status 0 and, as all it says, the line that it left its window to the window system.
 # Sourced after side_by_side.bash by a script that sets `server` (what stops, as the messages
 # name it) and defines `open_display` (what the game shows on, its display number $1 as
-# run_side_by_side gives it, noted; it sets `stopped`, the process to stop; false where it could
-# not start) and `launch` (the game on it, noted, until its window is open; false where none
-# opened).
+# run_side_by_side gives it; it sets `stopped`, the process to stop; false where it could not
+# start) and `launch` (the game on it, until its window is open; false where none opened).
 
 require_ctrl_c_at_default
 

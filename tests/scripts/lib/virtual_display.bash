@@ -3,6 +3,9 @@
 # that bring a new game to a human unit's orders. Sourced by a script that has set `exe` (the
 # game) and `work` (a folder of its own); safe under `set -e`.
 
+# shellcheck source=processes.bash
+. "$(dirname "${BASH_SOURCE[0]}")/processes.bash"
+
 # The game under test: no sound device, and the leak checks left to the unit tests (in the
 # sanitized build the display's libraries, the message bus and the GL driver, leave allocations
 # behind at exit that are not the game's).
@@ -76,9 +79,6 @@ display_ready_within=20
 # Why the last start failed, in one line; empty where it did not.
 display_failure=""
 
-# The time now, in microseconds.
-now() { echo "${EPOCHREALTIME//[!0-9]/}"; }
-
 # The first number from $1 on that nothing of this machine holds: no server's socket in the
 # abstract namespace or in /tmp/.X11-unix, no lock file.
 free_display_number() {
@@ -118,22 +118,23 @@ others_listen_at() {
 # A display of the screen size $1, its number written to the file $2 (default $work/display),
 # on a server of the script's own: one it started, that said its number once it was ready
 # (-displayfd), still runs once it answers, and is the only one listening at that number. The
-# server picks the number, or it is the first free one (free_display_number) from DISPLAY_NUMBER
-# plus $3 (default 0): a server started at a number held only in /tmp/.X11-unix would take that
-# socket from under its server, and remove it as it ends. Where the server cannot have the number
-# (another took it meanwhile) or is not alone there, the start goes on to the next free one, up to
-# display_tries tries; a lock file left by a server that has gone only moves it on. Sets `xvfb`
-# and DISPLAY; false where no display came up, with why in `display_failure`, the server's own
-# words with it where it ended.
+# number is the first free one (free_display_number) from DISPLAY_NUMBER (0 where it is unset)
+# plus $3 (default 0), never one the server picks: a server picks the first number whose name in
+# the abstract namespace is free, so beside a server listening only in /tmp/.X11-unix it would
+# take that socket from under its server, and remove it as it ends. Where the server cannot have
+# the number (another took it meanwhile) or is not alone there, the start goes on to the next
+# free one, up to display_tries tries; a lock file left by a server that has gone only moves it
+# on. Sets `xvfb` and DISPLAY; false where no display came up, with why in `display_failure`, the
+# server's own words with it where it ended.
 start_display() {
-  local size=$1 file=${2:-$work/display} number="" first="" ended answered session
+  local size=$1 file=${2:-$work/display} number first="" ended answered session
   xvfb="" display_failure=""
-  [ -n "${DISPLAY_NUMBER:-}" ] && number=$((DISPLAY_NUMBER + ${3:-0}))
+  number=$((${DISPLAY_NUMBER:-0} + ${3:-0}))
   in_own_session
   for _ in $(seq "$display_tries"); do
-    [ -n "$number" ] && number=$(free_display_number "$number")
+    number=$(free_display_number "$number")
     rm -f "$file"
-    "${session[@]}" Xvfb ${number:+":$number"} -displayfd 3 -screen 0 "${size}x24" \
+    "${session[@]}" Xvfb ":$number" -displayfd 3 -screen 0 "${size}x24" \
       "${display_options[@]}" 3>"$file" 2>"$file.log" &
     xvfb=$!
     for _ in $(seq $((display_ready_within * 10))); do
@@ -145,19 +146,15 @@ start_display() {
       if kill -0 "$xvfb" 2>/dev/null; then
         end_process "$xvfb"
         xvfb=""
-        display_failure="Xvfb${number:+ at :$number} did not say it was ready within \
-$display_ready_within s"
+        display_failure="Xvfb at :$number did not say it was ready within $display_ready_within s"
         return 1
       fi
       ended=0
       wait "$xvfb" || ended=$?
       xvfb=""
-      display_failure="Xvfb${number:+ at :$number} ended (status $ended) before it was ready, \
-saying: $(server_words "$file.log")"
-      # A server that picks its number would pick the same one again.
-      [ -n "$number" ] || return 1
+      display_failure="Xvfb at :$number ended (status $ended) before it was ready, saying: \
+$(server_words "$file.log")"
     else
-      number=$(head -n 1 "$file")
       # A server that has stopped would hold the probe for good.
       answered=""
       for _ in $(seq 100); do

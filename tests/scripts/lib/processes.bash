@@ -1,0 +1,122 @@
+# What the scripts share to leave nothing of theirs running: every process below the script,
+# found from the process tree however it was started (a server in a session of its own too), is
+# ended at once where the script ends, and a TERM, a hangup or Ctrl+C to the script ends them all
+# before the script goes. Sourced by a script before it starts anything; safe under `set -e`.
+
+# The time now, in microseconds.
+now() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+
+# Every process below the process $1, into the array `below`, each one's start time into
+# `started` (a process that takes the same pid later has another) and its name into `named`, both
+# by pid. Read from /proc/PID/stat by the shell alone: a helper process started for the
+# search would be below $1.
+processes_below() {
+  local stat line pid parent fields queue name
+  local -A children=()
+  below=()
+  started=()
+  named=()
+  for stat in /proc/[0-9]*/stat; do
+    { read -r line <"$stat"; } 2>/dev/null || continue
+    pid=${stat#/proc/}
+    pid=${pid%/stat}
+    # The name stands in brackets and may hold anything; after it come the state, the parent's
+    # pid, ..., the start time (the 22nd field).
+    name=${line#*(}
+    named[$pid]=${name%)*}
+    # shellcheck disable=SC2206
+    fields=(${line##*) })
+    children[${fields[1]}]+=" $pid"
+    started[$pid]=${fields[19]}
+  done
+  queue=("$1")
+  while [ "${#queue[@]}" -gt 0 ]; do
+    parent=${queue[0]}
+    queue=("${queue[@]:1}")
+    for pid in ${children[$parent]:-}; do
+      below+=("$pid")
+      queue+=("$pid")
+    done
+  done
+}
+
+# Whether the process $1, started at the time $2 (as `started` has it), still runs: not gone, not
+# a zombie, and not another process that took its pid.
+still_runs() {
+  local line fields
+  { read -r line <"/proc/$1/stat"; } 2>/dev/null || return 1
+  # shellcheck disable=SC2206
+  fields=(${line##*) })
+  [ "${fields[19]}" = "$2" ] && [ "${fields[0]}" != Z ] && [ "${fields[0]}" != X ]
+}
+
+# Seconds the processes have to end after their TERM before a KILL ends them.
+processes_end_within=5
+
+# Waits until none of the processes $@ (each "PID:START", as `started` has it), sent a TERM, runs;
+# what is still there processes_end_within seconds on takes a KILL.
+ended_in_time() {
+  local deadline killed="" entry left
+  deadline=$(($(now) + processes_end_within * 1000000))
+  while :; do
+    left=()
+    for entry in "$@"; do
+      still_runs "${entry%:*}" "${entry#*:}" && left+=("${entry%:*}")
+    done
+    [ "${#left[@]}" -gt 0 ] || return 0
+    if [ "$(now)" -ge "$deadline" ]; then
+      # A process that a KILL leaves (one held in the kernel) is not waited for again.
+      [ -z "$killed" ] || return 0
+      kill -KILL "${left[@]}" 2>/dev/null || true
+      killed=1
+      deadline=$(($(now) + 1000000))
+    fi
+    sleep 0.05
+  done
+}
+
+# Ends every process below the process $1 (default this shell) and waits until none runs. Each
+# one found is stopped at once, and the search goes on until it finds no new one, so that none
+# starts another meanwhile, nor is left to pid 1 by a parent's end before it was found. Then all
+# run again (a stopped server or compositor too) and take a TERM together, but the virtual
+# displays, which take theirs once the rest has gone: a client whose display goes first can spin
+# on it and hold out against its TERM (the compositor does).
+end_processes_below() {
+  local root=${1:-$BASHPID} pid fresh
+  local -a below started named
+  local -A ending=()
+  local clients=() displays=()
+  while :; do
+    processes_below "$root"
+    fresh=""
+    for pid in ${below[@]+"${below[@]}"}; do
+      [ -n "${ending[$pid]:-}" ] && continue
+      kill -STOP "$pid" 2>/dev/null || continue
+      ending[$pid]=${started[$pid]}
+      if [ "${named[$pid]}" = Xvfb ]; then
+        displays+=("$pid:${started[$pid]}")
+      else
+        clients+=("$pid:${started[$pid]}")
+      fi
+      fresh=1
+    done
+    [ -n "$fresh" ] || break
+  done
+  [ "${#ending[@]}" -gt 0 ] || return 0
+  [ "${#clients[@]}" = 0 ] || kill -TERM "${clients[@]%:*}" 2>/dev/null || true
+  kill -CONT "${!ending[@]}" 2>/dev/null || true
+  ended_in_time ${clients[@]+"${clients[@]}"}
+  [ "${#displays[@]}" = 0 ] || kill -TERM "${displays[@]%:*}" 2>/dev/null || true
+  ended_in_time ${displays[@]+"${displays[@]}"}
+}
+
+# A TERM, a hangup or Ctrl+C ends the script as its status says, once nothing it started runs;
+# its EXIT trap then runs as at any end. A signal that comes meanwhile changes nothing.
+end_script_by() {
+  trap '' TERM HUP INT
+  end_processes_below "$BASHPID"
+  exit "$1"
+}
+trap 'end_script_by 143' TERM
+trap 'end_script_by 129' HUP
+trap 'end_script_by 130' INT

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Every other script test, ended midway, all of them side by side: by a TERM to the script, as a
+# parent ending it sends, and by Ctrl+C, an INT to its process group as a terminal sends, at
+# moments from its first tenth of a second on. Each time every script must be gone within 15 s
+# of the signal, and 3 s later nothing it started may run, a server or a compositor in a session
+# of its own included: a process is a script's where its environment holds the mark that this
+# test gives that script alone.
+#   bash scripts_ended_midway.sh EXECUTABLE SOURCE_DIR DESTROY_WINDOW
+# Where env cannot start a script with Ctrl+C at its default, the TERMs still run and it ends
+# with status 77 (skipped).
+set -uo pipefail
+
+work=$(mktemp -d)
+# shellcheck source=lib/processes.bash
+. "$(dirname "$0")/lib/processes.bash"
+
+mark=SCRIPT_ENDED_MIDWAY
+# The processes whose environment holds the mark $1 (a script's, or this test's prefix of them
+# all), into the array `marked`.
+find_marked() {
+  local file pid
+  marked=()
+  for file in $(grep -lzs "^$mark=$1" /proc/[0-9]*/environ); do
+    pid=${file#/proc/}
+    marked+=("${pid%/environ}")
+  done
+}
+# Whatever a script left goes, and whatever this test started.
+cleanup() {
+  end_processes_below "$BASHPID"
+  find_marked "$$-"
+  [ "${#marked[@]}" = 0 ] || kill -KILL "${marked[@]}" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failed=0
+fail() {
+  echo "FAILED: $*" >&2
+  failed=1
+}
+ctrl_c=""
+env --default-signal=INT true 2>/dev/null && ctrl_c=1
+
+scripts=()
+for script in "$(dirname "$(readlink -f "$0")")"/*.sh; do
+  [ "$script" = "$(readlink -f "$0")" ] || scripts+=("$script")
+done
+
+# Seconds from the signal to the script's end, and from there to the end of what it started.
+gone_within=15
+left_within=3
+
+# Every script started side by side in a session of its own (its process group with it), each
+# with its mark and its temporary folders in this test's; then the signal $2 (TERM to the
+# script, or INT to its group) $1 seconds on.
+case_number=0
+ended_at_a_moment() {
+  local moment=$1 signal=$2 i signalled pid took
+  local pids=() tokens=()
+  case_number=$((case_number + 1))
+  for i in "${!scripts[@]}"; do
+    tokens[i]="$$-$case_number-$i"
+    mkdir -p "$work/tmp-${tokens[i]}"
+    env ${ctrl_c:+--default-signal=INT} "$mark=${tokens[i]}" TMPDIR="$work/tmp-${tokens[i]}" \
+      setsid bash "${scripts[i]}" "$@" >"$work/out-${tokens[i]}" 2>&1 &
+    pids[i]=$!
+  done
+  sleep "$moment"
+  for i in "${!scripts[@]}"; do
+    if [ "$signal" = TERM ]; then
+      kill -TERM "${pids[i]}" 2>/dev/null
+    else
+      kill -INT -- "-${pids[i]}" 2>/dev/null
+    fi
+  done
+  signalled=$(now)
+  for i in "${!scripts[@]}"; do
+    pid=${pids[i]}
+    while kill -0 "$pid" 2>/dev/null && [ $(($(now) - signalled)) -lt $((gone_within * 1000000)) ]
+    do
+      sleep 0.1
+    done
+    local what="${scripts[i]##*/}, ${signal/INT/Ctrl+C} $moment s after its start"
+    if kill -0 "$pid" 2>/dev/null; then
+      fail "$what: the script was still there $gone_within s after the signal"
+      kill -KILL -- "-$pid" 2>/dev/null
+    fi
+    wait "$pid" 2>/dev/null
+  done
+  took=$(($(now) - signalled))
+  for i in "${!scripts[@]}"; do
+    local what="${scripts[i]##*/}, ${signal/INT/Ctrl+C} $moment s after its start"
+    for _ in $(seq $((left_within * 10))); do
+      find_marked "${tokens[i]}\$"
+      [ "${#marked[@]}" = 0 ] && break
+      sleep 0.1
+    done
+    [ "${#marked[@]}" = 0 ] && continue
+    fail "$what: $left_within s after the script's end it left running:" \
+      "$(for pid in "${marked[@]}"; do
+        printf '\n  %s %s' "$pid" "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+      done)"
+    kill -KILL "${marked[@]}" 2>/dev/null
+  done
+  rm -rf "$work"/tmp-* "$work"/out-*
+  printf 'a %s %s s after the start: every script gone %d.%d s after it\n' \
+    "${signal/INT/Ctrl+C}" "$moment" $((took / 1000000)) $((took / 100000 % 10))
+}
+
+# The moment after the start and the signal.
+for case in 0.05:TERM 0.1:INT 0.4:TERM 1.5:INT 4:TERM; do
+  moment=${case%:*} signal=${case#*:}
+  if [ "$signal" = INT ] && [ -z "$ctrl_c" ]; then
+    echo "skipped: Ctrl+C $moment s on: env cannot start a script with Ctrl+C at its default"
+    continue
+  fi
+  ended_at_a_moment "$moment" "$signal" "$@"
+done
+
+[ "$failed" = 0 ] || exit 1
+if [ -z "$ctrl_c" ]; then
+  echo "ended midway test: the TERMs passed; the Ctrl+Cs were skipped"
+  exit 77
+fi
+echo "ended midway test passed: ${#scripts[@]} scripts ended at five moments"
