@@ -159,9 +159,6 @@ struct SdlDevice::Impl {
   int text_scancode = 0;
   // The pointer was just moved for the game, which has queued the move already.
   bool warped = false;
-  // Whether an event taken now was made before the game's newest move of the pointer: one moved
-  // in this pass, or asked for and not yet carried out (the game queued its record as it asked).
-  bool behind_warp() const { return warped || (warp_request.load() & 0x80000000u) != 0; }
   // SDL's Wayland driver cannot move the system pointer. A warp made while it is hidden asks the
   // compositor to hold it still, handing on only the hand's motion, until it shows again
   // (`hold_asked`); the compositor holds it once the window has had a press, and lets it go while
@@ -576,7 +573,7 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
         // Outside a hold, SDL's Wayland driver tells the compositor's own place of the pointer.
         if (wayland != nullptr && !held()) system_pointer = {ev.motion.x, ev.motion.y};
         // Motions waiting behind a warp were made before it: the game has moved on.
-        if (behind_warp()) break;
+        if (warped) break;
         // The renderer has already turned window pixels into page pixels.
         queue_mouse_motion(ev.motion.x, ev.motion.y, ev.motion.xrel, ev.motion.yrel);
         break;
@@ -591,12 +588,8 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
           bit = kMouseMiddle;
         // SDL's Wayland driver gives a press SDL's own pointer place, which may lie where the
         // game's pointer is not (just after a hold); the press acts where the game's pointer is.
-        // So does one made before a warp: its place is where the pointer was, and the record
-        // would take the game's pointer back there, onto the command bar, say, while the system
-        // pointer stands on the map.
-        const SDL_Point at = wayland != nullptr || behind_warp()
-                                 ? game_pointer()
-                                 : SDL_Point{ev.button.x, ev.button.y};
+        const SDL_Point at =
+            wayland != nullptr ? game_pointer() : SDL_Point{ev.button.x, ev.button.y};
         if (bit != 0) queue_mouse_button(bit, ev.type == SDL_MOUSEBUTTONDOWN, at.x, at.y);
         if (ev.type == SDL_MOUSEBUTTONDOWN) pressed = true;
         break;
