@@ -24,6 +24,15 @@ class TargetOfferTest : public CombatTest {
     place(2, kind::army, 0, 300, 150);
     place_city(1, 0, 210, 120);  // Alaska, neutral
   }
+  // Runs `act` in the first pass of the attack prompt where `ready` holds.
+  void at_prompt_once(std::function<bool()> ready, std::function<void()> act) {
+    device.on_wait("the attack prompt", [this, ready, act] {
+      if (ready())
+        act();
+      else
+        at_prompt_once(ready, act);
+    });
+  }
 };
 
 TEST_F(TargetOfferTest, AnEmptyListShowsOnlyNoMoreTargets) {
@@ -68,15 +77,11 @@ TEST_F(TargetOfferTest, ALeftClickAttacksTheRowOnOffer) {
   // shows and held across a poll of it, attacks it when it is let go.
   device.mouse_button_at(0.6, 2, true);
   device.mouse_button_at(0.9, 2, false);
-  const std::function<void()> press_at_the_sub = [&] {
-    if (victim_kind != kind::sub) {
-      device.on_wait("the attack prompt", press_at_the_sub);
-      return;
-    }
-    device.mouse_button_at(device.now() + 0.01, 1, true);
-    device.mouse_button_at(device.now() + 0.6, 1, false);
-  };
-  device.on_wait("the attack prompt", press_at_the_sub);
+  at_prompt_once([] { return victim_kind == kind::sub; },
+                 [this] {
+                   device.mouse_button_at(device.now() + 0.01, 1, true);
+                   device.mouse_button_at(device.now() + 0.6, 1, false);
+                 });
   next_draw_is(0.9);
   choose_targets();
   EXPECT_TRUE(on_map(2, kind::ship, 3));
@@ -100,16 +105,12 @@ TEST_F(TargetOfferTest, AClickQueuedBeforeTheOfferAnswersNoRow) {
     platform::queue_mouse_button(platform::kMouseLeft, true, 400, 150);
     platform::queue_mouse_button(platform::kMouseLeft, false, 400, 150);
     int passes = 0;
-    const std::function<void()> pass_at_the_third = [&] {
-      if (++passes < 3) {
-        device.on_wait("the attack prompt", pass_at_the_third);
-        return;
-      }
-      // A quick right click, read whole, so that the next case starts with the button up.
-      device.mouse_button_at(device.now() + 0.01, 2, true);
-      device.mouse_button_at(device.now() + 0.01, 2, false);
-    };
-    device.on_wait("the attack prompt", pass_at_the_third);
+    // A quick right click, read whole, so that the next case starts with the button up.
+    at_prompt_once([&passes] { return ++passes == 3; },
+                   [this] {
+                     device.mouse_button_at(device.now() + 0.01, 2, true);
+                     device.mouse_button_at(device.now() + 0.01, 2, false);
+                   });
     next_draw_is(0.9);
     choose_targets();
     EXPECT_EQ(passes, 3);

@@ -124,8 +124,8 @@ TEST_F(PurchaseOrderTest, AChangeOfKindBooksTheProgressAsLostAndTheSameKindKeeps
 TEST_F(PurchaseOrderTest, AClickMadeBeforeTheOrderBeginsOrdersNothing) {
   for (bool held : {false, true}) {
     for (int motions : {0, 99, 100, 150, 1000}) {
-      SCOPED_TRACE(testing::Message() << (held ? "a press held" : "a click") << " behind "
-                                      << motions << " motions");
+      SCOPED_TRACE(testing::Message()
+                   << (held ? "a press held" : "a click") << " behind " << motions << " motions");
       give_city(4, 1, 300, 200, kind::ship, 1);
       po_city = 4;
       for (int i = 0; i < motions; ++i) move_to(300 + i % 7, 300);
