@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Every other script test, ended midway, all of them side by side: by a TERM to the script, as a
-# parent ending it sends, and by Ctrl+C, an INT to its process group as a terminal sends, at
-# moments from its first tenth of a second on. Each time every script must be gone within 15 s
-# of the signal, and 3 s later nothing it started may run, a server or a compositor in a session
-# of its own included: a process is a script's where its environment holds the mark that this
-# test gives that script alone.
+# parent ending it sends, by Ctrl+C, an INT to its process group as a terminal sends, and by a
+# TERM or a hangup to its process group, as `kill %1` or a terminal that closes sends, at moments
+# from its first tenth of a second on. Each time every script must be gone within 15 s of the
+# signal, and 3 s later nothing it started may run, a server or a compositor in a session of its
+# own included: a process is a script's where its environment holds the mark that this test
+# gives that script alone.
 #   bash scripts_ended_midway.sh EXECUTABLE SOURCE_DIR DESTROY_WINDOW
 # Where env cannot start a script with Ctrl+C at its default, the TERMs still run and it ends
 # with status 77 (skipped).
@@ -51,13 +52,26 @@ done
 gone_within=15
 left_within=3
 
+# The signal $1 as a case says it: TERM to the script, INT (Ctrl+C) to its group, or "group TERM"
+# or "group HUP".
+signal_said() {
+  case $1 in
+    TERM) echo "a TERM" ;;
+    INT) echo "a Ctrl+C" ;;
+    "group TERM") echo "a TERM to its group" ;;
+    "group HUP") echo "a hangup to its group" ;;
+  esac
+}
+
 # Every script started side by side in a session of its own (its process group with it), each
-# with its mark and its temporary folders in this test's; then the signal $2 (TERM to the
-# script, or INT to its group) $1 seconds on.
+# with its mark and its temporary folders in this test's; then the signal $2 (as signal_said
+# takes it) $1 seconds on.
 case_number=0
 ended_at_a_moment() {
-  local moment=$1 signal=$2 i signalled pid took
+  local moment=$1 signal=$2 i signalled pid took said
   local pids=() tokens=()
+  said=$(signal_said "$signal")
+  shift 2
   case_number=$((case_number + 1))
   for i in "${!scripts[@]}"; do
     tokens[i]="$$-$case_number-$i"
@@ -68,11 +82,11 @@ ended_at_a_moment() {
   done
   sleep "$moment"
   for i in "${!scripts[@]}"; do
-    if [ "$signal" = TERM ]; then
-      kill -TERM "${pids[i]}" 2>/dev/null
-    else
-      kill -INT -- "-${pids[i]}" 2>/dev/null
-    fi
+    case $signal in
+      TERM) kill -TERM "${pids[i]}" 2>/dev/null ;;
+      INT) kill -INT -- "-${pids[i]}" 2>/dev/null ;;
+      *) kill -"${signal#group }" -- "-${pids[i]}" 2>/dev/null ;;
+    esac
   done
   signalled=$(now)
   for i in "${!scripts[@]}"; do
@@ -81,7 +95,7 @@ ended_at_a_moment() {
     do
       sleep 0.1
     done
-    local what="${scripts[i]##*/}, ${signal/INT/Ctrl+C} $moment s after its start"
+    local what="${scripts[i]##*/}, $said $moment s after its start"
     if kill -0 "$pid" 2>/dev/null; then
       fail "$what: the script was still there $gone_within s after the signal"
       kill -KILL -- "-$pid" 2>/dev/null
@@ -90,7 +104,7 @@ ended_at_a_moment() {
   done
   took=$(($(now) - signalled))
   for i in "${!scripts[@]}"; do
-    local what="${scripts[i]##*/}, ${signal/INT/Ctrl+C} $moment s after its start"
+    local what="${scripts[i]##*/}, $said $moment s after its start"
     for _ in $(seq $((left_within * 10))); do
       find_marked "${tokens[i]}\$"
       [ "${#marked[@]}" = 0 ] && break
@@ -104,23 +118,26 @@ ended_at_a_moment() {
     kill -KILL "${marked[@]}" 2>/dev/null
   done
   rm -rf "$work"/tmp-* "$work"/out-*
-  printf 'a %s %s s after the start: every script gone %d.%d s after it\n' \
-    "${signal/INT/Ctrl+C}" "$moment" $((took / 1000000)) $((took / 100000 % 10))
+  printf '%s %s s after the start: every script gone %d.%d s after it\n' \
+    "$said" "$moment" $((took / 1000000)) $((took / 100000 % 10))
 }
 
-# The moment after the start and the signal.
+# The moment after the start and the signal to the script, a TERM or Ctrl+C; a TERM and a hangup
+# to the group follow at each moment too.
 for case in 0.05:TERM 0.1:INT 0.4:TERM 1.5:INT 4:TERM; do
   moment=${case%:*} signal=${case#*:}
   if [ "$signal" = INT ] && [ -z "$ctrl_c" ]; then
     echo "skipped: Ctrl+C $moment s on: env cannot start a script with Ctrl+C at its default"
-    continue
+  else
+    ended_at_a_moment "$moment" "$signal" "$@"
   fi
-  ended_at_a_moment "$moment" "$signal" "$@"
+  ended_at_a_moment "$moment" "group TERM" "$@"
+  ended_at_a_moment "$moment" "group HUP" "$@"
 done
 
 [ "$failed" = 0 ] || exit 1
 if [ -z "$ctrl_c" ]; then
-  echo "ended midway test: the TERMs passed; the Ctrl+Cs were skipped"
+  echo "ended midway test: the TERMs and hangups passed; the Ctrl+Cs were skipped"
   exit 77
 fi
-echo "ended midway test passed: ${#scripts[@]} scripts ended at five moments"
+echo "ended midway test passed: ${#scripts[@]} scripts ended by four signals at five moments"

@@ -1,40 +1,72 @@
-# What the scripts share to leave nothing of theirs running: every process below the script,
-# found from the process tree however it was started (a server in a session of its own too), is
-# ended at once where the script ends, and a TERM, a hangup or Ctrl+C to the script ends them all
-# before the script goes. Sourced by a script before it starts anything; safe under `set -e`.
+# What the scripts share to leave nothing of theirs running: every process the script started,
+# found from the process tree and from a mark in its environment however it was started (a server
+# in a session of its own too) and wherever it stands now, is ended at once where the script
+# ends, and a TERM, a hangup or Ctrl+C to the script or to its process group ends them all before
+# the script goes. Sourced by a script before it starts anything; safe under `set -e`.
 
 # The time now, in microseconds.
 now() { echo "${EPOCHREALTIME//[!0-9]/}"; }
 
-# Every process below the process $1, into the array `below`, each one's start time into
-# `started` (a process that takes the same pid later has another) and its name into `named`, both
-# by pid. Read from /proc/PID/stat by the shell alone: a helper process started for the
-# search would be below $1.
+# The fields of /proc/$1/stat after the process's name, into the array `fields`: the state, the
+# parent's pid, ..., the start time (the 22nd field of the line, the 20th of these). The name
+# stands in brackets and may hold anything; `name` takes it. False where the process is gone.
+stat_of() {
+  local line
+  { read -r line <"/proc/$1/stat"; } 2>/dev/null || return 1
+  name=${line#*(}
+  name=${name%)*}
+  # shellcheck disable=SC2206
+  fields=(${line##*) })
+}
+
+# The script's mark, its pid and start time: every process it starts holds it in its environment
+# from its start on, the processes those start too. A process whose parent has gone is no longer
+# below the script, but still holds the mark: a TERM or a hangup to the script's process group
+# ends a run's shell at once, and leaves its server, in a session of its own, to pid 1.
+mark_processes_of_script() {
+  local fields name
+  stat_of "$BASHPID"
+  export STARTED_BY_SCRIPT="$BASHPID:${fields[19]}"
+}
+mark_processes_of_script
+
+# Every process that the process $1 started, into the array `below`: every process below it,
+# and, where $1 is a script that set its mark, every process holding the mark and every process
+# below those. Each one's start time goes into `started` (a process that takes the same pid later
+# has another) and its name into `named`, both by pid. Read from /proc by the shell alone: a
+# helper process started for the search would be the script's.
 processes_below() {
-  local stat line pid parent fields queue name
-  local -A children=()
+  local stat pid parent fields name queue environment lines mark
+  local -A children=() taken=()
   below=()
   started=()
   named=()
   for stat in /proc/[0-9]*/stat; do
-    { read -r line <"$stat"; } 2>/dev/null || continue
     pid=${stat#/proc/}
     pid=${pid%/stat}
-    # The name stands in brackets and may hold anything; after it come the state, the parent's
-    # pid, ..., the start time (the 22nd field).
-    name=${line#*(}
-    named[$pid]=${name%)*}
-    # shellcheck disable=SC2206
-    fields=(${line##*) })
+    stat_of "$pid" || continue
+    named[$pid]=$name
     children[${fields[1]}]+=" $pid"
     started[$pid]=${fields[19]}
   done
   queue=("$1")
+  mark="STARTED_BY_SCRIPT=$1:${started[$1]:-}"
+  for pid in "${!started[@]}"; do
+    { mapfile -d '' -t environment <"/proc/$pid/environ"; } 2>/dev/null || continue
+    printf -v lines '\n%s' ${environment[@]+"${environment[@]}"}
+    [[ $lines$'\n' == *$'\n'"$mark"$'\n'* ]] && queue+=("$pid")
+  done
+  for pid in "${queue[@]:1}"; do
+    below+=("$pid")
+    taken[$pid]=1
+  done
   while [ "${#queue[@]}" -gt 0 ]; do
     parent=${queue[0]}
     queue=("${queue[@]:1}")
     for pid in ${children[$parent]:-}; do
+      [ -z "${taken[$pid]:-}" ] || continue
       below+=("$pid")
+      taken[$pid]=1
       queue+=("$pid")
     done
   done
@@ -43,10 +75,8 @@ processes_below() {
 # Whether the process $1, started at the time $2 (as `started` has it), still runs: not gone, not
 # a zombie, and not another process that took its pid.
 still_runs() {
-  local line fields
-  { read -r line <"/proc/$1/stat"; } 2>/dev/null || return 1
-  # shellcheck disable=SC2206
-  fields=(${line##*) })
+  local fields name
+  stat_of "$1" || return 1
   [ "${fields[19]}" = "$2" ] && [ "${fields[0]}" != Z ] && [ "${fields[0]}" != X ]
 }
 
