@@ -52,51 +52,79 @@ case "$mode" in
       echo "$bad" >&2
       exit 1
     fi
-    # Every build and test run goes to its end, whatever the others did: step runs one and keeps
-    # its status, and the end shows them all and fails where any failed. A tree's tests run only
-    # where the tree built.
-    steps=()
-    declare -A status
-    step() {
-      steps+=("$1")
-      status[$1]=0
-      "${@:2}" || status[$1]=$?
+    # Every long step runs as a job of its own, in a process group of its own (job control gives
+    # it one), and the script waits for it: a TERM, a hangup or Ctrl+C to the script then ends it
+    # at once, where a command in its foreground would hold its trap until the command's end (a
+    # build's, minutes on). Where the script ends early (a configure step's error, a signal), every
+    # job still there is sent a TERM, what of it holds out for 8 s a KILL, and the script waits
+    # until none of it is left, a signal meanwhile changing nothing. A group in the background
+    # must not read the terminal.
+    declare -A running=()
+    start_job() {
+      set -m
+      "$@" </dev/null &
+      job=$!
+      set +m
+      running[$job]=1
     }
-    passed() { [ "${status[$1]}" = 0 ]; }
-    # The plain tests run in a process group of their own, ctest and its tests. Where the script
-    # ends early (a configure step's error, Ctrl+C, a TERM), the group is sent a TERM, what of it
-    # holds out for 10 s a KILL, and the script waits until none of it is left.
-    plain=""
-    end_plain_tests() {
+    job_ended() {
+      local ended=0
+      wait "$1" || ended=$?
+      unset "running[$1]"
+      return "$ended"
+    }
+    run() {
+      start_job "$@"
+      job_ended "$job"
+    }
+    end_jobs() {
       set +e
-      [ -n "$plain" ] || return
-      local tenths
-      kill -TERM -- "-$plain" 2>/dev/null
-      for tenths in $(seq 200); do
-        kill -0 -- "-$plain" 2>/dev/null || break
-        [ "$tenths" != 100 ] || kill -KILL -- "-$plain" 2>/dev/null
+      trap '' HUP INT TERM
+      local tenths job left
+      for job in "${!running[@]}"; do kill -TERM -- "-$job" 2>/dev/null; done
+      for tenths in $(seq 100); do
+        left=""
+        for job in "${!running[@]}"; do kill -0 -- "-$job" 2>/dev/null && left=1; done
+        [ -n "$left" ] || break
+        if [ "$tenths" = 80 ]; then
+          for job in "${!running[@]}"; do kill -KILL -- "-$job" 2>/dev/null; done
+        fi
         sleep 0.1
       done
-      wait "$plain" 2>/dev/null
+      for job in "${!running[@]}"; do wait "$job" 2>/dev/null; done
     }
-    trap end_plain_tests EXIT
+    trap end_jobs EXIT
+    trap 'exit 129' HUP
     trap 'exit 130' INT
     trap 'exit 143' TERM
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_TESTS=ON \
+    # Every build and test run goes to its end, whatever the others did: a step runs one and
+    # keeps its status, and the end shows them all and fails where any failed. A tree's tests run
+    # only where the tree built.
+    steps=()
+    declare -A status
+    step_ended() {
+      steps+=("$1")
+      status[$1]=0
+      job_ended "$2" || status[$1]=$?
+    }
+    step() {
+      start_job "${@:2}"
+      step_ended "$1" "$job"
+    }
+    passed() { [ "${status[$1]}" = 0 ]; }
+    run cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_TESTS=ON \
       -DGAME_BENCH=ON >/dev/null
     step "plain build" cmake --build build -j "$jobs"
-    # The plain tests run while the other trees build and test: the thousand-turn soak among them
-    # takes minutes on one core. Their report follows at the end. Job control gives them their
-    # process group; a group in the background must not read the terminal.
+    # The plain tests, ctest and its tests, run while the other trees build and test: the
+    # thousand-turn soak among them takes minutes on one core. Their report follows at the end.
+    plain=""
     if passed "plain build"; then
-      set -m
-      (cd build && ctest --output-on-failure -j "$jobs") </dev/null >build/plain-tests.log 2>&1 &
-      plain=$!
-      set +m
+      start_job env -C build ctest --output-on-failure -j "$jobs" >build/plain-tests.log 2>&1
+      plain=$job
     fi
     # The threaded tests once more under ThreadSanitizer: the window device's, and the whole game
     # with its real game thread (the six-empire soak, which has no threads of its own, aside).
-    cmake -S . -B build-thread -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_TSAN=ON \
+    run cmake -S . -B build-thread -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_TSAN=ON \
       -DGAME_TESTS=ON -DGAME_BENCH=OFF >/dev/null
     step "ThreadSanitizer build" cmake --build build-thread -j "$jobs" \
       --target test_platform test_e2e
@@ -106,7 +134,7 @@ case "$mode" in
       step "ThreadSanitizer whole-game tests" env -C build-thread TSAN_OPTIONS=halt_on_error=1 \
         ctest --output-on-failure -j "$jobs" -L e2e -E '^Soak\.TheDefaultDeal'
     fi
-    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON \
+    run cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON \
       -DGAME_TESTS=ON -DGAME_BENCH=OFF >/dev/null
     step "sanitized build" cmake --build build-sanitize -j "$jobs"
     if passed "sanitized build"; then
@@ -114,8 +142,7 @@ case "$mode" in
         UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs"
     fi
     if [ -n "$plain" ]; then
-      step "plain tests" wait "$plain"
-      plain=""
+      step_ended "plain tests" "$plain"
       echo "plain build's tests:"
       if passed "plain tests"; then
         # From ctest's count of the tests passed on (its time summaries follow that line).

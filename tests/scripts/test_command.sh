@@ -2,17 +2,14 @@
 # `bash build.sh test` on a copy of the script, with stand-ins for cmake, ctest and the rest that
 # fail the steps each case names: every build's tests must run to their end whatever the others
 # did, each build's result must show (the plain tests' failing output too), the command must fail
-# where any step failed, and where it ends early (a configure step's error, a TERM) nothing of the
-# plain tests, run in the background, may be left.
+# where any step failed, and where it ends early (a configure step's error; a TERM, a hangup or
+# Ctrl+C, during a build step too) nothing it started may be left, the plain tests run in the
+# background among them, and a signal must end it within 10 s.
 #   bash test_command.sh EXECUTABLE SOURCE_DIR
+# Where env cannot start the command with Ctrl+C at its default, the other cases still run and it
+# ends with status 77 (skipped).
 set -uo pipefail
 src=$2
-
-# Whether a plain test is still there is ps's to tell: without it nothing could be seen left.
-if ! command -v ps >/dev/null; then
-  echo "skipped: ps is not installed"
-  exit 77
-fi
 
 work=$(mktemp -d)
 # shellcheck source=lib/processes.bash
@@ -28,10 +25,11 @@ trap end_left EXIT
 # One stand-in for every tool the script calls, by the name it is called by. It notes each step
 # in $STUB_CALLS and fails those $STUB_FAIL names (a comma between two); the test program ends
 # before its run's end, with status 0, where $STUB_CUT names it. Where $STUB_HOLD names a folder,
-# the plain tests note their pid and a test's there and hold, and a step that fails first waits
-# until they do. A ctest that passes ends with ctest's count of the tests passed and the time
-# summaries after it; the test program, as its test framework does, removes the file that
-# TEST_PREMATURE_EXIT_FILE names once its run has ended.
+# the plain tests' ctest notes its pid there and holds, a test of its running, and a step that
+# fails first waits until it does; the step that $STUB_HOLD_STEP names notes its name there and
+# holds as a build does, its work in its foreground. A ctest that passes ends with ctest's count
+# of the tests passed and the time summaries after it; the test program, as its test framework
+# does, removes the file that TEST_PREMATURE_EXIT_FILE names once its run has ended.
 mkdir -p "$work/bin"
 cat >"$work/bin/stub" <<'EOF'
 #!/usr/bin/env bash
@@ -52,9 +50,12 @@ esac
 echo "$step" >>"$STUB_CALLS"
 if [ -n "$STUB_HOLD" ] && [ "$step" = "ctest build" ]; then
   sleep 60 &
-  echo "$!" >"$STUB_HOLD/test.pid"
   echo "$$" >"$STUB_HOLD/ctest.pid"
   wait
+fi
+if [ -n "$STUB_HOLD" ] && [ "$step" = "$STUB_HOLD_STEP" ]; then
+  echo "$step" >"$STUB_HOLD/step"
+  sleep 60
 fi
 if [ "$step" = test_platform ] && [ "$STUB_CUT" != test_platform ]; then
   rm -f "${TEST_PREMATURE_EXIT_FILE:-}"
@@ -83,10 +84,6 @@ for tool in cmake ctest dpkg-query nproc; do
   ln -s stub "$work/bin/$tool"
 done
 
-running() {
-  local state
-  state=$(ps -o stat= -p "$1") && [[ $state != Z* ]]
-}
 # Waits up to $1 tenths of a second for the command after it to be true.
 within() {
   local tenths=$1
@@ -98,8 +95,24 @@ within() {
   "$@"
 }
 script_ended() { ! kill -0 "$script" 2>/dev/null; }
-plain_tests_hold() { [ -s "$dir/hold/ctest.pid" ] && grep -qx test_platform "$dir/calls"; }
-plain_tests_gone() { ! running "$ctest_pid" && ! running "$test_pid"; }
+# The plain tests hold, the ThreadSanitizer window device tests have run, and the step that
+# holds, where one does, holds.
+steps_hold() {
+  [ -s "$dir/hold/ctest.pid" ] && grep -qx test_platform "$dir/calls" &&
+    { [ -z "${STUB_HOLD_STEP:-}" ] || [ -s "$dir/hold/step" ]; }
+}
+# Whatever the case's command started runs no more: no process's environment holds the case's
+# STUB_CALLS, which every stand-in and whatever it starts takes from the command. The ones
+# still there go into `left`.
+nothing_left() {
+  local file
+  left=()
+  for file in $(grep -lzsx "STUB_CALLS=$dir/calls" /proc/[0-9]*/environ); do
+    file=${file#/proc/}
+    left+=("${file%/environ}")
+  done
+  [ "${#left[@]}" = 0 ]
+}
 
 failures=0
 fail() {
@@ -116,14 +129,30 @@ give_up() {
   script=""
 }
 
+# Seconds from a signal by which the command must be gone; from its start where it ends by
+# itself.
+ends_within=10
+runs_within=30
+# Ctrl+C reaches the command as it does from a player's shell, where env can give it so.
+ctrl_c=""
+env --default-signal=INT true 2>/dev/null && ctrl_c=1
+skipped=""
+
 # One case: its name, the steps that fail, how the script ends (by itself, `runs`; by itself
-# while the plain tests hold, `held`; or by a TERM once they hold and the ThreadSanitizer window
-# device tests have started, `term`), its status (0 or `fail`), the steps that must run and,
-# each with a "-", those that must not, and then the lines its output must show.
+# while the plain tests hold, `held`; or, once they hold, the ThreadSanitizer window device tests
+# have run and the step that STUB_HOLD_STEP names holds, where it names one, by a TERM or a
+# hangup to the script, `TERM` or `HUP`, or by Ctrl+C, `Ctrl+C`), its status (0 or `fail`), the
+# steps that must run and, each with a "-", those that must not, and then the lines its output
+# must show. The command runs in a session of its own, its process group with it.
 check() {
   name=$1
-  local failing=$2 end=$3 want=$4 calls=$5 hold="" status step line steps
+  local failing=$2 end=$3 want=$4 calls=$5 hold="" status step line steps pid
   shift 5
+  if [ "$end" = Ctrl+C ] && [ -z "$ctrl_c" ]; then
+    echo "skipped: $name: env cannot start the command with Ctrl+C at its default"
+    skipped=1
+    return
+  fi
   dir=$work/$((++cases))
   mkdir -p "$dir/copy/src/state" "$dir/copy/tests/support" "$dir/copy/build-thread/tests" \
     "$dir/hold"
@@ -132,16 +161,27 @@ check() {
   ln -s "$work/bin/stub" "$dir/copy/build-thread/tests/test_platform"
   touch "$dir/calls"
   [ "$end" = runs ] || hold=$dir/hold
-  STUB_CALLS=$dir/calls STUB_FAIL=$failing STUB_CUT=${STUB_CUT:-} STUB_HOLD=$hold \
-    PATH=$work/bin:$PATH \
-    bash "$dir/copy/build.sh" test >"$dir/out" 2>&1 &
+  env ${ctrl_c:+--default-signal=INT} STUB_CALLS="$dir/calls" STUB_FAIL="$failing" \
+    STUB_CUT="${STUB_CUT:-}" STUB_HOLD="$hold" STUB_HOLD_STEP="${STUB_HOLD_STEP:-}" \
+    PATH="$work/bin:$PATH" setsid bash "$dir/copy/build.sh" test >"$dir/out" 2>&1 &
   script=$!
-  if [ "$end" = term ]; then
-    within 300 plain_tests_hold ||
-      { give_up "the plain tests and the window device tests did not start within 30 s"; return; }
-    kill -TERM "$script"
-  fi
-  within 300 script_ended || { give_up "the script did not end within 30 s"; return; }
+  case $end in
+    runs | held)
+      within $((runs_within * 10)) script_ended ||
+        { give_up "the script did not end within $runs_within s"; return; }
+      ;;
+    *)
+      within $((runs_within * 10)) steps_hold ||
+        { give_up "the plain tests and the step that holds did not start within 30 s"; return; }
+      case $end in
+        TERM) kill -TERM "$script" ;;
+        HUP) kill -HUP "$script" ;;
+        Ctrl+C) kill -INT -- "-$script" ;;
+      esac
+      within $((ends_within * 10)) script_ended ||
+        { give_up "the script did not end within $ends_within s of the signal"; return; }
+      ;;
+  esac
   wait "$script"
   status=$?
   script=""
@@ -150,16 +190,14 @@ check() {
   elif [ "$want" = fail ] && [ "$status" = 0 ]; then
     fail "the script ended with status 0 where a step failed"
   fi
-  if [ "$end" != runs ]; then
-    ctest_pid=$(cat "$dir/hold/ctest.pid" 2>/dev/null)
-    test_pid=$(cat "$dir/hold/test.pid" 2>/dev/null)
-    if [ -z "$ctest_pid" ] || [ -z "$test_pid" ]; then
-      fail "the plain tests never held"
-    elif ! within 50 plain_tests_gone; then
-      fail "the plain tests' ctest (pid $ctest_pid) or its test (pid $test_pid) still runs 5 s" \
-        "after the script ended"
-      kill -KILL "$ctest_pid" "$test_pid" 2>/dev/null
-    fi
+  if [ "$end" != runs ] && [ ! -s "$dir/hold/ctest.pid" ]; then
+    fail "the plain tests never held"
+  fi
+  if ! within 50 nothing_left; then
+    fail "5 s after the script ended, what it started still runs:" "$(for pid in "${left[@]}"; do
+      printf '\n  %s %s' "$pid" "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+    done)"
+    kill -KILL "${left[@]}" 2>/dev/null
   fi
   IFS="," read -ra steps <<<"$calls"
   for step in "${steps[@]}"; do
@@ -203,6 +241,18 @@ check "the plain build fails" "build build" runs fail \
   "-ctest build,ctest build-thread,ctest build-sanitize" \
   "plain build: FAILED" "ThreadSanitizer whole-game tests: passed" "sanitized tests: passed"
 check "a configure step fails while the plain tests run" "configure build-sanitize" held fail ""
-check "a TERM while the plain tests run" "" term fail ""
+# A signal while the plain tests run, and while another step runs besides: a build, or a configure
+# step.
+check "a TERM while the plain tests run" "" TERM fail ""
+for end in TERM HUP Ctrl+C; do
+  STUB_HOLD_STEP="build build-sanitize" check "$end during the sanitized build" "" "$end" fail \
+    "-ctest build-sanitize"
+done
+STUB_HOLD_STEP="configure build-sanitize" check "TERM during a configure step" "" TERM fail \
+  "-build build-sanitize"
 [ "$failures" = 0 ] || exit 1
+if [ -n "$skipped" ]; then
+  echo "test command test: the other cases passed; the Ctrl+C case was skipped"
+  exit 77
+fi
 echo "test command test passed: $cases cases"
