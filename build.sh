@@ -61,13 +61,14 @@ case "$mode" in
       echo "$bad" >&2
       exit 1
     fi
-    # Every long step runs as a job of its own, in a process group of its own (job control gives
-    # it one), and the script waits for it: a TERM, a hangup or Ctrl+C to the script then ends it
-    # at once, where a command in its foreground would hold its trap until the command's end (a
-    # build's, minutes on). Where the script ends early (a configure step's error, a signal), every
-    # job still there is sent a TERM, what of it holds out for 8 s a KILL, and the script waits
-    # until none of it is left, a signal meanwhile changing nothing. A group in the background
-    # must not read the terminal.
+    # Every long step runs as a job in a process group of its own (job control gives it one), and
+    # the script waits for it: a TERM, a hangup or Ctrl+C then ends the script at once, where a
+    # command in its foreground would hold its trap until the command's end (a build's, minutes
+    # on). Where the script ends early (a configure step's error, a signal), every job still there
+    # is sent a TERM, what of it holds out for 8 s a KILL, and the script waits until none of it is
+    # left, a signal meanwhile changing nothing: so a terminal's Ctrl+C, which reaches the
+    # script's group alone, ends the jobs too. A group in the background must not read the
+    # terminal.
     declare -A running=()
     start_job() {
       set -m
