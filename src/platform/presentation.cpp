@@ -73,7 +73,9 @@ void set_presenter_waiting(bool waiting) {
 }
 
 void offer_changed_picture() {
-  if (g_presenter_waiting.load(std::memory_order_acquire)) publish_frame();
+  // A presentation woken for the last frame may not have said yet that it waits again: inside a
+  // wait for the player the picture goes out all the same, for it to find before it waits.
+  if (g_presenter_waiting.load(std::memory_order_acquire) || g_game_waiting.load()) publish_frame();
 }
 
 void set_game_waiting_for_player(bool waiting) {

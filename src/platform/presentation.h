@@ -35,7 +35,8 @@ using PresenterWaker = void (*)();
 void set_presenter_waker(PresenterWaker wake);
 void set_presenter_waiting(bool waiting);
 // Game thread, before it sleeps: a picture changed since the last frame goes out now to a
-// presentation that waits, which nobody would ask for it otherwise.
+// presentation that waits, which nobody would ask for it otherwise, and inside a wait for the
+// player whether the presentation waits yet or not.
 void offer_changed_picture();
 // Game thread: it is inside a wait for the player (or a pause), where every changed picture goes
 // out by itself, or it has left it (any thread may ask).

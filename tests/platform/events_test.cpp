@@ -191,7 +191,7 @@ class NapCounter final : public platform::Device {
   }
 };
 
-TEST(NapTest, AWaitForThePlayerSleepsUnlessAKeyACloseOrAChangedFrameIsWaiting) {
+TEST(NapTest, AWaitForThePlayerSleepsUnlessAKeyOrACloseIsWaiting) {
   struct Case {
     const char* what;
     std::function<void()> before;
@@ -208,12 +208,12 @@ TEST(NapTest, AWaitForThePlayerSleepsUnlessAKeyACloseOrAChangedFrameIsWaiting) {
       {"a mouse motion", [] { platform::queue_mouse_motion(5, 6, 5, 6); }, false},
       {"a mouse button", [] { platform::queue_mouse_button(platform::kMouseLeft, true, 0, 0); },
        false},
-      {"a frame of a changed picture",
+      {"a frame of a changed picture, which goes out before the nap",
        [] {
          platform::plot_pixel(1, 1, 4);
          platform::request_frame();
        },
-       false},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -226,6 +226,31 @@ TEST(NapTest, AWaitForThePlayerSleepsUnlessAKeyACloseOrAChangedFrameIsWaiting) {
     platform::nap_serving_frames(1.0, seen);
     EXPECT_EQ(counter.naps, c.sleeps ? 1 : 0);
     EXPECT_FALSE(platform::visible_picture_changed());  // a wanted frame is served either way
+    platform::set_device(nullptr);
+  }
+  platform::reset_runtime();
+}
+
+// The presentation, woken for the last frame, may not yet have said that it waits again as the
+// game draws on and begins to wait for the player: the picture the game waits with goes out all
+// the same, and the presentation finds it when it looks before it waits. Left for a request, it
+// would show only once the nap was over, a second after the click that changed it.
+TEST(NapTest, AWaitForThePlayerHandsOverItsChangedPictureWhetherOrNotThePresentationWaits) {
+  for (const bool presentation_waits : {true, false}) {
+    SCOPED_TRACE(presentation_waits ? "the presentation waits" : "it is between two passes");
+    platform::reset_runtime();
+    NapCounter counter;
+    platform::set_device(&counter);
+    platform::Frame shown;
+    uint64_t seen = 0;
+    platform::publish_frame();
+    platform::take_frame(shown, seen);  // the window has the picture as it stands
+    platform::plot_pixel(1, 1, 4);
+    platform::set_presenter_waiting(presentation_waits);
+    platform::nap_serving_frames(1.0, platform::player_input_count());
+    EXPECT_EQ(counter.naps, 1);
+    EXPECT_TRUE(platform::take_frame(shown, seen));
+    EXPECT_FALSE(platform::visible_picture_changed());
     platform::set_device(nullptr);
   }
   platform::reset_runtime();
