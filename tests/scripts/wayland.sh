@@ -11,6 +11,9 @@
 # instructions and while the test game plays, the game ends within seconds as a lost display,
 # status 1 and its line.
 #   bash wayland.sh EXECUTABLE SOURCE_DIR
+# The four runs (at the instructions, the aim through two Alt+Enters, the first trip to the bar,
+# the hand out of the window and back) go side by side, each with a display and a compositor of
+# its own; DISPLAY_NUMBER=N gives the displays :N, :N+1 and so on instead of :0, :1 and so on.
 set -uo pipefail
 exe=$(readlink -f "$1")
 
@@ -19,18 +22,22 @@ work=$(mktemp -d)
 . "$(dirname "$0")/lib/virtual_display.bash"
 # shellcheck source=lib/compositor.bash
 . "$(dirname "$0")/lib/compositor.bash"
+# shellcheck source=lib/side_by_side.bash
+. "$(dirname "$0")/lib/side_by_side.bash"
 require_tools Xvfb weston xdotool xdpyinfo import convert compare
 # The window's size and its place in full screen go through its frame.
 require_frame_plugin
+# A failure is its run's verdict and ends the run.
+fail() {
+  say "$*"
+  exit 1
+}
 
 screen_w=1280 screen_h=720
-start_display "${screen_w}x$screen_h" ||
-  fail "no virtual display could be started: $display_failure"
 # Pixels that differ between two pictures.
 differing() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d. -f1 || true; }
 # More than the blinking cursor bar of a prompt: a new picture.
 big_change=2000
-start_compositor || fail "the compositor did not start"
 
 # Until the screen shows the game's picture, in full screen ($1 full) or in a window ($1 window),
 # and stands still for half a second; twenty seconds (a minute for the first picture: a machine
@@ -158,20 +165,47 @@ ended_with() {
   [ -z "$2" ] || grep -q "^$2" "$work/game.log" || fail "$3: the game did not say \"$2...\""
 }
 
-# The game starts in full screen; Alt+Enter gives a window and back.
-launch
-full_screen_picture at_start "at start"
-key alt+Return
-settle window
-window_picture in_window
-same_picture at_start in_window "full screen at start"
-key alt+Return
-settle full
-full_screen_picture again "after Alt+Enter twice"
-same_picture again in_window "full screen again"
+# The compositor goes: the game must be gone within five seconds of its end, as a lost display.
+compositor_goes() {
+  end_process "$weston"
+  weston=""
+  for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game" 2>/dev/null && fail "$1: the game was still there 5 s after the compositor went"
+  ended_with 1 "the display was lost" "$1"
+}
 
-end_with_break "at the instructions"
-compositor_lives "at the instructions"
+# At the instructions: the game starts in full screen; Alt+Enter gives a window and back. Then a
+# TERM ends it as a close, with status 0: SDL makes it a quit, the same event by which its Wayland
+# driver tells of a broken connection. Then the compositor goes, at the instructions, and once
+# more while the test game plays.
+at_the_instructions() {
+  launch
+  full_screen_picture at_start "at start"
+  key alt+Return
+  settle window
+  window_picture in_window
+  same_picture at_start in_window "full screen at start"
+  key alt+Return
+  settle full
+  full_screen_picture again "after Alt+Enter twice"
+  same_picture again in_window "full screen again"
+  end_with_break "at the instructions"
+  compositor_lives "at the instructions"
+
+  launch
+  end_process "$game"
+  game=""
+  [ "$ended_status" = 0 ] || fail "a TERM ended the game with status $ended_status"
+  compositor_lives "a TERM at the instructions"
+
+  launch
+  compositor_goes "at the instructions"
+  start_compositor || fail "the compositor did not start again"
+  launch
+  start_test_game
+  test_game_plays || fail "in the test game: $why"
+  compositor_goes "in the test game"
+}
 
 # A unit's orders, in full screen: a -5 deal, where HUNK, the fifth of the six empires, is dealt
 # cities of its own and waits for a player (the sixth is named in the dialog). A click in the
@@ -179,9 +213,7 @@ compositor_lives "at the instructions"
 # hold the pointer for the game from then on: the pointer may go where the hand does not, so no
 # click aims at a place. Once the computer's empires have moved, HUNK's first unit awaits orders
 # (its name in its colour, 13, on the status line), the game's pointer on the map's centre and the
-# system pointer held still wherever the hand left it. The threat rings go off (with "/"): only
-# the aim and the blinking unit stay on the map. The hand then moves a little, so that the aim
-# stands off the unit, and stays still.
+# system pointer held still wherever the hand left it.
 hunk_awaits() {
   awaiting "$1" &&
     convert "$work/$1.png[200x16+0+352]" -format %c histogram:info: | grep -qi '#FF55FF'
@@ -217,17 +249,23 @@ to_hunks_orders() {
   done
   hunk_awaits orders || fail "HUNK's first unit did not come up for orders"
 }
-launch
-to_hunks_orders
-key slash
-xdotool mousemove_relative 30 20
-sleep 1
-two_switches_keep_aim full
-key alt+Return
-settle window 100 still
-two_switches_keep_aim window
-end_with_break "in a unit's orders"
-compositor_lives "in a unit's orders"
+
+# Two Alt+Enters keep the aim: the threat rings go off (with "/"), so that only the aim and the
+# blinking unit stay on the map; the hand moves a little, so that the aim stands off the unit, and
+# stays still.
+aim_kept() {
+  launch
+  to_hunks_orders
+  key slash
+  xdotool mousemove_relative 30 20
+  sleep 1
+  two_switches_keep_aim full
+  key alt+Return
+  settle window 100 still
+  two_switches_keep_aim window
+  end_with_break "in a unit's orders"
+  compositor_lives "in a unit's orders"
+}
 
 # The first trip to the command bar, in full screen: the click in the hand-out, at the map's top
 # left, holds the system pointer there, out of sight. From the steering point, where each take-up
@@ -235,18 +273,19 @@ compositor_lives "in a unit's orders"
 # 533,479), and the game shows the system pointer, which the compositor held over the map: a
 # click with a still hand must then be an order on the map, leaving the map on the screen, not
 # the instructions.
-launch
-xdotool mousemove 300 60
-to_hunks_orders
-xdotool mousemove_relative 320 480
-sleep 1.5
-xdotool click 1
-sleep 2
-page_shown full after_trip
-shows_map after_trip || fail "a click with a still hand over the map, on a first trip to the bar, \
-acted on the bar: the instructions opened"
-end_with_break "after a first trip to the bar"
-compositor_lives "after a first trip to the bar"
+first_trip() {
+  launch
+  to_hunks_orders full 93 40
+  xdotool mousemove_relative 320 480
+  sleep 1.5
+  xdotool click 1
+  sleep 2
+  page_shown full after_trip
+  shows_map after_trip || fail "a click with a still hand over the map, on a first trip to the \
+bar, acted on the bar: the instructions opened"
+  end_with_break "after a first trip to the bar"
+  compositor_lives "after a first trip to the bar"
+}
 
 # The X pointer moves by ($1, $2) in $3 steps, then rests a second.
 glide() {
@@ -267,48 +306,41 @@ glide() {
 # screen's column of Instructions, and down onto that button (page 533,470), moving a step at a
 # time as a hand does: the pointer must come in where the hand brings it and follow it there, so
 # that a click opens the instructions, never act where the pointer came in.
-launch
-key alt+Return
-settle window
-picture_in_window settled || fail "$why"
-to_hunks_orders window 265 250
-read -r instructions_x _ <<<"$(screen_point 533 470)"
-glide 0 -500 10
-glide 0 450 10
-glide -"$screen_w" 0 20
-glide "$instructions_x" 0 16
-glide 0 $((220 * pic_h / 480)) 11
-xdotool click 1
-sleep 2
-page_shown window after_return
-shows_map after_return && fail "a click on Instructions, once the hand had left the window and \
-come back, acted elsewhere: the map stayed"
-end_with_break "after the hand left the window and came back"
-compositor_lives "after the hand left the window and came back"
-picture_in_full_screen "$screen_w" "$screen_h"
-
-# A TERM ends it as a close, with status 0: SDL makes it a quit, the same event by which its
-# Wayland driver tells of a broken connection.
-launch
-end_process "$game"
-game=""
-[ "$ended_status" = 0 ] || fail "a TERM ended the game with status $ended_status"
-compositor_lives "a TERM at the instructions"
-
-# The compositor goes: the game must be gone within five seconds of its end, as a lost display.
-# The second time the test game plays.
-compositor_goes() {
-  end_process "$weston"
-  weston=""
-  for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game" 2>/dev/null && fail "$1: the game was still there 5 s after the compositor went"
-  ended_with 1 "the display was lost" "$1"
+hand_comes_back() {
+  local instructions_x
+  launch
+  key alt+Return
+  settle window
+  picture_in_window settled || fail "$why"
+  to_hunks_orders window 265 250
+  read -r instructions_x _ <<<"$(screen_point 533 470)"
+  glide 0 -500 10
+  glide 0 450 10
+  glide -"$screen_w" 0 20
+  glide "$instructions_x" 0 16
+  glide 0 $((220 * pic_h / 480)) 11
+  xdotool click 1
+  sleep 2
+  page_shown window after_return
+  shows_map after_return && fail "a click on Instructions, once the hand had left the window and \
+came back, acted elsewhere: the map stayed"
+  end_with_break "after the hand left the window and came back"
+  compositor_lives "after the hand left the window and came back"
 }
-launch
-compositor_goes "at the instructions"
-start_compositor || fail "the compositor did not start again"
-launch
-start_test_game
-test_game_plays || fail "in the test game: $why"
-compositor_goes "in the test game"
-echo "wayland test passed"
+
+# One run, NAME (the function that plays it) and its place: on a display and a compositor of its
+# own, which go with whatever else it started as it ends, at a failure too.
+wayland_run() {
+  local name=$1 game="" weston="" xvfb=""
+  trap 'end_processes_below "$BASHPID"' EXIT
+  # The run's compositor listens on a socket of its own.
+  socket=$name
+  start_display "${screen_w}x$screen_h" "" "$2" ||
+    fail "no virtual display could be started: $display_failure"
+  start_compositor || fail "the compositor did not start"
+  "$name"
+  passed
+}
+runs=(at_the_instructions aim_kept first_trip hand_comes_back)
+run_side_by_side wayland_run || exit 1
+echo "wayland test passed: ${#runs[@]} runs"
