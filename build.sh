@@ -21,8 +21,17 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+  # Where sudo is missing or fails (refused, or no password given), the player installs them.
+  as_root="run as root: apt-get install ${missing[*]}"
+  if [ -n "$sudo" ] && ! command -v sudo >/dev/null; then
+    echo "sudo is missing: $as_root" >&2
+    exit 1
+  fi
+  if ! { $sudo apt-get update && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y \
+    --no-install-recommends "${missing[@]}"; }; then
+    [ -z "$sudo" ] || echo "sudo could not install the missing packages: $as_root" >&2
+    exit 1
+  fi
 fi
 
 jobs=$(nproc)

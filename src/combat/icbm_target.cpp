@@ -1,6 +1,4 @@
 // The ICBM's launch: the player's click on the target, and the course it fixes.
-#include <cstdint>
-
 #include "combat/distance.h"
 #include "combat/missiles.h"
 #include "display/acting_unit_redraw.h"
@@ -9,7 +7,6 @@
 #include "display/status_lines.h"
 #include "platform/device.h"
 #include "platform/events.h"
-#include "platform/timing.h"
 #include "state/game_delay.h"
 #include "state/game_state.h"
 #include "turn/pointer.h"
@@ -20,7 +17,6 @@ void choose_icbm_target() {
   for (;;) {
     platform::handle_pending_events();
     platform::device().waiting("the missile's target");
-    const uint64_t seen = platform::player_input_count();
     redraw_acting_unit();
     show_unit_status();
     show_order_prompts();
@@ -32,7 +28,7 @@ void choose_icbm_target() {
     // pass the screen never showed, drawn again for the wait.
     if (pause_is_empty(message_hold_units(kLaunchPrompt))) {
       message_code = kLaunchPrompt;
-      show_prompt([&] { platform::nap_serving_frames(platform::kPlayerNap, seen); });
+      show_prompt([] { nap_for_the_player(); });
     }
   }
   play_shields_2();

@@ -1,7 +1,6 @@
 // Guard orders: a unit that holds its place, and the activation that releases guarded units.
 #include "logistics/guard.h"
 
-#include <cstdint>
 #include <functional>
 
 #include "combat/distance.h"
@@ -15,7 +14,6 @@
 #include "platform/events.h"
 #include "platform/graphics_macro.h"
 #include "platform/numeric.h"
-#include "platform/timing.h"
 #include "state/game_delay.h"
 #include "state/game_state.h"
 #include "turn/pointer.h"
@@ -80,14 +78,15 @@ void find_guarded_near_pointer() {
 // The picked unit's plain symbol blinks on page 0: once in black, then in its empire's dark
 // shade, the colour the map gives guarded units (a pixel keeps the colour's low eight bits). A
 // game speed that leaves the blink no time waits for the player in its black half, so that the
-// picture the player is waited with marks the unit a click takes off guard.
-void blink_picked_unit(uint64_t seen) {
+// picture the player is waited with marks the unit a click takes off guard; a click read
+// already has nothing to wait for.
+void blink_picked_unit(bool clicked) {
   platform::plot_pixel(sel_x, sel_y, 0);
   platform::draw_graphics_macro("TA0" + kind_shape(sel_kind, 0));
-  if (pause_is_empty(kBlink))
-    platform::nap_serving_frames(platform::kPlayerNap, seen);
-  else
+  if (!pause_is_empty(kBlink))
     wait_delay_units(kBlink);
+  else if (!clicked)
+    nap_for_the_player();
   platform::plot_pixel(sel_x, sel_y, static_cast<double>(platform::to_integer(draw_color - 8)));
   platform::draw_graphics_macro(kind_shape(sel_kind, 0));
   wait_delay_units(kBlink);
@@ -130,7 +129,6 @@ void activate_guarded() {
   for (;;) {
     platform::handle_pending_events();
     platform::device().waiting("the guard activation");
-    const uint64_t seen = platform::player_input_count();
     // Where the prompt's flash has length it opens the pass, and its pauses and the blink's pace
     // the passes. Where it has none, the view reset would take the prompts away before the
     // screen showed them: they come after it instead, held through the pass's wait.
@@ -150,9 +148,9 @@ void activate_guarded() {
     // speed that leaves it empty turns into a nap for the player.
     const auto pass_wait = [&] {
       if (picked)
-        blink_picked_unit(seen);
+        blink_picked_unit(clicked);
       else if (!prompt_flashes)
-        platform::nap_serving_frames(platform::kPlayerNap, seen);
+        nap_for_the_player();
     };
     if (prompt_flashes)
       pass_wait();

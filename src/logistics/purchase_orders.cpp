@@ -17,7 +17,6 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/numeric.h"
-#include "platform/timing.h"
 #include "state/game_delay.h"
 #include "state/game_state.h"
 #include "turn/command_bar.h"
@@ -65,7 +64,6 @@ void choose_order_kind() {
     platform::handle_pending_events();
     // A computer empire's army order comes at once: only a human's pass waits for the player.
     if (!is_computer_empire(acting_empire)) platform::device().waiting("the purchase order");
-    const uint64_t seen = platform::player_input_count();
     bool chosen = false;
     const auto read_bar = [&] {
       run_command_bar();
@@ -80,8 +78,7 @@ void choose_order_kind() {
       show_prompt([&] {
         read_bar();
         blink_order_symbol();
-        if (!chosen && pause_is_empty(kBlink))
-          platform::nap_serving_frames(platform::kPlayerNap, seen);
+        if (!chosen && pause_is_empty(kBlink)) nap_for_the_player();
       });
     } else {
       read_bar();
@@ -180,7 +177,6 @@ void select_po_city() {
     for (;;) {
       platform::handle_pending_events();
       platform::device().waiting("the purchase-ordering mode");
-      const uint64_t seen = platform::player_input_count();
       if (sel_index == -1) {
         message_code = 2.33f;
         show_message();
@@ -194,7 +190,7 @@ void select_po_city() {
       if (own_city_seen == -1) return;
       if (!(sel_dist == kPickReach || sel_index == -1)) break;
       // Nothing within reach: wait for the player before the prompts come round again.
-      platform::nap_serving_frames(platform::kPlayerNap, seen);
+      nap_for_the_player();
     }
     mark_picked_city();
     if (mouse_left != 0) {

@@ -6,7 +6,6 @@
 #include "platform/device.h"
 #include "platform/format.h"
 #include "platform/keyboard.h"
-#include "platform/timing.h"
 #include "platform/tones.h"
 #include "state/game_state.h"
 #include "turn/pointer.h"
@@ -35,11 +34,10 @@ bool tank_full() {
 template <class Answered>
 void poll_until(Answered answered) {
   for (;;) {
-    const uint64_t seen = platform::player_input_count();
     poll_pointer();
     if (answered()) return;
     platform::device().waiting("the fuel transfer's answer");
-    platform::nap_serving_frames(kAnswerNap, seen);
+    nap_for_the_player(kAnswerNap);
   }
 }
 

@@ -9,7 +9,6 @@
 #include "platform/draw.h"
 #include "platform/events.h"
 #include "platform/numeric.h"
-#include "platform/timing.h"
 #include "platform/tones.h"
 #include "setup/new_game.h"
 #include "state/game_delay.h"
@@ -75,12 +74,11 @@ bool serve_empire() {
   for (;;) {
     platform::handle_pending_events();
     platform::device().waiting("city hand-out");
-    const uint64_t seen = platform::player_input_count();
     switch (run_pass()) {
       case PassEnd::Unchanged:
         // The ring follows the pointer and the name the city under it: a pass draws what the
         // last did until the player moves, so the game sleeps until then.
-        platform::nap_serving_frames(platform::kPlayerNap, seen);
+        nap_for_the_player();
         break;
       case PassEnd::Redraw:
         // A click that came in whole while the game slept wakes no nap of its own: the city's

@@ -8,7 +8,6 @@
 #include "platform/device.h"
 #include "platform/events.h"
 #include "platform/numeric.h"
-#include "platform/timing.h"
 #include "state/combat_state.h"
 #include "state/display_state.h"
 #include "state/empires.h"
@@ -26,7 +25,7 @@ using platform::Real;
 // A pass that neither pauses nor returns leaves the picture as the next would draw it: the game
 // sleeps until the player moves the pointer, clicks or presses a key after the read it drew.
 void between_passes() {
-  platform::nap_serving_frames(platform::kPlayerNap, input_seen_by_last_read());
+  nap_for_the_player();
 }
 
 // The bar's passes; the first takes the mouse as the caller's read left it when `read_made`.
@@ -48,6 +47,9 @@ void run_passes(bool read_made) {
     mouse_left = 0;
     mouse_right = 0;
     if (mouse_y < kBarLeftAbove) {
+      // A read that stopped short of the queue's end with no press in it may have left the
+      // pointer back on the bar: the player's bar reads on before it lets the pointer go.
+      if (!is_computer_empire(acting_empire) && last_read_fell_behind()) continue;
       // A computer empire answers at once, wherever the human's pointer happens to be: a city
       // it has just captured must not wait for someone to bring the pointer down to the bar.
       if (is_computer_empire(acting_empire)) {

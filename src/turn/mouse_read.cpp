@@ -21,6 +21,8 @@ uint64_t g_input_seen_by_read = 0;
 constexpr uint64_t kInputLeftUnread = ~uint64_t{0};
 // Whether the last read found the queue empty before its 100 steps were up.
 bool g_read_reached_queue_end = false;
+// Whether it stopped short of the queue's end with both buttons up all through its records.
+bool g_read_fell_behind = false;
 
 bool down(int button) {
   return platform::read_mouse_button(button) != 0;
@@ -61,6 +63,8 @@ void read_mouse() {
   // Records left unread are input this read has not taken: a wait on what it found must not
   // nap as if the player had done nothing since.
   if (!g_read_reached_queue_end) g_input_seen_by_read = kInputLeftUnread;
+  g_read_fell_behind = !g_read_reached_queue_end && mouse_left == 0 && mouse_right == 0 &&
+                       !left_pressed && !right_pressed;
   quick_left = left_pressed && mouse_left == 0 ? 1 : 0;
   quick_right = right_pressed && mouse_right == 0 ? 1 : 0;
   if (left_pressed) mouse_left = 1;
@@ -82,8 +86,12 @@ bool last_read_reached_queue_end() {
   return g_read_reached_queue_end;
 }
 
-uint64_t input_seen_by_last_read() {
-  return g_input_seen_by_read;
+bool last_read_fell_behind() {
+  return g_read_fell_behind;
+}
+
+void nap_for_the_player(double seconds) {
+  platform::nap_serving_frames(seconds, g_input_seen_by_read);
 }
 
 void read_mouse_to_queue_end() {
@@ -98,7 +106,7 @@ void take_input_made_before_the_wait() {
     read_mouse_to_queue_end();
     if (platform::read_mouse_button(1) == 0) break;
     platform::device().waiting("the left button's release before the wait");
-    platform::nap_serving_frames(platform::kPlayerNap, input_seen_by_last_read());
+    nap_for_the_player();
   }
   mouse_left = 0;
   mouse_right = 0;

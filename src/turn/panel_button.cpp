@@ -1,6 +1,4 @@
 // The command-bar buttons pressed in the order loop, and the mouse settled after them.
-#include <cstdint>
-
 #include "display/instructions.h"
 #include "display/sounds.h"
 #include "logistics/guard.h"
@@ -9,7 +7,6 @@
 #include "movement/fuel.h"
 #include "platform/device.h"
 #include "platform/events.h"
-#include "platform/timing.h"
 #include "state/game_delay.h"
 #include "state/game_state.h"
 #include "turn/order_loop.h"
@@ -25,12 +22,11 @@ namespace {
 void wait_until_buttons_up() {
   for (;;) {
     platform::handle_pending_events();
-    const uint64_t seen = platform::player_input_count();
     read_mouse();
     if (!(mouse_left > 0 || mouse_right > 0)) return;
     if (release_already_read()) continue;
     platform::device().waiting("the mouse buttons' release");
-    platform::nap_serving_frames(platform::kPlayerNap, seen);
+    nap_for_the_player();
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/timing.h"
+
 namespace game {
 
 // Takes up to 100 queued mouse records (always 100 steps; with none left the newest record is
@@ -19,10 +21,14 @@ bool release_already_read();
 // True when the last read took every record queued by then; false when its 100 steps were up
 // with records still unread, which only the next read sees.
 bool last_read_reached_queue_end();
-// The player's input count (platform::player_input_count) as the last read began: a wait that
-// drew what that read found naps until input it has not taken. Where the read left records
-// unread, no count matches it, and such a nap ends at once.
-uint64_t input_seen_by_last_read();
+// True when the last read stopped short of the queue's end with no button down or pressed in
+// its records: it found where the pointer was, not where it is, and nothing to answer. A wait
+// reads on before it goes by that pointer, draws by it or waits.
+bool last_read_fell_behind();
+// The nap of every wait that reads the mouse, up to `seconds`: until input that the last read
+// has not taken (at once where that read left records unread), a close, or a changed picture to
+// present. Records queued while nothing read the mouse thus never hold a wait a nap apiece.
+void nap_for_the_player(double seconds = platform::kPlayerNap);
 // Reads until a read has taken every record queued by then: what the player did before now,
 // however many pointer motions it queued, is read and done with. The wheel's notches count as in
 // any read; the last read's presses stand as it reports them.

@@ -7,7 +7,6 @@
 #include "platform/events.h"
 #include "platform/mouse.h"
 #include "platform/numeric.h"
-#include "platform/timing.h"
 #include "state/input_state.h"
 #include "turn/command_bar.h"
 #include "turn/pointer.h"
@@ -82,12 +81,16 @@ void poll_pointer() {
       mouse_left = 1;
       break;
     }
+    // Records queued while nothing read the mouse wait ahead of where the pointer is now: the
+    // poll reads on through them before its caller aims, draws or waits by the pointer. A press
+    // among them stops it there, for the caller to answer.
+    if (in_bar == 0 && last_read_fell_behind()) continue;
     if (mouse_left != 1) break;
     button_held = 1;
     // A click quicker than the read: its release is in already.
     if (quick_left == 1) continue;
     platform::device().waiting("the left button's release");
-    platform::nap_serving_frames(platform::kPlayerNap, input_seen_by_last_read());
+    nap_for_the_player();
   }
   steer_from_pointer();
 }

@@ -7,7 +7,6 @@
 #include "movement/carrying.h"
 #include "platform/device.h"
 #include "platform/keyboard.h"
-#include "platform/timing.h"
 #include "state/combat_state.h"
 #include "state/display_state.h"
 #include "state/input_state.h"
@@ -35,7 +34,6 @@ void wait_for_buttons_up() {
   // reports a left click once it is released; a right press whose release is in already, like a
   // quick click, leaves nothing to wait for: the next poll finds both buttons up.
   for (;;) {
-    const uint64_t seen = platform::player_input_count();
     poll_pointer();
     // Every record queued before the orders begin is the wait's. A read takes at most 100, and
     // a pointer moved about during the last unit's step queues more than that: a click made
@@ -46,7 +44,7 @@ void wait_for_buttons_up() {
     }
     if (mouse_right == 0 || quick_right == 1) continue;
     platform::device().waiting("the mouse buttons' release");
-    platform::nap_serving_frames(platform::kPlayerNap, seen);
+    nap_for_the_player();
   }
 }
 

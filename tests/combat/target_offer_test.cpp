@@ -119,6 +119,40 @@ TEST_F(TargetOfferTest, AClickQueuedBeforeTheOfferAnswersNoRow) {
   }
 }
 
+// Records the hand queued while nothing read the mouse, as in a pause at the prompt, wait ahead
+// of the player's answer: it is taken as soon as the reads reach it, not one showing of the
+// prompt for every hundred records.
+TEST_F(TargetOfferTest, AnAnswerBehindManyRecordsQueuedAtThePromptIsTakenWithinASecond) {
+  for (const float delay : {0.0f, 1.0f}) {
+    for (const int records : {500, 2000}) {
+      SCOPED_TRACE(testing::Message() << records << " records at delay " << delay);
+      delay_unit = delay;
+      place(2, kind::ship, 3, 105, 100);
+      set_targets({{2, kind::ship, 3}, {3, kind::sub, 10}});
+      double queued_at = -1, answered_at = -1;
+      at_prompt_once([] { return victim_kind == kind::ship; },
+                     [&] {
+                       queued_at = device.now();
+                       for (int i = 0; i < records; ++i)
+                         platform::queue_mouse_motion(400 + i % 100, 150 + i / 100 % 20, 0, 0);
+                       // A quick right click passes the ship's row.
+                       platform::queue_mouse_button(platform::kMouseRight, true, 400, 150);
+                       platform::queue_mouse_button(platform::kMouseRight, false, 400, 150);
+                     });
+      at_prompt_once([] { return victim_kind == kind::sub; },
+                     [&] {
+                       answered_at = device.now();
+                       device.mouse_button_at(device.now() + 0.01, 2, true);
+                       device.mouse_button_at(device.now() + 0.01, 2, false);
+                     });
+      choose_targets();
+      EXPECT_GE(answered_at, 0);
+      EXPECT_LT(answered_at - queued_at, 1.0);
+      EXPECT_TRUE(on_map(2, kind::ship, 3));
+    }
+  }
+}
+
 // After a capture's order the offer goes on at once where the kind button is still down as the
 // game takes the order in; a button let go by then leaves it waiting while the pointer rests on
 // the bar.

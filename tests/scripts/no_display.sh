@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # The real game started where no display can be opened (DISPLAY unset, as from a remote shell;
-# DISPLAY naming another machine's display, a server that is not running (alone, or beside a
-# WAYLAND_DISPLAY that names no socket), one that refuses the game, a screen the server does not
-# have, or no display the X library can read; SDL's Wayland driver, asked for or the one SDL would
-# pick, with no compositor where the client library looks)
+# DISPLAY naming a display over TCP where nothing listens, a host that is not there, a server of
+# this machine that is not running (alone, or beside a WAYLAND_DISPLAY that names no socket), one
+# that refuses the game, a screen the server does not have, or no display the X library can read;
+# SDL's Wayland driver, asked for or the one SDL would pick, with no compositor where the client
+# library looks)
 # ends at once with status 1 and one line of its own on standard error, the last, that says why,
 # and never a false why, instead of running unseen; a display that takes the connection and never
 # answers leaves the game to a TERM or Ctrl+C at once; where SDL's dummy driver is asked for by
 # name (the window tests do), it opens on it.
 #   bash no_display.sh EXECUTABLE SOURCE_DIR
 # Its servers, one after the other, take the first free number from DISPLAY_NUMBER=N on (0 where
-# it is unset); the display with no server takes a free number some hundreds above. Where a tool
-# for the servers is missing it runs what it can and ends with status 77 (skipped).
+# it is unset); the displays with no server, of this machine and over TCP, take a free number some
+# hundreds above. Every game it starts looks for a compositor in an empty folder of its own, so
+# that none opens on the desktop's. Where a tool for the servers is missing it runs what it can
+# and ends with status 77 (skipped).
 set -uo pipefail
 exe=$(readlink -f "$1")
 
@@ -20,6 +23,12 @@ work=$(mktemp -d)
 . "$(dirname "$0")/lib/virtual_display.bash"
 xvfb=""
 game=""
+# Where DISPLAY is unset or names no display the game can use, SDL goes on to its Wayland driver,
+# which finds a desktop's compositor at XDG_RUNTIME_DIR's wayland-0 (WAYLAND_DISPLAY unset) and
+# opens the game there: the game looks in a folder of the script's own, where none listens.
+runtime="$work/runtime"
+mkdir -m 0700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime
 cleanup() {
   end_processes_below "$BASHPID"
   rm -rf "$work"
@@ -67,12 +76,36 @@ ended_saying() {
   fi
 }
 
+# Whether something of this machine listens on TCP port 6000 + $1, where an X server, or ssh's
+# forward of another machine's, takes connections to the display number $1 over the network.
+listens_on_tcp() {
+  local port
+  port=$(printf ':%04X' $((6000 + $1)))
+  cat /proc/net/tcp /proc/net/tcp6 2>/dev/null |
+    awk -v port="$port" '$4 == "0A" && substr($2, length($2) - 4) == port { found = 1 }
+      END { exit !found }'
+}
+
+# A display number that nothing of this machine holds or listens at over TCP, some hundreds above
+# the numbers that the tests' servers take, from DISPLAY_NUMBER where it is set, else from 0: the
+# other build's tests, which may run beside this one, start servers there meanwhile; ssh forwards
+# displays from 10 on.
+unused_display_number() {
+  local number=$((${DISPLAY_NUMBER:-0} + 300 + $$ % 600))
+  while :; do
+    number=$(free_display_number "$number")
+    listens_on_tcp "$number" || break
+    number=$((number + 1))
+  done
+  echo "$number"
+}
+
 run_game -u DISPLAY
 ended_saying "DISPLAY unset" "cannot start the display: DISPLAY is not set"
 
-# Another machine's display (ssh forwards one over a port of its own), or a host that is not
-# there: whether a server answered cannot be told from here.
-for display in localhost:10.0 host.invalid:0; do
+# A display over TCP where nothing listens (as another machine's, which ssh forwards over a port
+# of its own), or a host that is not there: whether a server answered cannot be told from here.
+for display in "localhost:$(unused_display_number)" host.invalid:0; do
   run_game DISPLAY="$display"
   ended_saying "DISPLAY=$display" "cannot start the display: DISPLAY=$display could not be opened \
 (no window system there, or it refused the connection)"
@@ -82,28 +115,21 @@ done
 # library tried (WAYLAND_DISPLAY, wayland-0 where it is not set, in XDG_RUNTIME_DIR unless it is
 # a path), or the folder it needed. Where no driver is asked for and DISPLAY is not set, SDL would
 # have used Wayland.
-runtime="$work/runtime"
-mkdir -m 0700 "$runtime"
 run_game -u XDG_RUNTIME_DIR SDL_VIDEODRIVER=wayland
 ended_saying "SDL_VIDEODRIVER=wayland, XDG_RUNTIME_DIR unset" \
   "cannot start the display: XDG_RUNTIME_DIR is not set"
-run_game XDG_RUNTIME_DIR="$runtime" SDL_VIDEODRIVER=wayland
+run_game SDL_VIDEODRIVER=wayland
 ended_saying "SDL_VIDEODRIVER=wayland, WAYLAND_DISPLAY unset" \
   "cannot start the display: no compositor answered at $runtime/wayland-0"
-run_game XDG_RUNTIME_DIR="$runtime" SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=no-socket
+run_game SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=no-socket
 ended_saying "SDL_VIDEODRIVER=wayland, WAYLAND_DISPLAY naming no socket" \
   "cannot start the display: no compositor answered at $runtime/no-socket"
 run_game -u XDG_RUNTIME_DIR SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY="$runtime/nothing"
 ended_saying "SDL_VIDEODRIVER=wayland, an absolute WAYLAND_DISPLAY to nothing" \
   "cannot start the display: no compositor answered at $runtime/nothing"
-run_game -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=no-socket
+run_game -u DISPLAY WAYLAND_DISPLAY=no-socket
 ended_saying "no driver asked for, DISPLAY unset, WAYLAND_DISPLAY naming no socket" \
   "cannot start the display: no compositor answered at $runtime/no-socket"
-
-# A display number that nothing of this machine holds, some hundreds above the numbers that the
-# tests' servers take, from DISPLAY_NUMBER where it is set, else from 0: the other build's tests,
-# which may run beside this one, start servers there meanwhile.
-unused_display_number() { free_display_number $((${DISPLAY_NUMBER:-0} + 300 + $$ % 600)); }
 
 # A display of this machine that no server holds, alone and beside a WAYLAND_DISPLAY that names
 # no socket (in the test's own folder) with no driver asked for: where DISPLAY is set SDL tries X
@@ -112,7 +138,7 @@ display_without_server() {
   local wayland
   for wayland in "" "WAYLAND_DISPLAY=no-socket"; do
     # shellcheck disable=SC2086
-    run_game DISPLAY=":$1" ${wayland:+XDG_RUNTIME_DIR=$runtime $wayland}
+    run_game DISPLAY=":$1" $wayland
     ended_saying "DISPLAY=:$1, no server${wayland:+, $wayland}" \
       "cannot start the display: no window system answered at DISPLAY=:$1"
   done

@@ -5,9 +5,11 @@
 # status 0 on Break and on a TERM; in a unit's orders, where the game cannot move the system
 # pointer, two Alt+Enters in a row with a still hand leave the aim where it was, from full screen
 # and from a window, and a click with a still hand once the hand has taken the game's pointer onto
-# the command bar, where the system pointer does not show, is an order on the map; the compositor
-# outlives every game; when the compositor goes, at the instructions and while the test game
-# plays, the game ends within seconds as a lost display, status 1 and its line.
+# the command bar, where the system pointer does not show, is an order on the map, and in a
+# window, after that first trip, the hand out of the window and back brings the pointer onto the
+# button it goes to; the compositor outlives every game; when the compositor goes, at the
+# instructions and while the test game plays, the game ends within seconds as a lost display,
+# status 1 and its line.
 #   bash wayland.sh EXECUTABLE SOURCE_DIR
 set -uo pipefail
 exe=$(readlink -f "$1")
@@ -78,12 +80,16 @@ full_screen_picture() {
     fail "$2: the screen beside the picture is not black"
   page_of settled "$1"
 }
-# In a window, the page as the window shows it.
-window_picture() {
+# In a window, the page as the window shows it, into $1.png; window_picture also checks that the
+# window shows the page's last text row.
+window_page() {
   # The picture's place in full screen stays as it was.
   local pic_x pic_y pic_w pic_h
   picture_in_window settled || fail "$why"
   convert "$work/settled.png" -crop "640x480+$pic_x+$pic_y" +repage "$work/$1.png"
+}
+window_picture() {
+  window_page "$1"
   [ "$(convert "$work/$1.png[640x16+0+464]" -format '%k' info:)" -gt 1 ] ||
     fail "the window shows no last text row"
 }
@@ -180,16 +186,33 @@ hunk_awaits() {
   awaiting "$1" &&
     convert "$work/$1.png[200x16+0+352]" -format %c histogram:info: | grep -qi '#FF55FF'
 }
-# In full screen, from a click in the hand-out where the pointer stands to HUNK's first unit
-# awaiting orders.
+# In full screen ($1 full, the default) or in a window ($1 window), from a click in the hand-out
+# to HUNK's first unit awaiting orders: where the pointer stands, or on the page point ($2, $3),
+# where the pointer first crosses the whole screen (weston's X backend moves the compositor's
+# pointer by the X pointer's motions, not onto its place: from there the two move as one).
 to_hunks_orders() {
+  local x y
   to_the_hand_out
+  if [ -n "${2:-}" ]; then
+    xdotool mousemove 0 0
+    sleep 0.3
+    xdotool mousemove $((screen_w - 1)) $((screen_h - 1))
+    sleep 0.3
+    read -r x y <<<"$(screen_point "$2" "$3")"
+    xdotool mousemove "$x" "$y"
+    sleep 0.3
+  fi
   xdotool click 1
   sleep 0.5
   key Return
   for _ in $(seq 300); do
     sleep 0.2
-    page_shown full orders
+    # The hand-out's panel shows no last text row.
+    if [ "${1:-full}" = full ]; then
+      page_shown full orders
+    else
+      screen settled && window_page orders
+    fi
     hunk_awaits orders && break
   done
   hunk_awaits orders || fail "HUNK's first unit did not come up for orders"
@@ -224,6 +247,45 @@ shows_map after_trip || fail "a click with a still hand over the map, on a first
 acted on the bar: the instructions opened"
 end_with_break "after a first trip to the bar"
 compositor_lives "after a first trip to the bar"
+
+# The X pointer moves by ($1, $2) in $3 steps, then rests a second.
+glide() {
+  local i
+  for i in $(seq "$3"); do
+    xdotool mousemove_relative -- $((i * $1 / $3 - (i - 1) * $1 / $3)) \
+      $((i * $2 / $3 - (i - 1) * $2 / $3))
+    sleep 0.05
+  done
+  sleep 1
+}
+
+# The hand out of the window and back, in a window: the click in the hand-out, at page (265,250),
+# holds the system pointer there. The hand goes up, to the screen's top, and down onto the bar
+# (the game's pointer from the page's top row to row 450): the first trip ends over the map, where
+# the pointer shows and hides again, no longer held. The hand then goes out of the window to the
+# left, to the screen's edge, where the compositor's pointer comes too, and back in, to the
+# screen's column of Instructions, and down onto that button (page 533,470), moving a step at a
+# time as a hand does: the pointer must come in where the hand brings it and follow it there, so
+# that a click opens the instructions, never act where the pointer came in.
+launch
+key alt+Return
+settle window
+picture_in_window settled || fail "$why"
+to_hunks_orders window 265 250
+read -r instructions_x _ <<<"$(screen_point 533 470)"
+glide 0 -500 10
+glide 0 450 10
+glide -"$screen_w" 0 20
+glide "$instructions_x" 0 16
+glide 0 $((220 * pic_h / 480)) 11
+xdotool click 1
+sleep 2
+page_shown window after_return
+shows_map after_return && fail "a click on Instructions, once the hand had left the window and \
+come back, acted elsewhere: the map stayed"
+end_with_break "after the hand left the window and came back"
+compositor_lives "after the hand left the window and came back"
+picture_in_full_screen "$screen_w" "$screen_h"
 
 # A TERM ends it as a close, with status 0: SDL makes it a quit, the same event by which its
 # Wayland driver tells of a broken connection.

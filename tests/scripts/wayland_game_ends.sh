@@ -7,7 +7,8 @@
 # desktop, must live on.
 #   bash wayland_game_ends.sh EXECUTABLE SOURCE_DIR
 # The runs go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N
-# gives the displays :N, :N+1 and so on instead of :0, :1 and so on.
+# gives the displays :N, :N+1 and so on instead of :0, :1 and so on. Where env cannot start the
+# game with Ctrl+C at its default, the other runs still go and it ends with status 77 (skipped).
 set -uo pipefail
 exe=$(readlink -f "$1")
 
@@ -103,9 +104,19 @@ game_end_run() {
 
 runs=()
 ways=(break TERM)
-env --default-signal=INT true 2>/dev/null && ways+=(INT)
+ctrl_c=""
+if env --default-signal=INT true 2>/dev/null; then
+  ways+=(INT)
+  ctrl_c=1
+else
+  echo "skipped: the Ctrl+C runs: env cannot start the game with Ctrl+C at its default"
+fi
 for mode in full window; do
   for way in "${ways[@]}"; do runs+=("${way}_$mode $way $mode"); done
 done
 run_side_by_side game_end_run || exit 1
+if [ -z "$ctrl_c" ]; then
+  echo "wayland game ends test: the ${#runs[@]} other runs passed; the Ctrl+C runs were skipped"
+  exit 77
+fi
 echo "wayland game ends test passed: ${#runs[@]} runs"

@@ -633,9 +633,12 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
             // A Wayland compositor tells where its pointer, held still, lies on the window it
             // enters (after a change of mode, say), with a motion of its own that follows: no
             // hand moved. SDL goes back onto the game's pointer, and the motion is passed over.
+            // A pointer hidden but not held (shown and hidden again since its hold) comes in
+            // where the hand brings it, and the game's pointer follows it from there: held at
+            // that edge, it would show there at the bar, whatever the hand did after.
             if (wayland != nullptr) {
               system_pointer = pointer_on_page();
-              if (holds_pointer()) put_pointer_on(game_pointer());
+              if (hold_asked && holds_pointer()) put_pointer_on(game_pointer());
             }
             break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -45,16 +45,19 @@ shows_background() {
 # pixel: the window with its frame is the largest part of the screen that is not background (the
 # compositor's pointer may stand apart from it), wherever the compositor put it, and the frame (a
 # shadow on every side, a title bar above) leaves the picture as far from its bottom as from its
-# sides. Sets pic_x, pic_y, pic_w and pic_h; false, with the reason in `why`, where that part is
-# too small for the page.
+# sides. The compositor may put the window at the screen's top, its title bar above the screen:
+# there the part starts at the screen's first row. Sets pic_x, pic_y, pic_w and pic_h; false, with
+# the reason in `why`, where that part is too small for the page.
 picture_in_window() {
-  local box fw fh fx fy margin
+  local box fw fh fx fy margin above
   box=$(convert "$work/$1.png" -fill white +opaque "$background" -fill black -opaque "$background" \
     -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
     awk '/srgb\(255,255,255\)/ && $4 > area { area = $4; box = $2 } END { print box }')
   IFS='x+' read -r fw fh fx fy <<<"$box"
   margin=$(((${fw:-0} - 640) / 2))
-  if [ "$margin" -lt 0 ] || [ "${fh:-0}" -lt $((480 + 2 * margin)) ]; then
+  above=$margin
+  [ "${fy:-0}" = 0 ] && above=0
+  if [ "$margin" -lt 0 ] || [ "${fh:-0}" -lt $((480 + margin + above)) ]; then
     why="the window with its frame is ${fw:-0}x${fh:-0}, too small for the page"
     return 1
   fi
