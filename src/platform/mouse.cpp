@@ -256,9 +256,11 @@ void move_mouse_pointer(Real x, Real y) {
       cut(static_cast<int>(std::clamp<int64_t>(to_integer(x), -1, kScreenWidth)), kScreenWidth);
   const int py =
       cut(static_cast<int>(std::clamp<int64_t>(to_integer(y), -1, kScreenHeight)), kScreenHeight);
+  // The device is asked first: what it takes from then on until it has moved the pointer was
+  // made before the move, and never takes the game's pointer back to where it was.
+  device().warp_pointer(px, py);
   const MouseEvent before = newest_mouse_event();
   queue_mouse_motion(px, py, px - before.x, py - before.y);
-  device().warp_pointer(px, py);
 }
 
 bool pointer_chosen_by_game() {

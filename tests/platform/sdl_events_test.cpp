@@ -100,6 +100,35 @@ TEST(SdlEvents, KeysTextMouseAndBreakReachTheGame) {
   EXPECT_EQ(y, 20);
 }
 
+// A click let go on the command bar just before the game moves the pointer onto the map, and a
+// motion made then, reach the device after the game's record of the move: they were made before
+// it, so the game's pointer stays where the game put it, with the button let go.
+TEST(SdlEvents, APointerMovedByTheGameStaysThereThroughEventsMadeBeforeTheMove) {
+  std::vector<std::vector<int>> seen;
+  const int status = run_in_window([&](platform::SdlDevice&) {
+    for (int i = 0; i < 5; ++i) {
+      push_button_event(SDL_BUTTON_LEFT, true, 100, 450);
+      platform::delay_seconds(0.05);
+      push_button_event(SDL_BUTTON_LEFT, false, 100, 450);
+      SDL_Event ev{};
+      ev.type = SDL_MOUSEMOTION;
+      ev.motion.x = 110;
+      ev.motion.y = 452;
+      SDL_PushEvent(&ev);
+      platform::move_mouse_pointer(320, 160);
+      platform::delay_seconds(0.1);
+      while (platform::advance_mouse_event()) {
+      }
+      seen.push_back({platform::read_mouse_x(), platform::read_mouse_y(),
+                      platform::read_mouse_button(1)});
+    }
+    push_key_event(SDL_SCANCODE_PAUSE, KMOD_LCTRL);  // Break
+    for (;;) platform::delay_seconds(0.01);
+  });
+  EXPECT_EQ(status, 0);
+  for (const auto& s : seen) EXPECT_EQ(s, (std::vector<int>{320, 160, 0}));
+}
+
 // Alt+Enter switches the window and full screen (twice here, back to the window) and never
 // reaches the game as a key.
 TEST(SdlEvents, AltEnterSwitchesTheScreenModeAndIsNoKey) {

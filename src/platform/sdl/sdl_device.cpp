@@ -112,6 +112,10 @@ SDL_Point game_pointer() {
   return {aim.x, aim.y};
 }
 
+// The mark a warp leaves in SDL's queue, behind every event made before the pointer moved; the
+// presentation's wake-ups carry code 0.
+constexpr Sint32 kWarpMark = 1;
+
 // A pass of 15 ms and 1 ms, slept in one piece: every wake-up costs an idle game CPU time.
 constexpr int kPassMs = 16;
 // Frame passes in a row that found the picture unchanged before the presentation waits.
@@ -157,8 +161,16 @@ struct SdlDevice::Impl {
   // Whether the text of the key just pressed is ours to type (the key gave no key of its own).
   bool text_wanted = false;
   int text_scancode = 0;
-  // The pointer was just moved for the game, which has queued the move already.
-  bool warped = false;
+  // Warps carried out whose marks are still in SDL's queue: the events ahead of a mark were made
+  // before that warp.
+  int warps_in_queue = 0;
+  // Whether an event taken now was made before the game's newest move of the pointer: one asked
+  // for and not yet carried out (the game asks before it queues its record), or carried out with
+  // its mark still to come. A motion made then is dropped, the game having moved on; a button
+  // acts where the game put the pointer, never where the pointer was before.
+  bool behind_warp() const {
+    return warps_in_queue > 0 || (warp_request.load() & 0x80000000u) != 0;
+  }
   // SDL's Wayland driver cannot move the system pointer. A warp made while it is hidden asks the
   // compositor to hold it still, handing on only the hand's motion, until it shows again
   // (`hold_asked`); the compositor holds it once the window has had a press, and lets it go while
@@ -327,7 +339,7 @@ int SdlDevice::run(std::function<void()> game) {
       impl_->wait_for_events();
     else
       std::this_thread::sleep_for(std::chrono::milliseconds(kPassMs));
-    // Requests first: the motions taken after a warp are older than the warp.
+    // Requests first: a warp carried out leaves its mark behind the events made before it.
     impl_->serve_requests();
     impl_->take_events();
     // While it waits for the player the game hands over every changed picture by itself.
@@ -537,7 +549,6 @@ void SdlDevice::Impl::display_changed(SDL_Point pointer) {
 void SdlDevice::Impl::take_events() {
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) take_event(ev);
-  warped = false;
   // After the events: a release waiting among them ends the repeat at the moment it was made,
   // where a repeat made first would type the key once more after it was let go.
   repeat.tick(SDL_GetTicks(), focus);
@@ -553,6 +564,9 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
             leave_for_lost_display(std::strerror(error));
         }
         request_close();
+        break;
+      case SDL_USEREVENT:
+        if (ev.user.code == kWarpMark && warps_in_queue > 0) --warps_in_queue;
         break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
@@ -572,8 +586,8 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
       case SDL_MOUSEMOTION:
         // Outside a hold, SDL's Wayland driver tells the compositor's own place of the pointer.
         if (wayland != nullptr && !held()) system_pointer = {ev.motion.x, ev.motion.y};
-        // Motions waiting behind a warp were made before it: the game has moved on.
-        if (warped) break;
+        // Motions made before a warp: the game has moved on.
+        if (behind_warp()) break;
         // The renderer has already turned window pixels into page pixels.
         queue_mouse_motion(ev.motion.x, ev.motion.y, ev.motion.xrel, ev.motion.yrel);
         break;
@@ -588,8 +602,12 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
           bit = kMouseMiddle;
         // SDL's Wayland driver gives a press SDL's own pointer place, which may lie where the
         // game's pointer is not (just after a hold); the press acts where the game's pointer is.
-        const SDL_Point at =
-            wayland != nullptr ? game_pointer() : SDL_Point{ev.button.x, ev.button.y};
+        // So does one made before a warp: its place is where the pointer was, and the record
+        // would take the game's pointer back there, onto the command bar, say, while the system
+        // pointer stands on the map.
+        const SDL_Point at = wayland != nullptr || behind_warp()
+                                 ? game_pointer()
+                                 : SDL_Point{ev.button.x, ev.button.y};
         if (bit != 0) queue_mouse_button(bit, ev.type == SDL_MOUSEBUTTONDOWN, at.x, at.y);
         if (ev.type == SDL_MOUSEBUTTONDOWN) pressed = true;
         break;
@@ -740,7 +758,14 @@ void SdlDevice::Impl::put_pointer_on(SDL_Point page) {
   int wx = 0, wy = 0;
   SDL_RenderLogicalToWindow(renderer, page.x + 0.5f, page.y + 0.5f, &wx, &wy);
   move_pointer(wx, wy);
-  warped = true;
+  // The mark goes behind what the window system made before the move, once SDL has taken that in
+  // (its X warp waits for the server's answer, which comes after those events): an event is taken
+  // as made before the move only where it was.
+  SDL_PumpEvents();
+  SDL_Event mark{};
+  mark.type = SDL_USEREVENT;
+  mark.user.code = kWarpMark;
+  if (SDL_PushEvent(&mark) == 1) ++warps_in_queue;
 }
 
 // SDL on X does not move a pointer that it keeps to a part of the window (full screen keeps it
