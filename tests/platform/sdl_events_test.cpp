@@ -48,6 +48,14 @@ void push_button_event(uint8_t button, bool down, int x, int y) {
   SDL_PushEvent(&ev);
 }
 
+void push_motion_event(int x, int y) {
+  SDL_Event ev{};
+  ev.type = SDL_MOUSEMOTION;
+  ev.motion.x = x;
+  ev.motion.y = y;
+  SDL_PushEvent(&ev);
+}
+
 // Waits (a boundary each pass) until `count` keys have come, or about two seconds.
 // The keys the game reads until `expected` have come (2 s at most), and any more that come in a
 // short grace after: a key too many shows without waiting out the time-out.
@@ -102,31 +110,44 @@ TEST(SdlEvents, KeysTextMouseAndBreakReachTheGame) {
 
 // A click let go on the command bar just before the game moves the pointer onto the map, and a
 // motion made then, reach the device after the game's record of the move: they were made before
-// it, so the game's pointer stays where the game put it, with the button let go.
+// it, so the game's pointer stays where the game put it, with the button let go. What the hand
+// does once the pointer has moved acts where it is done again.
 TEST(SdlEvents, APointerMovedByTheGameStaysThereThroughEventsMadeBeforeTheMove) {
   std::vector<std::vector<int>> seen;
+  std::vector<std::vector<int>> seen_after;
+  const auto read_to_the_end = [] {
+    while (platform::advance_mouse_event()) {
+    }
+    return std::vector<int>{platform::read_mouse_x(), platform::read_mouse_y(),
+                            platform::read_mouse_button(1)};
+  };
   const int status = run_in_window([&](platform::SdlDevice&) {
     for (int i = 0; i < 5; ++i) {
       push_button_event(SDL_BUTTON_LEFT, true, 100, 450);
       platform::delay_seconds(0.05);
       push_button_event(SDL_BUTTON_LEFT, false, 100, 450);
-      SDL_Event ev{};
-      ev.type = SDL_MOUSEMOTION;
-      ev.motion.x = 110;
-      ev.motion.y = 452;
-      SDL_PushEvent(&ev);
+      push_motion_event(110, 452);
       platform::move_mouse_pointer(320, 160);
       platform::delay_seconds(0.1);
-      while (platform::advance_mouse_event()) {
-      }
-      seen.push_back({platform::read_mouse_x(), platform::read_mouse_y(),
-                      platform::read_mouse_button(1)});
+      seen.push_back(read_to_the_end());
+      push_motion_event(200, 300);
+      push_button_event(SDL_BUTTON_LEFT, true, 200, 300);
+      // Until the game reads them, two seconds at most.
+      std::vector<int> after = read_to_the_end();
+      for (const double give_up = platform::steady_seconds() + 2;
+           after != std::vector<int>{200, 300, -1} && platform::steady_seconds() < give_up;
+           after = read_to_the_end())
+        platform::delay_seconds(0.01);
+      seen_after.push_back(after);
+      push_button_event(SDL_BUTTON_LEFT, false, 200, 300);
+      platform::delay_seconds(0.05);
     }
     push_key_event(SDL_SCANCODE_PAUSE, KMOD_LCTRL);  // Break
     for (;;) platform::delay_seconds(0.01);
   });
   EXPECT_EQ(status, 0);
   for (const auto& s : seen) EXPECT_EQ(s, (std::vector<int>{320, 160, 0}));
+  for (const auto& s : seen_after) EXPECT_EQ(s, (std::vector<int>{200, 300, -1}));
 }
 
 // Alt+Enter switches the window and full screen (twice here, back to the window) and never

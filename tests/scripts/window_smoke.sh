@@ -148,13 +148,33 @@ pointer_on() {
   read -r px py < <(pointer)
   [ $((px - x)) -ge -1 ] && [ $((px - x)) -le 1 ] && [ $((py - y)) -ge -1 ] && [ $((py - y)) -le 1 ]
 }
-# Until the X pointer stands on the map's centre and the unit that took it up awaits orders;
-# twenty seconds at most.
+# The page into $work/$1.png once a unit awaits orders and the picture stands still: two
+# pictures half a second apart, both awaiting, whose maps differ in no more than the blinking
+# unit; $2 tries (default 40, twenty seconds). A take-up shows the new map while the last unit's
+# prompt still stands, and each pass of a unit's orders shows the map drawn afresh a moment before
+# the unit, its aim and its reach ring are drawn on it: a slow game may be caught in either.
+settled_page() {
+  local n
+  page_picture "$1" || return 1
+  for _ in $(seq "${2:-40}"); do
+    sleep 0.5
+    page_picture settling || continue
+    if awaiting "$1" && awaiting settling; then
+      n=$(part_differing "$1" settling "$map_part")
+      [ "${n:-999}" -le 30 ] 2>/dev/null && return 0
+    fi
+    mv "$work/settling.png" "$work/$1.png"
+  done
+  return 1
+}
+# Until the X pointer stands on the map's centre and the unit that took it up awaits orders, in
+# a picture that stands still; twenty seconds at most.
 next_unit_awaits_at_centre() {
   for _ in $(seq 100); do
     sleep 0.2
     pointer_on 320 160 || continue
-    page_picture awaiting && awaiting awaiting && return 0
+    page_picture awaiting && awaiting awaiting && settled_page awaiting 1 && pointer_on 320 160 &&
+      return 0
   done
   fail "$1: the next unit came up with the pointer at $(pointer)," \
     "not at the centre ($(screen_point 320 160))"
@@ -186,10 +206,11 @@ pointer_kept_to_picture() {
 }
 # A click where the take-up left the pointer: the move ends with no step. When the same army
 # awaits orders again in a later turn (another unit up before it ends its move where it stands),
-# the map is unchanged but for the blinking unit and a new one beside the city.
+# the map is unchanged but for the blinking unit and a new one beside the city. Both maps come
+# from pictures that stand still, never from a pass's map without the unit and its aim.
 click_at_centre_makes_no_step() {
   local n
-  page_picture before
+  settled_page before || fail "$1: the picture of the unit awaiting orders never stood still"
   xdotool click 1
   for _ in $(seq 150); do
     sleep 0.2
@@ -200,6 +221,8 @@ click_at_centre_makes_no_step() {
       continue
     fi
     [ "$(part_differing before after "$date_part")" -gt 0 ] 2>/dev/null || continue
+    settled_page after || continue
+    [ "$(part_differing before after "$unit_part")" = 0 ] 2>/dev/null || continue
     n=$(part_differing before after "$map_part")
     [ "${n:-999}" -le 30 ] 2>/dev/null || fail "$1: the click made a step: $n map pixels changed"
     return 0
