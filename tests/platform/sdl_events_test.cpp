@@ -56,7 +56,6 @@ void push_motion_event(int x, int y) {
   SDL_PushEvent(&ev);
 }
 
-// Waits (a boundary each pass) until `count` keys have come, or about two seconds.
 // The keys the game reads until `expected` have come (2 s at most), and any more that come in a
 // short grace after: a key too many shows without waiting out the time-out.
 std::vector<std::string> read_keys(std::size_t expected) {
