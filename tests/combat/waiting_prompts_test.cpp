@@ -17,7 +17,7 @@ bool on_view(const std::string& text) {
   return testing_support::row_on_view_holds(23, text);
 }
 
-class WaitingPromptsTest : public combat_test::CombatTest {
+class CombatPromptsTest : public combat_test::CombatTest {
  public:
   // The scenes: each sets its units, runs the wait from `start` and answers it at `end`.
   void launch(double start, double end) {
@@ -42,7 +42,7 @@ class WaitingPromptsTest : public combat_test::CombatTest {
 
 struct PromptCase {
   const char* name;
-  void (WaitingPromptsTest::*run)(double start, double end);
+  void (CombatPromptsTest::*run)(double start, double end);
   const char* prompt;
   WaitWatch::Waits waits;
 };
@@ -51,15 +51,15 @@ struct PromptCase {
 constexpr double kFlash = 8.0 / 60;
 
 const PromptCase kCases[] = {
-    {"missile's target", &WaitingPromptsTest::launch, " GO for Launch-", WaitWatch::Waits::InNaps},
+    {"missile's target", &CombatPromptsTest::launch, " GO for Launch-", WaitWatch::Waits::InNaps},
     // The prompt's notes pace its passes: the game waits for the answer while they play.
-    {"attack prompt", &WaitingPromptsTest::attack_offer, " ATTACK? {GO}/{nogo} ",
+    {"attack prompt", &CombatPromptsTest::attack_offer, " ATTACK? {GO}/{nogo} ",
      WaitWatch::Waits::InNapsAndSounds},
 };
 
 // Where the game speed leaves a prompt's flash no length (speed 0, or a delay halved until its
 // pauses round to nothing), the game waits for the player with the prompt on the screen.
-TEST_F(WaitingPromptsTest, AtASpeedThatLeavesTheFlashEmptyThePlayerIsWaitedForWithThePrompt) {
+TEST_F(CombatPromptsTest, AtASpeedThatLeavesTheFlashEmptyThePlayerIsWaitedForWithThePrompt) {
   for (const float delay : {0.0f, 1.0f / 256}) {
     for (const PromptCase& c : kCases) {
       SCOPED_TRACE(testing::Message() << c.name << " at delay " << delay);
@@ -76,7 +76,7 @@ TEST_F(WaitingPromptsTest, AtASpeedThatLeavesTheFlashEmptyThePlayerIsWaitedForWi
 
 // At a game speed that gives the flash its length, the prompt flashes as it always has: shown for
 // the flash's hold in every pass and gone for the rest.
-TEST_F(WaitingPromptsTest, AtSpeedOneThePromptsStillFlash) {
+TEST_F(CombatPromptsTest, AtSpeedOneThePromptsStillFlash) {
   delay_unit = 1;
   for (const PromptCase& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,10 @@ struct Damage {
   const char* what;
   std::string content;
 };
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+  *out << damage.what << " (" << damage.content.size() << " bytes)";
+}
 
 // `bytes` with the `size`-byte little-endian `value` written over them at `offset`.
 std::string patched(std::string bytes, std::size_t offset, int size, uint32_t value) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "computer_game.h"
@@ -97,6 +98,10 @@ struct Wait {
   // The game from its start, or else the one wait that `arrange` sets up.
   std::function<void()> wait = [] { start_program(); };
 };
+
+void PrintTo(const Wait& wait, std::ostream* out) {
+  *out << wait.name;
+}
 
 const Wait kWaits[] = {
     {"Instructions", [](ClosingWaitsTest& t) { t.device.on_wait("instructions", t.closer()); }},

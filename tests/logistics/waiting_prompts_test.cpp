@@ -107,7 +107,7 @@ const PromptCase kCases[] = {
      WaitWatch::Waits::InNapsAndSounds, kFlashEmpty},
 };
 
-class WaitingPromptsTest : public testing_support::MapTest {
+class LogisticsPromptsTest : public testing_support::MapTest {
  protected:
   void SetUp() override {
     MapTest::SetUp();
@@ -118,7 +118,7 @@ class WaitingPromptsTest : public testing_support::MapTest {
 // Where the game speed leaves a prompt's flash no length (speed 0, or a delay halved until the
 // flash's pauses round to nothing), the game waits for the player with the prompt on the screen,
 // and with the unit a click would take off guard marked by its blink.
-TEST_F(WaitingPromptsTest, AtASpeedThatLeavesTheFlashEmptyThePlayerIsWaitedForWithThePrompt) {
+TEST_F(LogisticsPromptsTest, AtASpeedThatLeavesTheFlashEmptyThePlayerIsWaitedForWithThePrompt) {
   for (const PromptCase& c : kCases) {
     for (const float delay : c.empty_flash_delays) {
       SCOPED_TRACE(testing::Message() << c.name << " at delay " << delay);
@@ -136,7 +136,7 @@ TEST_F(WaitingPromptsTest, AtASpeedThatLeavesTheFlashEmptyThePlayerIsWaitedForWi
 // The kind choice's prompt, held through the pass's wait, is erased from its own field: resting
 // on a kind button, the pointer has the bar flash the button's field and the panel put its lines
 // back, and once it moves up over the map the panel's logistics line still stands.
-TEST_F(WaitingPromptsTest, TheKindChoicesPromptIsErasedWithoutTheLineTheBarDrewMeanwhile) {
+TEST_F(LogisticsPromptsTest, TheKindChoicesPromptIsErasedWithoutTheLineTheBarDrewMeanwhile) {
   for (const float delay : kFlashEmpty) {
     SCOPED_TRACE(testing::Message() << "at delay " << delay);
     delay_unit = delay;
@@ -155,7 +155,7 @@ TEST_F(WaitingPromptsTest, TheKindChoicesPromptIsErasedWithoutTheLineTheBarDrewM
 
 // At a game speed that gives the flash its length, the prompt flashes as it always has: shown for
 // the flash's hold in every pass and gone for the rest; so does the picked unit's blink.
-TEST_F(WaitingPromptsTest, AtSpeedOneThePromptsStillFlash) {
+TEST_F(LogisticsPromptsTest, AtSpeedOneThePromptsStillFlash) {
   delay_unit = 1;
   for (const PromptCase& c : kCases) {
     const std::pair<std::function<bool()>, double> flashes[] = {{c.prompt, c.prompt_hold},

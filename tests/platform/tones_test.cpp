@@ -115,6 +115,7 @@ TEST_F(ToneTest, AWaitTakesTheBoundarySoClosingEndsTheGameDuringAMelody) {
 
 // Melodies: the notes, their pitches and how long the game waits, settings carried over.
 struct MelodyCase {
+  const char* name;
   const char* before;  // played first, for the settings it leaves
   const char* macro;
   double seconds;
@@ -145,31 +146,37 @@ INSTANTIATE_TEST_SUITE_P(
     Melodies, MelodyTest,
     ::testing::Values(
         // The theme tune: sixteenths, then quarters.
-        MelodyCase{"", "l16o2fgl4do1b", 1.25, {349.23, 392.00, 293.66, 246.94}},
-        MelodyCase{"",
+        MelodyCase{"ThemeTune", "", "l16o2fgl4do1b", 1.25, {349.23, 392.00, 293.66, 246.94}},
+        MelodyCase{"TwoOctavesOfSixtyFourths",
+                   "",
                    "L64O3cdefgabO4cdefgab",
                    0.4375,
                    {523.25, 587.33, 659.26, 698.46, 783.99, 880.00, 987.77, 1046.50, 1174.66,
                     1318.51, 1396.91, 1567.98, 1760.00, 1975.53}},
-        MelodyCase{"", "o5l64ca", 0.0625, {2093.00, 3520.00}},
+        MelodyCase{"TopOctave", "", "o5l64ca", 0.0625, {2093.00, 3520.00}},
         // Start values: O4, L4, T120.
-        MelodyCase{"", "c", 0.5, {1046.50}},
+        MelodyCase{"StartValues", "", "c", 0.5, {1046.50}},
         // Dots each add half the addition before.
-        MelodyCase{"", "o2c.", 0.75, {261.63}}, MelodyCase{"", "o2c4..", 0.875, {261.63}},
-        MelodyCase{"", "o2c8.c16", 0.5, {261.63, 261.63}},
+        MelodyCase{"OneDot", "", "o2c.", 0.75, {261.63}},
+        MelodyCase{"TwoDots", "", "o2c4..", 0.875, {261.63}},
+        MelodyCase{"DottedEighthThenSixteenth", "", "o2c8.c16", 0.5, {261.63, 261.63}},
         // Sharps, flats, case and blanks.
-        MelodyCase{"", "o2 a# A+ a-", 1.5, {466.16, 466.16, 415.30}},
-        MelodyCase{"", "O 2 L 8 C", 0.25, {261.63}}, MelodyCase{"", "T60 o2 a", 1.0, {440.00}},
+        MelodyCase{"SharpsAndFlats", "", "o2 a# A+ a-", 1.5, {466.16, 466.16, 415.30}},
+        MelodyCase{"CapitalsAndBlanks", "", "O 2 L 8 C", 0.25, {261.63}},
+        MelodyCase{"Tempo60", "", "T60 o2 a", 1.0, {440.00}},
         // The octave and length carry over from the string before.
-        MelodyCase{"l16o2fgl4do1b", "L64a", 0.03125, {220.00}},
-        MelodyCase{"o2L8c", "L64a", 0.03125, {440.00}},
-        MelodyCase{"o5l64ca", "L64cd", 0.0625, {2093.00, 2349.32}},
-        MelodyCase{"L64O3cdefgabO4cdefgab", "b", 0.03125, {1975.53}},
-        MelodyCase{"l16o2fgl4do1b", "b", 0.5, {246.94}},
+        MelodyCase{"OctaveAfterTheTheme", "l16o2fgl4do1b", "L64a", 0.03125, {220.00}},
+        MelodyCase{"OctaveAfterO2", "o2L8c", "L64a", 0.03125, {440.00}},
+        MelodyCase{"OctaveAfterO5", "o5l64ca", "L64cd", 0.0625, {2093.00, 2349.32}},
+        MelodyCase{
+            "OctaveAndLengthAfterTwoOctaves", "L64O3cdefgabO4cdefgab", "b", 0.03125, {1975.53}},
+        MelodyCase{"OctaveAndLengthAfterTheTheme", "l16o2fgl4do1b", "b", 0.5, {246.94}},
         // Tempo and articulation carry over too; MS and ML change the gap, not the length.
-        MelodyCase{"T240 MS", "o2 a", 0.25, {440.00}}, MelodyCase{"ML", "o2 L8 a", 0.25, {440.00}},
+        MelodyCase{"TempoAndStaccatoCarryOver", "T240 MS", "o2 a", 0.25, {440.00}},
+        MelodyCase{"LegatoKeepsTheLength", "ML", "o2 L8 a", 0.25, {440.00}},
         // Nothing to play: no wait.
-        MelodyCase{"", "O3 L8", 0.0, {}}));
+        MelodyCase{"NothingToPlay", "", "O3 L8", 0.0, {}}),
+    [](const ::testing::TestParamInfo<MelodyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ToneTest, InTheBackgroundTheGameGoesOnAndTheNextForegroundWaitCoversIt) {
   platform::play_music_macro("MB o2 L4 c d");
