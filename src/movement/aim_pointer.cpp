@@ -18,18 +18,20 @@ constexpr float kAirborneArmyLoad = 5;
 constexpr double kLandingMarkRadius = 4;
 constexpr double kLandingMarkColor = 10;
 
-// A unit that rides judges the aim point itself; one that does not, the path to it (or the
-// carrier that would take it there). The strike-radius circle shows only where a step is
-// allowed and speed mode is off.
+// The X mark stands wherever the move check refuses the click. A unit that rides is judged by
+// the aim point alone; one that does not, by the aim point and the path to it, unless a carrier
+// found there would take it on board. The path's samples fall at whole pixels of distance and
+// may stop short of the aim point's own pixel, so the aim point is judged as well. The
+// strike-radius circle shows only where a step is allowed and speed mode is off.
 void choose_pointer() {
   pointer_shape = cursor_shape;
   show_reach = 0;
   if (acting_carrier_kind == 0) {
-    if (path_clear == 0 && carrier_found == 0) {
-      pointer_shape = x_mark_shape;
-    } else if (carrier_found == 1) {
+    if (carrier_found == 1) {
       // The carrier's circles already mark the spot.
-    } else if (path_clear == 1 && speed_mode == 0) {
+    } else if (path_clear == 0 || aim_allowed == 0) {
+      pointer_shape = x_mark_shape;
+    } else if (speed_mode == 0) {
       show_reach = 1;
     }
   } else if (acting_carrier_kind > 0) {
@@ -44,6 +46,9 @@ void choose_pointer() {
 }  // namespace
 
 void draw_aim_pointer() {
+  // The ground under the aim point as the move check will read it, also where the path check
+  // took no look (a sea unit's wrapped aim).
+  read_ground_color_at_aim();
   aim_allowed = (aim_color == blocking_color) ? 0 : 1;
   choose_pointer();
 
@@ -54,7 +59,6 @@ void draw_aim_pointer() {
   platform::draw_graphics_macro(pointer_shape);
 
   if (is_kind(acting_kind, kind::bomber) && acting_load == kAirborneArmyLoad) {
-    read_ground_color_at_aim();
     if (aim_color == kLandColor) {
       platform::draw_circle(aim_x, aim_y, kLandingMarkRadius, kLandingMarkColor);
     }
