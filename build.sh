@@ -22,7 +22,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   # Where sudo is missing or fails (refused, or no password given), the player installs them.
-  as_root="run as root: apt-get install ${missing[*]}"
+  as_root="run as root: apt-get update && apt-get install ${missing[*]}"
   if [ -n "$sudo" ] && ! command -v sudo >/dev/null; then
     echo "sudo is missing: $as_root" >&2
     exit 1

@@ -2,9 +2,9 @@
 # `bash build.sh play`'s package step on a copy of the script, with stand-ins for the package
 # tools, cmake and the game, on a PATH of the test's own: as a user with sudo missing or refusing,
 # where packages are missing, the script must end with a failure, saying in its last line which
-# packages to install as root, before it installs or builds anything; with sudo granting, and as
-# root, it installs just the missing ones and goes on to the game; with nothing missing it needs no
-# sudo.
+# packages to install as root (the package lists updated first, as the script itself does), before
+# it installs or builds anything; with sudo granting, and as root, it updates the lists, installs
+# just the missing ones and goes on to the game; with nothing missing it needs no sudo.
 #   bash package_step.sh EXECUTABLE SOURCE_DIR
 set -uo pipefail
 src=$2
@@ -43,8 +43,8 @@ cases=0
 failures=0
 # One case: its name, the user's id, sudo (`missing`, `refuses` or `grants`), the packages
 # missing, the status (0 or `fail`), and the last line the script must say ("" for none of its
-# own); a case that goes on installs the missing ones (with apt-get, where any are missing) and
-# starts the game.
+# own); a case that goes on updates the package lists and installs the missing ones (with apt-get,
+# where any are missing) and starts the game.
 check() {
   local name=$1 uid=$2 sudo=$3 missing=$4 want=$5 line=$6 dir tool status
   cases=$((cases + 1))
@@ -73,6 +73,9 @@ check() {
   elif [ "$want" = 0 ] && [ -n "$missing" ] &&
     ! grep -qxF "apt-get install -y --no-install-recommends $missing" "$dir/calls"; then
     why="apt-get did not install just the missing packages"
+  elif [ "$want" = 0 ] && [ -n "$missing" ] &&
+    [ "$(grep -m 1 "^apt-get" "$dir/calls")" != "apt-get update" ]; then
+    why="apt-get did not update the package lists first, as the line to run as root says"
   elif [ -z "$missing" ] && grep -q "^apt-get" "$dir/calls"; then
     why="apt-get ran with nothing missing"
   fi
@@ -82,7 +85,7 @@ check() {
   sed 's/^/  called: /' "$dir/calls" >&2
   failures=$((failures + 1))
 }
-as_root="run as root: apt-get install cmake libsdl2-dev"
+as_root="run as root: apt-get update && apt-get install cmake libsdl2-dev"
 check sudo_missing 1000 missing "cmake libsdl2-dev" fail "sudo is missing: $as_root"
 check sudo_refuses 1000 refuses "cmake libsdl2-dev" fail \
   "sudo could not install the missing packages: $as_root"
