@@ -7,13 +7,15 @@
 # and from a window, and a click with a still hand once the hand has taken the game's pointer onto
 # the command bar, where the system pointer does not show, is an order on the map, and in a
 # window, after that first trip, the hand out of the window and back brings the pointer onto the
-# button it goes to; the compositor outlives every game; when the compositor goes, at the
-# instructions and while the test game plays, the game ends within seconds as a lost display,
-# status 1 and its line.
+# button it goes to, and with the pointer at rest on that button a click with a still hand after
+# Alt+Enter acts where the compositor shows the pointer, in full screen and back in the window;
+# the compositor outlives every game; when the compositor goes, at the instructions and while the
+# test game plays, the game ends within seconds as a lost display, status 1 and its line.
 #   bash wayland.sh EXECUTABLE SOURCE_DIR
-# The four runs (at the instructions, the aim through two Alt+Enters, the first trip to the bar,
-# the hand out of the window and back) go side by side, each with a display and a compositor of
-# its own; DISPLAY_NUMBER=N gives the displays :N, :N+1 and so on instead of :0, :1 and so on.
+# The six runs (at the instructions, the aim through two Alt+Enters, the first trip to the bar,
+# the hand out of the window and back, Alt+Enter with the pointer at rest on the bar, and twice)
+# go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N gives the
+# displays :N, :N+1 and so on instead of :0, :1 and so on.
 set -uo pipefail
 exe=$(readlink -f "$1")
 
@@ -328,6 +330,53 @@ came back, acted elsewhere: the map stayed"
   compositor_lives "after the hand left the window and came back"
 }
 
+# Alt+Enter with the pointer at rest on the command bar, in a window. After the first trip of
+# hand_comes_back (the click in the hand-out at page (265,250), the hand up and down onto the bar,
+# the trip ending over the map), the hand goes down onto the bar and along it onto Instructions
+# (page 533,470), where the pointer shows, and rests; then Alt+Enter with a still hand. The
+# compositor's pointer stays where it stood on the screen, which in full screen lies over another
+# page point (off the button wherever the compositor put the window so far): a click with the still
+# hand must act there, never open the instructions. $1 "back": a second Alt+Enter, back to
+# the window, brings the pointer back onto Instructions, and the click must open them.
+rest_on_bar() {
+  local x y pic_x pic_y pic_w pic_h
+  launch
+  key alt+Return
+  settle window
+  picture_in_window settled || fail "$why"
+  read -r x y <<<"$(screen_point 533 470)"
+  (
+    picture_in_full_screen "$screen_w" "$screen_h"
+    [ $(((x - pic_x) * 640 / pic_w)) -lt 512 ] || [ $(((y - pic_y) * 480 / pic_h)) -lt 464 ]
+  ) || fail "the window stands where Instructions lie at the same screen point in full screen"
+  to_hunks_orders window 265 250
+  glide 0 -500 10
+  glide 0 450 10
+  glide 0 200 8
+  glide 268 20 8
+  key alt+Return
+  settle full 100 still
+  if [ "${1:-}" = back ]; then
+    key alt+Return
+    settle window 100 still
+  fi
+  xdotool click 1
+  sleep 2
+  if [ "${1:-}" = back ]; then
+    page_shown window after_click
+    shows_map after_click && fail "a click with a still hand on Instructions, after Alt+Enter \
+twice with the pointer at rest there, acted elsewhere: the map stayed"
+  else
+    picture_in_full_screen "$screen_w" "$screen_h"
+    page_shown full after_click
+    shows_map after_click || fail "a click with a still hand at screen point ($x,$y), where the \
+pointer showed after Alt+Enter from a window with the pointer at rest on Instructions, opened them"
+  fi
+  end_with_break "after Alt+Enter with the pointer at rest on the bar"
+  compositor_lives "after Alt+Enter with the pointer at rest on the bar"
+}
+rest_on_bar_and_back() { rest_on_bar back; }
+
 # One run, NAME (the function that plays it) and its place: on a display and a compositor of its
 # own, which go with whatever else it started as it ends, at a failure too.
 wayland_run() {
@@ -341,6 +390,6 @@ wayland_run() {
   "$name"
   passed
 }
-runs=(at_the_instructions aim_kept first_trip hand_comes_back)
+runs=(at_the_instructions aim_kept first_trip hand_comes_back rest_on_bar rest_on_bar_and_back)
 run_side_by_side wayland_run || exit 1
 echo "wayland test passed: ${#runs[@]} runs"
