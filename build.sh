@@ -61,52 +61,30 @@ case "$mode" in
       echo "$bad" >&2
       exit 1
     fi
-    # Every long step runs as a job in a process group of its own (job control gives it one), and
-    # the script waits for it: a TERM, a hangup or Ctrl+C then ends the script at once, where a
-    # command in its foreground would hold its trap until the command's end (a build's, minutes
-    # on). Where the script ends early (a configure step's error, a signal), every job still there
-    # is sent a TERM, what of it holds out for 8 s a KILL, and the script waits until none of it is
-    # left, a signal meanwhile changing nothing: so a terminal's Ctrl+C, which reaches the
-    # script's group alone, ends the jobs too. A group in the background must not read the
-    # terminal.
-    declare -A running=()
+    # Every long step runs in the script's background, and the script waits for it: a TERM, a
+    # hangup or Ctrl+C then ends the script at once, where a command in its foreground would hold
+    # its trap until the command's end (a build's, minutes on). The steps keep the script's
+    # process group, as any command's processes do, so that a terminal's Ctrl+Z stops them with
+    # the script, `fg` takes them all on, and Ctrl+C reaches them too, at its default. No part of
+    # the command stops for a write to the terminal (stty tostop): from the background (the
+    # command stopped, or put there with bg) a step's write would stop the whole group, the
+    # script with it, and no TERM could end it. Where the script ends early (a configure step's
+    # error, a signal), whatever it started that is still there, found by the process tree and by
+    # the mark in its environment, is ended as the test scripts end theirs: stopped ones take the
+    # TERM at once, what holds out 5 s a KILL, and the script ends once none of it is left, a
+    # signal meanwhile changing nothing. No step reads the terminal.
+    # shellcheck source=tests/scripts/lib/processes.bash
+    . tests/scripts/lib/processes.bash
+    trap 'trap "" HUP INT TERM; end_processes_below' EXIT
+    trap '' TTOU
     start_job() {
-      set -m
-      "$@" </dev/null &
+      { trap - INT QUIT; exec "$@"; } </dev/null &
       job=$!
-      set +m
-      running[$job]=1
-    }
-    job_ended() {
-      local ended=0
-      wait "$1" || ended=$?
-      unset "running[$1]"
-      return "$ended"
     }
     run() {
       start_job "$@"
-      job_ended "$job"
+      wait "$job"
     }
-    end_jobs() {
-      set +e
-      trap '' HUP INT TERM
-      local tenths job left
-      for job in "${!running[@]}"; do kill -TERM -- "-$job" 2>/dev/null; done
-      for tenths in $(seq 100); do
-        left=""
-        for job in "${!running[@]}"; do kill -0 -- "-$job" 2>/dev/null && left=1; done
-        [ -n "$left" ] || break
-        if [ "$tenths" = 80 ]; then
-          for job in "${!running[@]}"; do kill -KILL -- "-$job" 2>/dev/null; done
-        fi
-        sleep 0.1
-      done
-      for job in "${!running[@]}"; do wait "$job" 2>/dev/null; done
-    }
-    trap end_jobs EXIT
-    trap 'exit 129' HUP
-    trap 'exit 130' INT
-    trap 'exit 143' TERM
     # Every build and test run goes to its end, whatever the others did: a step runs one and
     # keeps its status, and the end shows them all and fails where any failed. A tree's tests run
     # only where the tree built.
@@ -115,7 +93,7 @@ case "$mode" in
     step_ended() {
       steps+=("$1")
       status[$1]=0
-      job_ended "$2" || status[$1]=$?
+      wait "$2" || status[$1]=$?
     }
     step() {
       start_job "${@:2}"

@@ -4,10 +4,12 @@
 # did, each build's result must show (the plain tests' failing output too), the command must fail
 # where any step failed, and where it ends early (a configure step's error; a TERM, a hangup or
 # Ctrl+C, during a build step too) nothing it started may be left, the plain tests run in the
-# background among them, and a signal must end it within 10 s.
+# background among them, and a signal must end it within 10 s. In a terminal, started from an
+# interactive shell there, Ctrl+Z must stop the command and every step, `fg` take it to its end
+# and a TERM end it, and under stty tostop it must run to its end.
 #   bash test_command.sh EXECUTABLE SOURCE_DIR
-# Where env cannot start the command with Ctrl+C at its default, the other cases still run and it
-# ends with status 77 (skipped).
+# Where env cannot start the command with Ctrl+C at its default, or script (which gives the
+# command a terminal) is missing, the other cases still run and it ends with status 77 (skipped).
 set -uo pipefail
 src=$2
 
@@ -27,12 +29,20 @@ trap end_left EXIT
 # before its run's end, with status 0, where $STUB_CUT names it. Where $STUB_HOLD names a folder,
 # the plain tests' ctest notes its pid there and holds, a test of its running, and a step that
 # fails first waits until it does; the step that $STUB_HOLD_STEP names notes its name there and
-# holds as a build does, its work in its foreground. A ctest that passes ends with ctest's count
-# of the tests passed and the time summaries after it; the test program, as its test framework
-# does, removes the file that TEST_PREMATURE_EXIT_FILE names once its run has ended.
+# holds as a build does, its work in its foreground. A step holds until the case lets it go (the
+# file go in that folder), a minute at most, and a held step that takes a TERM notes its name in
+# the folder's file terms. A ctest that passes ends with ctest's count of the tests passed and
+# the time summaries after it; the test program, as its test framework does, removes the file
+# that TEST_PREMATURE_EXIT_FILE names once its run has ended.
 mkdir -p "$work/bin"
 cat >"$work/bin/stub" <<'EOF'
 #!/usr/bin/env bash
+hold() {
+  for _ in $(seq 600); do
+    [ -e "$STUB_HOLD/go" ] && return
+    sleep 0.1
+  done
+}
 case ${0##*/} in
   dpkg-query) echo "install ok installed" && exit 0 ;;
   nproc) echo 2 && exit 0 ;;
@@ -49,13 +59,17 @@ case ${0##*/} in
 esac
 echo "$step" >>"$STUB_CALLS"
 if [ -n "$STUB_HOLD" ] && [ "$step" = "ctest build" ]; then
-  sleep 60 &
+  trap 'echo "$step" >>"$STUB_HOLD/terms"; exit 143' TERM
+  hold &
   echo "$$" >"$STUB_HOLD/ctest.pid"
   wait
+  trap - TERM
 fi
 if [ -n "$STUB_HOLD" ] && [ "$step" = "$STUB_HOLD_STEP" ]; then
+  trap 'echo "$step" >>"$STUB_HOLD/terms"; exit 143' TERM
   echo "$step" >"$STUB_HOLD/step"
-  sleep 60
+  (hold)
+  trap - TERM
 fi
 if [ "$step" = test_platform ] && [ "$STUB_CUT" != test_platform ]; then
   rm -f "${TEST_PREMATURE_EXIT_FILE:-}"
@@ -136,7 +150,51 @@ runs_within=30
 # Ctrl+C reaches the command as it does from a player's shell, where env can give it so.
 ctrl_c=""
 env --default-signal=INT true 2>/dev/null && ctrl_c=1
+# The terminal cases need script (util-linux), which gives a command a terminal.
+terminal=""
+command -v script >/dev/null && terminal=1
 skipped=""
+
+# A folder of the case's own, $dir, with a copy of the script and what it takes from the tree.
+new_case() {
+  dir=$work/$((++cases))
+  mkdir -p "$dir/copy/src/state" "$dir/copy/tests/support" "$dir/copy/tests/scripts/lib" \
+    "$dir/copy/build-thread/tests" "$dir/hold"
+  cp "$src/build.sh" "$dir/copy/"
+  cp "$src/tests/support/run_to_its_end.sh" "$dir/copy/tests/support/"
+  cp "$src/tests/scripts/lib/processes.bash" "$dir/copy/tests/scripts/lib/"
+  ln -s "$work/bin/stub" "$dir/copy/build-thread/tests/test_platform"
+  touch "$dir/calls"
+}
+# What every case checks once the command has ended: nothing it started runs, the steps $1 name
+# ran and, each with a "-", did not, and the output shows the lines after it.
+check_ended() {
+  local calls=$1 step line steps pid
+  shift
+  if ! within 50 nothing_left; then
+    fail "5 s after the script ended, what it started still runs:" "$(listed "${left[@]}")"
+    kill -KILL "${left[@]}" 2>/dev/null
+  fi
+  IFS="," read -ra steps <<<"$calls"
+  for step in "${steps[@]}"; do
+    if [[ $step == -* ]]; then
+      ! grep -qxF -- "${step#-}" "$dir/calls" || fail "'${step#-}' ran"
+    else
+      grep -qxF -- "$step" "$dir/calls" || fail "'$step' did not run"
+    fi
+  done
+  for line in "$@"; do
+    grep -qF -- "$line" "$dir/out" || fail "the output does not show '$line'"
+  done
+}
+# The processes $@, a line each: the pid, the state and the command line.
+listed() {
+  local pid fields name
+  for pid in "$@"; do
+    stat_of "$pid" || continue
+    printf '\n  %s %s %s' "$pid" "${fields[0]}" "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+  done
+}
 
 # One case: its name, the steps that fail, how the script ends (by itself, `runs`; by itself
 # while the plain tests hold, `held`; or, once they hold, the ThreadSanitizer window device tests
@@ -146,20 +204,14 @@ skipped=""
 # must show. The command runs in a session of its own, its process group with it.
 check() {
   name=$1
-  local failing=$2 end=$3 want=$4 calls=$5 hold="" status step line steps pid
+  local failing=$2 end=$3 want=$4 calls=$5 hold="" status
   shift 5
   if [ "$end" = Ctrl+C ] && [ -z "$ctrl_c" ]; then
     echo "skipped: $name: env cannot start the command with Ctrl+C at its default"
     skipped=1
     return
   fi
-  dir=$work/$((++cases))
-  mkdir -p "$dir/copy/src/state" "$dir/copy/tests/support" "$dir/copy/build-thread/tests" \
-    "$dir/hold"
-  cp "$src/build.sh" "$dir/copy/"
-  cp "$src/tests/support/run_to_its_end.sh" "$dir/copy/tests/support/"
-  ln -s "$work/bin/stub" "$dir/copy/build-thread/tests/test_platform"
-  touch "$dir/calls"
+  new_case
   [ "$end" = runs ] || hold=$dir/hold
   env ${ctrl_c:+--default-signal=INT} STUB_CALLS="$dir/calls" STUB_FAIL="$failing" \
     STUB_CUT="${STUB_CUT:-}" STUB_HOLD="$hold" STUB_HOLD_STEP="${STUB_HOLD_STEP:-}" \
@@ -193,23 +245,103 @@ check() {
   if [ "$end" != runs ] && [ ! -s "$dir/hold/ctest.pid" ]; then
     fail "the plain tests never held"
   fi
-  if ! within 50 nothing_left; then
-    fail "5 s after the script ended, what it started still runs:" "$(for pid in "${left[@]}"; do
-      printf '\n  %s %s' "$pid" "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
-    done)"
-    kill -KILL "${left[@]}" 2>/dev/null
+  check_ended "$calls" "$@"
+}
+
+# The command and every process it started stand stopped; those that do not go into `running`.
+all_stopped() {
+  local pid fields name
+  running=()
+  ! nothing_left || return 1
+  for pid in "${left[@]}"; do
+    stat_of "$pid" || continue
+    [ "${fields[0]}" = T ] || running+=("$pid")
+  done
+  [ "${#running[@]}" = 0 ]
+}
+# The process $pid has ended: gone, or a zombie its shell has still to take.
+command_ended() {
+  local fields name
+  ! stat_of "$pid" || [ "${fields[0]}" = Z ]
+}
+# Types the line $1 into the case's terminal.
+type_line() { printf '%s\n' "$1" >&"$keys"; }
+# One case in a terminal, the command started from an interactive shell there, as a developer
+# starts it, every step passing: `script` gives the shell a terminal of its own, and what the
+# case types reaches it through a fifo. Its name, then how it goes, in words: `tostop`, the
+# terminal first set to stop a background process's writes to it (stty tostop); `Ctrl+Z`, once
+# the plain tests hold, the ThreadSanitizer window device tests have run and the step that
+# STUB_HOLD_STEP names holds, and then `fg`, the held steps let go, or `TERM` to the script alone
+# with a CONT (as a shell's kill sends a stopped job), its steps left stopped. Then the lines its
+# output must show. Ctrl+Z must stop the command and every process it started, the shell must
+# take it for stopped, and the command must end with status 0, or, after the TERM, within 10 s,
+# every held step having taken the TERM and ended by it (its trap ran, so no KILL ended it).
+check_in_terminal() {
+  name=$1
+  local how=" $2 " hold="" keys line
+  shift 2
+  if [ -z "$terminal" ]; then
+    echo "skipped: $name: script, which gives the command a terminal, is missing"
+    skipped=1
+    return
   fi
-  IFS="," read -ra steps <<<"$calls"
-  for step in "${steps[@]}"; do
-    if [[ $step == -* ]]; then
-      ! grep -qxF -- "${step#-}" "$dir/calls" || fail "'${step#-}' ran"
+  new_case
+  [[ $how != *" Ctrl+Z "* ]] || hold=$dir/hold
+  printf '%s\n' "trap 'exit 143' TERM" "unset HISTFILE" "PS1='$ '" >"$dir/rc"
+  mkfifo "$dir/keys"
+  SHELL=/bin/sh script -qfc "bash --rcfile $(printf %q "$dir/rc") --noprofile --noediting -i" \
+    /dev/null <"$dir/keys" >"$dir/out" 2>&1 &
+  script=$!
+  exec {keys}>"$dir/keys"
+  [[ $how != *" tostop "* ]] || type_line "stty tostop"
+  # shellcheck disable=SC2016
+  printf -v line '(echo "$BASHPID" >%q && exec env STUB_CALLS=%q STUB_FAIL= STUB_CUT= ' \
+    "$dir/pid" "$dir/calls"
+  printf -v line '%sSTUB_HOLD=%q STUB_HOLD_STEP=%q PATH=%q bash %q test); echo "$?" >%q' "$line" \
+    "$hold" "${STUB_HOLD_STEP:-}" "$work/bin:$PATH" "$dir/copy/build.sh" "$dir/status"
+  type_line "$line"
+  in_terminal "$how" "$@"
+  exec {keys}>&-
+  if [ -n "$script" ]; then
+    end_processes_below "$script"
+    wait "$script"
+    script=""
+  fi
+}
+# The case in its terminal, once the command is typed: check_in_terminal's `how` and lines.
+in_terminal() {
+  local how=$1 pid step
+  shift
+  within 50 test -s "$dir/pid" || { give_up "the command did not start within 5 s"; return; }
+  pid=$(<"$dir/pid")
+  if [[ $how == *" Ctrl+Z "* ]]; then
+    within $((runs_within * 10)) steps_hold ||
+      { give_up "the plain tests and the step that holds did not start within 30 s"; return; }
+    printf '\032' >&"$keys"
+    within 50 all_stopped ||
+      { give_up "5 s after Ctrl+Z, these still run:" "$(listed "${running[@]}")"; return; }
+    within 50 grep -qsx 148 "$dir/status" ||
+      { give_up "the shell did not take the command for stopped"; return; }
+    if [[ $how == *" fg "* ]]; then
+      touch "$dir/hold/go"
+      rm "$dir/status"
+      type_line 'fg; echo "$?" >'"$(printf %q "$dir/status")"
     else
-      grep -qxF -- "$step" "$dir/calls" || fail "'$step' did not run"
+      kill -TERM "$pid"
+      kill -CONT "$pid"
+      within $((ends_within * 10)) command_ended ||
+        { give_up "the script did not end within $ends_within s of the TERM"; return; }
+      for step in "ctest build" "$STUB_HOLD_STEP"; do
+        grep -qsxF "$step" "$dir/hold/terms" || fail "'$step' did not take the TERM"
+      done
     fi
-  done
-  for line in "$@"; do
-    grep -qF -- "$line" "$dir/out" || fail "the output does not show '$line'"
-  done
+  fi
+  if [[ $how != *" TERM "* ]]; then
+    within $((runs_within * 10)) test -s "$dir/status" ||
+      { give_up "the script did not end within $runs_within s"; return; }
+    [ "$(<"$dir/status")" = 0 ] || fail "the script ended with status $(<"$dir/status"), not 0"
+  fi
+  check_ended "" "$@"
 }
 cases=0
 # The plain tests' count, which the command must show where they pass.
@@ -250,9 +382,20 @@ for end in TERM HUP Ctrl+C; do
 done
 STUB_HOLD_STEP="configure build-sanitize" check "TERM during a configure step" "" TERM fail \
   "-build build-sanitize"
+# In a terminal: Ctrl+Z stops the command with its steps and `fg` takes it to its end; under stty
+# tostop it runs to its end; a TERM after Ctrl+Z, under tostop too, ends it, reaching its stopped
+# steps at once.
+all_passed=("$plain_count" "plain tests: passed" "ThreadSanitizer whole-game tests: passed"
+  "sanitized tests: passed")
+STUB_HOLD_STEP="build build-sanitize"
+check_in_terminal "Ctrl+Z during the sanitized build, then fg" "Ctrl+Z fg" "${all_passed[@]}"
+check_in_terminal "under stty tostop" "tostop" "${all_passed[@]}"
+check_in_terminal "Ctrl+Z during the sanitized build, then a TERM" "Ctrl+Z TERM"
+check_in_terminal "under stty tostop, Ctrl+Z during the sanitized build, then a TERM" \
+  "tostop Ctrl+Z TERM"
 [ "$failures" = 0 ] || exit 1
 if [ -n "$skipped" ]; then
-  echo "test command test: the other cases passed; the Ctrl+C case was skipped"
+  echo "test command test: the other cases passed; those above were skipped"
   exit 77
 fi
 echo "test command test passed: $cases cases"
