@@ -5,6 +5,11 @@
 # its run starts and removes it as the run ends.
 #   bash run_to_its_end.sh PROGRAM [ARGUMENT...]
 set -u
+# The test programs draw on SDL's dummy driver, and those that need a window system make their
+# own: the desktop the tests run from is none of theirs. Left its DISPLAY, SDL's start has the
+# message bus library, where no session bus runs, start one on that display, which outlives the
+# tests there.
+unset DISPLAY WAYLAND_DISPLAY
 mark=$(mktemp "${TMPDIR:-/tmp}/test-run.XXXXXX") || exit 1
 TEST_PREMATURE_EXIT_FILE=$mark "$@"
 status=$?
