@@ -2,10 +2,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <initializer_list>
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/draw.h"
@@ -147,6 +150,94 @@ TEST(SdlEvents, APointerMovedByTheGameStaysThereThroughEventsMadeBeforeTheMove) 
   EXPECT_EQ(status, 0);
   for (const auto& s : seen) EXPECT_EQ(s, (std::vector<int>{320, 160, 0}));
   for (const auto& s : seen_after) EXPECT_EQ(s, (std::vector<int>{200, 300, -1}));
+}
+
+// Button events added together, so that the device takes all of them or none in one pass.
+void add_button_events(std::initializer_list<std::pair<bool, SDL_Point>> presses) {
+  std::vector<SDL_Event> events;
+  for (const auto& [down, at] : presses) {
+    SDL_Event ev{};
+    ev.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    ev.button.timestamp = SDL_GetTicks();
+    ev.button.button = SDL_BUTTON_LEFT;
+    ev.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    ev.button.x = at.x;
+    ev.button.y = at.y;
+    events.push_back(ev);
+  }
+  SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_ADDEVENT, SDL_FIRSTEVENT,
+                 SDL_LASTEVENT);
+}
+
+// The records the game reads up to the queue's end: x, y and the left button of each.
+std::vector<std::vector<int>> read_records() {
+  std::vector<std::vector<int>> records;
+  while (platform::advance_mouse_event())
+    records.push_back(
+        {platform::read_mouse_x(), platform::read_mouse_y(), platform::read_mouse_button(1)});
+  return records;
+}
+
+// A press made on the command bar before the game moves the pointer onto the map (a unit's
+// take-up), and taken by the device after the game asked for the move, is no click where the game
+// put the pointer, whether it was let go before the move or after it: the unit taken up there
+// would take it for a click on the steering point. The game's pointer stays where the game put
+// it, the button up, and a click made after that is seen whole where it is made. A device quicker
+// than the game here takes the events as made before the move, at their own place.
+TEST(SdlEvents, APressMadeBeforeTheGameMovesThePointerIsNoClickWhereTheGamePutIt) {
+  struct Case {
+    const char* what;
+    bool let_go_before_the_move;
+  };
+  const Case cases[] = {
+      {"pressed and let go before the move", true},
+      {"pressed before the move, let go after it", false},
+  };
+  const std::vector<int> click_at_new_pointer{320, 160, -1};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::vector<std::vector<int>>> taken, after;
+    const int status = run_in_window([&](platform::SdlDevice&) {
+      for (int i = 0; i < 3; ++i) {
+        read_records();
+        if (c.let_go_before_the_move) {
+          add_button_events({{true, {100, 450}}, {false, {100, 450}}});
+          platform::move_mouse_pointer(320, 160);
+        } else {
+          // Behind the game's request: taken before the device has moved the pointer.
+          platform::move_mouse_pointer(320, 160);
+          add_button_events({{true, {100, 450}}});
+        }
+        platform::delay_seconds(0.1);
+        std::vector<std::vector<int>> records = read_records();
+        if (!c.let_go_before_the_move) {
+          add_button_events({{false, {320, 160}}});
+          platform::delay_seconds(0.1);
+          for (const auto& r : read_records()) records.push_back(r);
+        }
+        taken.push_back(records);
+        add_button_events({{true, {200, 300}}, {false, {200, 300}}});
+        std::vector<std::vector<int>> later = read_records();
+        // Until the game reads both, two seconds at most.
+        for (const double give_up = platform::steady_seconds() + 2;
+             later.size() < 2 && platform::steady_seconds() < give_up;) {
+          platform::delay_seconds(0.01);
+          for (const auto& r : read_records()) later.push_back(r);
+        }
+        after.push_back(later);
+      }
+      platform::request_close();
+      for (;;) platform::delay_seconds(0.01);
+    });
+    EXPECT_EQ(status, 0);
+    for (const auto& records : taken) {
+      EXPECT_EQ(std::count(records.begin(), records.end(), click_at_new_pointer), 0);
+      ASSERT_FALSE(records.empty());
+      EXPECT_EQ(records.back(), (std::vector<int>{320, 160, 0}));
+    }
+    for (const auto& later : after)
+      EXPECT_EQ(later, (std::vector<std::vector<int>>{{200, 300, -1}, {200, 300, 0}}));
+  }
 }
 
 // Alt+Enter switches the window and full screen (twice here, back to the window) and never

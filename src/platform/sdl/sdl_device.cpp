@@ -112,9 +112,11 @@ SDL_Point game_pointer() {
   return {aim.x, aim.y};
 }
 
-// The mark a warp leaves in SDL's queue, behind every event made before the pointer moved; the
+// The mark a warp leaves in SDL's queue, behind every event made before the pointer moved: a
+// change of mode's, which keeps the pointer on its page point, or the game's own move of it. The
 // presentation's wake-ups carry code 0.
 constexpr Sint32 kWarpMark = 1;
+constexpr Sint32 kGameWarpMark = 2;
 
 // A pass of 15 ms and 1 ms, slept in one piece: every wake-up costs an idle game CPU time.
 constexpr int kPassMs = 16;
@@ -162,14 +164,23 @@ struct SdlDevice::Impl {
   bool text_wanted = false;
   int text_scancode = 0;
   // Warps carried out whose marks are still in SDL's queue: the events ahead of a mark were made
-  // before that warp.
+  // before that warp; and those of them that the game asked for.
   int warps_in_queue = 0;
+  int game_warps_in_queue = 0;
   // Whether an event taken now was made before the game's newest move of the pointer: one asked
   // for and not yet carried out (the game asks before it queues its record), or carried out with
   // its mark still to come. A motion made then is dropped, the game having moved on; a button
-  // acts where the game put the pointer, never where the pointer was before.
+  // acts where the game put the pointer, never where the pointer was before (or is dropped: see
+  // below).
   bool behind_warp() const {
     return warps_in_queue > 0 || (warp_request.load() & 0x80000000u) != 0;
+  }
+  // Whether it was made before the game's own newest move of the pointer, not a change of mode's:
+  // that move starts what the player does next (a unit's orders, the choice of a city's order),
+  // and a press made before it is none of that, so it is dropped. Its release, whenever it comes,
+  // then changes no button of the game's; a release whose press the game has seen lets it go.
+  bool behind_game_warp() const {
+    return game_warps_in_queue > 0 || (warp_request.load() & 0x80000000u) != 0;
   }
   // SDL's Wayland driver cannot move the system pointer. A warp made while it is hidden asks the
   // compositor to hold it still, handing on only the hand's motion, until it shows again
@@ -208,7 +219,7 @@ struct SdlDevice::Impl {
   bool holds_pointer() const;
   SDL_Point page_point(int wx, int wy) const;
   void display_changed(SDL_Point pointer);
-  void put_pointer_on(SDL_Point page);
+  void put_pointer_on(SDL_Point page, Sint32 mark_code = kWarpMark);
   void move_pointer(int wx, int wy);
 };
 
@@ -586,7 +597,9 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
         request_close();
         break;
       case SDL_USEREVENT:
-        if (ev.user.code == kWarpMark && warps_in_queue > 0) --warps_in_queue;
+        if ((ev.user.code == kWarpMark || ev.user.code == kGameWarpMark) && warps_in_queue > 0)
+          --warps_in_queue;
+        if (ev.user.code == kGameWarpMark && game_warps_in_queue > 0) --game_warps_in_queue;
         break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
@@ -620,16 +633,20 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
           bit = kMouseRight;
         else if (ev.button.button == SDL_BUTTON_MIDDLE)
           bit = kMouseMiddle;
-        // SDL's Wayland driver gives a press SDL's own pointer place, which may lie where the
-        // game's pointer is not (just after a hold); the press acts where the game's pointer is.
+        const bool down = ev.type == SDL_MOUSEBUTTONDOWN;
+        if (down) pressed = true;
+        // A press made before the game moved the pointer, on the command bar just before a
+        // unit's take-up, say, would be a click on the steering point for the unit taken up.
+        if (down && behind_game_warp()) break;
+        // SDL's Wayland driver gives a button SDL's own pointer place, which may lie where the
+        // game's pointer is not (just after a hold); the button acts where the game's pointer is.
         // So does one made before a warp: its place is where the pointer was, and the record
         // would take the game's pointer back there, onto the command bar, say, while the system
         // pointer stands on the map.
         const SDL_Point at = wayland != nullptr || behind_warp()
                                  ? game_pointer()
                                  : SDL_Point{ev.button.x, ev.button.y};
-        if (bit != 0) queue_mouse_button(bit, ev.type == SDL_MOUSEBUTTONDOWN, at.x, at.y);
-        if (ev.type == SDL_MOUSEBUTTONDOWN) pressed = true;
+        if (bit != 0) queue_mouse_button(bit, down, at.x, at.y);
         break;
       }
       case SDL_MOUSEWHEEL: {
@@ -761,13 +778,14 @@ void SdlDevice::Impl::serve_requests() {
   if (ptr >= 0) show_system_pointer(ptr != 0);
   const uint32_t warp = warp_request.exchange(0);
   if (warp & 0x80000000u)
-    put_pointer_on({static_cast<int>(warp & 0x3FFu), static_cast<int>((warp >> 16) & 0x3FFu)});
+    put_pointer_on({static_cast<int>(warp & 0x3FFu), static_cast<int>((warp >> 16) & 0x3FFu)},
+                   kGameWarpMark);
 }
 
 // Into the middle of the page pixel, through the letterboxed scaling. SDL's Wayland driver moves
 // no pointer that shows: there the game's pointer stays under the system pointer instead; a
 // hidden one it holds.
-void SdlDevice::Impl::put_pointer_on(SDL_Point page) {
+void SdlDevice::Impl::put_pointer_on(SDL_Point page, Sint32 mark_code) {
   if (wayland != nullptr) {
     if (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) {
       restart_mouse_queue(system_pointer.x, system_pointer.y);
@@ -784,8 +802,11 @@ void SdlDevice::Impl::put_pointer_on(SDL_Point page) {
   SDL_PumpEvents();
   SDL_Event mark{};
   mark.type = SDL_USEREVENT;
-  mark.user.code = kWarpMark;
-  if (SDL_PushEvent(&mark) == 1) ++warps_in_queue;
+  mark.user.code = mark_code;
+  if (SDL_PushEvent(&mark) == 1) {
+    ++warps_in_queue;
+    if (mark_code == kGameWarpMark) ++game_warps_in_queue;
+  }
 }
 
 // SDL on X does not move a pointer that it keeps to a part of the window (full screen keeps it
