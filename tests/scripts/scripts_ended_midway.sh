@@ -5,10 +5,12 @@
 # from its first tenth of a second on. Each time every script must be gone within 15 s of the
 # signal, and 3 s later nothing it started may run, a server or a compositor in a session of its
 # own included: a process is a script's where its environment holds the mark that this test
-# gives that script alone.
+# gives that script alone. The scripts run as from a terminal on a developer's desktop, beside a
+# stand-in of its own: an X server at DISPLAY and a compositor at XDG_RUNTIME_DIR's wayland-0,
+# named by WAYLAND_DISPLAY; nothing a script starts may connect to either, whatever ended it.
 #   bash scripts_ended_midway.sh EXECUTABLE SOURCE_DIR DESTROY_WINDOW
-# Where env cannot start a script with Ctrl+C at its default, the TERMs still run and it ends
-# with status 77 (skipped).
+# Where env cannot start a script with Ctrl+C at its default, or the stand-in desktop lacks Xvfb
+# or weston, the rest still runs and it ends with status 77 (skipped).
 set -uo pipefail
 
 work=$(mktemp -d)
@@ -42,6 +44,89 @@ fail() {
 }
 ctrl_c=""
 env --default-signal=INT true 2>/dev/null && ctrl_c=1
+skipped=()
+
+# The stand-in desktop. Its X server takes the first number from DISPLAY_NUMBER (0 where it is
+# unset) that nothing holds, before the scripts start theirs, and notes each client that connects
+# (with its pid) in desktop-x.log; its compositor, with no client of its own, notes each request
+# in desktop-wayland.log, a client's first asking for the registry. Seconds each has to be ready.
+desktop_ready_within=20
+start_desktop_x() {
+  local number=${DISPLAY_NUMBER:-0} pid
+  for _ in $(seq 64); do
+    while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] ||
+      grep -q "/tmp/.X11-unix/X$number\$" /proc/net/unix 2>/dev/null; do
+      number=$((number + 1))
+    done
+    rm -f "$work/desktop-x"
+    Xvfb ":$number" -displayfd 3 -audit 2 -screen 0 640x480x24 -nolisten tcp -noreset \
+      3>"$work/desktop-x" 2>"$work/desktop-x.log" &
+    pid=$!
+    for _ in $(seq $((desktop_ready_within * 10))); do
+      [ -s "$work/desktop-x" ] && break
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    if [ -s "$work/desktop-x" ] && kill -0 "$pid" 2>/dev/null; then
+      export DISPLAY=":$number"
+      return 0
+    fi
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    number=$((number + 1))
+  done
+  return 1
+}
+start_desktop_compositor() {
+  export XDG_RUNTIME_DIR=$work/desktop-runtime
+  mkdir -m 0700 "$XDG_RUNTIME_DIR"
+  WAYLAND_DEBUG=server weston --backend=headless-backend.so --shell=kiosk-shell.so \
+    --socket=wayland-0 >"$work/desktop-wayland.log" 2>&1 &
+  for _ in $(seq $((desktop_ready_within * 10))); do
+    [ -S "$XDG_RUNTIME_DIR/wayland-0" ] && break
+    sleep 0.1
+  done
+  [ -S "$XDG_RUNTIME_DIR/wayland-0" ] || return 1
+  export WAYLAND_DISPLAY=wayland-0
+}
+x_clients=0 wayland_clients=0
+if ! command -v Xvfb >/dev/null; then
+  skipped+=("the stand-in desktop's X server: Xvfb is not installed")
+elif ! start_desktop_x; then
+  fail "the stand-in desktop's X server could not be started: $(head -c 300 "$work/desktop-x.log")"
+fi
+if ! command -v weston >/dev/null; then
+  skipped+=("the stand-in desktop's compositor: weston is not installed")
+elif ! start_desktop_compositor; then
+  fail "the stand-in desktop's compositor could not be started:" \
+    "$(head -c 300 "$work/desktop-wayland.log")"
+fi
+# What connected to the stand-in desktop since the last look, after the case $1: each X client
+# by its pid, and the compositor's clients by their requests for the registry.
+desktop_untouched() {
+  local lines line clients pid
+  if [ -f "$work/desktop-x.log" ]; then
+    mapfile -t lines < <(grep ' connected' "$work/desktop-x.log")
+    if [ "${#lines[@]}" -gt "$x_clients" ]; then
+      clients=""
+      for line in "${lines[@]:$x_clients}"; do
+        pid=$(sed -n 's/.*pid=\([0-9]*\).*/\1/p' <<<"$line")
+        clients+=$(printf '\n  pid %s %s' "${pid:-?}" \
+          "$({ tr '\0' ' ' <"/proc/$pid/cmdline"; } 2>/dev/null || echo "(gone)")")
+      done
+      fail "$1: clients connected to the desktop's X server at $DISPLAY:$clients"
+      x_clients=${#lines[@]}
+    fi
+  fi
+  if [ -f "$work/desktop-wayland.log" ]; then
+    clients=$(grep -c 'wl_display@1\.get_registry' "$work/desktop-wayland.log")
+    if [ "$clients" -gt "$wayland_clients" ]; then
+      fail "$1: clients connected to the desktop's compositor at $XDG_RUNTIME_DIR/wayland-0" \
+        "($((clients - wayland_clients)) asked for its registry)"
+      wayland_clients=$clients
+    fi
+  fi
+}
 
 scripts=()
 for script in "$(dirname "$(readlink -f "$0")")"/*.sh; do
@@ -117,6 +202,7 @@ ended_at_a_moment() {
       done)"
     kill -KILL "${marked[@]}" 2>/dev/null
   done
+  desktop_untouched "$said $moment s after the start"
   rm -rf "$work"/tmp-* "$work"/out-*
   printf '%s %s s after the start: every script gone %d.%d s after it\n' \
     "$said" "$moment" $((took / 1000000)) $((took / 100000 % 10))
@@ -134,10 +220,19 @@ for case in 0.05:TERM 0.1:INT 0.4:TERM 1.5:INT 4:TERM; do
   ended_at_a_moment "$moment" "group TERM" "$@"
   ended_at_a_moment "$moment" "group HUP" "$@"
 done
+# Ctrl+C ends a run's server at once, while the run's shell, which ignores it, goes on: more
+# moments for it, about where the runs start their games.
+if [ -n "$ctrl_c" ]; then
+  for moment in 0.7 1.1 2.5; do
+    ended_at_a_moment "$moment" INT "$@"
+  done
+fi
 
 [ "$failed" = 0 ] || exit 1
-if [ -z "$ctrl_c" ]; then
-  echo "ended midway test: the TERMs and hangups passed; the Ctrl+Cs were skipped"
+if [ -z "$ctrl_c" ] || [ "${#skipped[@]}" -gt 0 ]; then
+  for part in "${skipped[@]}"; do echo "skipped: $part"; done
+  echo "ended midway test: what could run passed; the rest was skipped"
   exit 77
 fi
-echo "ended midway test passed: ${#scripts[@]} scripts ended by four signals at five moments"
+echo "ended midway test passed: ${#scripts[@]} scripts ended by four signals at five moments," \
+  "and by Ctrl+C at three more"

@@ -91,9 +91,10 @@ start_compositor() {
   park_pointer
 }
 
-# The game on the compositor, through SDL's own Wayland driver. Sets `game`.
+# The game on the compositor, through SDL's own Wayland driver. Sets `game`; false where the
+# compositor or its display has gone.
 launch_on_compositor() {
-  SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=$socket launch_game
+  game_driver=wayland launch_game
 }
 
 # The compositor must outlive each game it runs: on a desktop it is the whole desktop. weston

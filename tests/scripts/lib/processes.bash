@@ -19,14 +19,17 @@ stat_of() {
   fields=(${line##*) })
 }
 
-# The script's mark, its pid and start time: every process it starts holds it in its environment
-# from its start on, the processes those start too. A process whose parent has gone is no longer
-# below the script, but still holds the mark: a TERM or a hangup to the script's process group
-# ends a run's shell at once, and leaves its server, in a session of its own, to pid 1.
+# The script's mark, a variable named after its pid and start time: every process it starts
+# holds it in its environment from its start on, the processes those start too. A process whose
+# parent has gone is no longer below the script, but still holds the mark: a TERM or a hangup to
+# the script's process group ends a run's shell at once, and leaves its server, in a session of
+# its own, to pid 1. A script started by another adds its own mark to those it holds, so that
+# what it started holds the marks of every script above it: where a KILL ends the inner one
+# before its cleanup (as a time limit sends), the outer's cleanup still finds what it left.
 mark_processes_of_script() {
   local fields name
   stat_of "$BASHPID"
-  export STARTED_BY_SCRIPT="$BASHPID:${fields[19]}"
+  export "STARTED_BY_SCRIPT_${BASHPID}_${fields[19]}=1"
 }
 mark_processes_of_script
 
@@ -50,7 +53,7 @@ processes_below() {
     started[$pid]=${fields[19]}
   done
   queue=("$1")
-  mark="STARTED_BY_SCRIPT=$1:${started[$1]:-}"
+  mark="STARTED_BY_SCRIPT_$1_${started[$1]:-}=1"
   for pid in "${!started[@]}"; do
     { mapfile -d '' -t environment <"/proc/$pid/environ"; } 2>/dev/null || continue
     printf -v lines '\n%s' ${environment[@]+"${environment[@]}"}

@@ -190,14 +190,46 @@ $(server_words "$file.log")"
   return 1
 }
 
+# An empty folder of the script's own, the XDG_RUNTIME_DIR of each game on X: where SDL finds its
+# X display gone it goes on to Wayland, and a developer's desktop has its compositor at
+# XDG_RUNTIME_DIR's wayland-0.
+game_runtime=$work/game-runtime
+mkdir -m 0700 "$game_runtime"
+
+# Whether the process $1 runs as the program $2: not gone, not a zombie, and not another program
+# that took the pid of a server that has gone.
+runs_as() {
+  local fields name
+  [ -n "$1" ] && stat_of "$1" && [ "$name" = "$2" ] && [ "${fields[0]}" != Z ] &&
+    [ "${fields[0]}" != X ]
+}
+
 # Starts the game in the background, its messages going to the file $1 (default
 # $work/game.log). Sets `game`. A background job of a script has Ctrl+C (SIGINT) ignored, and
 # the game keeps it so; with `ctrl_c_at_default` set, the game takes it as from a player's shell.
 # The array `game_env`, where set, holds settings (NAME=VALUE) for the game alone.
+# The game reaches the script's own display and no other: SDL's X driver on the script's server
+# (`xvfb`, at DISPLAY), with no WAYLAND_DISPLAY and the empty game_runtime; with `game_driver`
+# set to wayland, SDL's Wayland driver on the run's compositor (`weston`, at `socket` in
+# XDG_RUNTIME_DIR). A run whose display has gone starts no game (false, saying so on standard
+# error, `game` empty): Ctrl+C ends a run's server at once, while the run's shell, which ignores
+# it as a background job does, goes on.
 launch_game() {
-  local settings=(${ctrl_c_at_default:+--default-signal=INT} ${game_env[@]+"${game_env[@]}"})
-  (cd "$(dirname "$exe")" && exec env ${settings[@]+"${settings[@]}"} "$exe") \
-    >"${1:-$work/game.log}" 2>&1 &
+  local display settings
+  game=""
+  if [ "${game_driver:-x11}" = wayland ]; then
+    display=(-u WAYLAND_SOCKET SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY="$socket"
+      XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR")
+    runs_as "${weston:-}" weston ||
+      { echo "the run's compositor has gone: no game started" >&2; return 1; }
+  else
+    display=(-u WAYLAND_DISPLAY -u WAYLAND_SOCKET SDL_VIDEODRIVER=x11 DISPLAY="$DISPLAY"
+      XDG_RUNTIME_DIR="$game_runtime")
+  fi
+  runs_as "${xvfb:-}" Xvfb || { echo "the run's display has gone: no game started" >&2; return 1; }
+  settings=(${ctrl_c_at_default:+--default-signal=INT} "${display[@]}"
+    ${game_env[@]+"${game_env[@]}"})
+  (cd "$(dirname "$exe")" && exec env "${settings[@]}" "$exe") >"${1:-$work/game.log}" 2>&1 &
   game=$!
 }
 
