@@ -213,7 +213,9 @@ runs_as() {
 # set to wayland, SDL's Wayland driver on the run's compositor (`weston`, at `socket` in
 # XDG_RUNTIME_DIR). A run whose display has gone starts no game (false, saying so on standard
 # error, `game` empty): Ctrl+C ends a run's server at once, while the run's shell, which ignores
-# it as a background job does, goes on.
+# it as a background job does, goes on. Nor does the game reach the desktop's session bus (SDL
+# would hold off the desktop's screensaver through it), nor, where none runs, start one for the
+# run's display: its bus address names no bus.
 launch_game() {
   local display settings
   game=""
@@ -228,6 +230,7 @@ launch_game() {
   fi
   runs_as "${xvfb:-}" Xvfb || { echo "the run's display has gone: no game started" >&2; return 1; }
   settings=(${ctrl_c_at_default:+--default-signal=INT} "${display[@]}"
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$game_runtime/no-session-bus"
     ${game_env[@]+"${game_env[@]}"})
   (cd "$(dirname "$exe")" && exec env "${settings[@]}" "$exe") >"${1:-$work/game.log}" 2>&1 &
   game=$!
