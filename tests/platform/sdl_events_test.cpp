@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <initializer_list>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <thread>
 #include <utility>
