@@ -500,25 +500,25 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
   }
   display_changed(page);
   if (on_page || on) put_pointer_on(page);
-  // A Wayland compositor leaves a pointer that shows where it stood on the screen, over another
-  // page point in the new mode, and says nothing of it until the hand moves.
-  if (wayland != nullptr && SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) ask_where_pointer_shows();
+  // Into full screen a Wayland compositor leaves a pointer that shows where it stood on the
+  // screen, over another page point, and says nothing of it until the hand moves (back in a
+  // window it tells the window by itself).
+  if (on && wayland != nullptr && SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE)
+    ask_where_pointer_shows();
 }
 
 // A Wayland compositor looks again at what lies under its pointer as the pointer's bounds are
-// lifted, and tells the window where the pointer lies on it then, or that it has left it. So the
-// picture goes up in the new mode first, and bounds are set and lifted over it (full screen's
-// set again): the compositor's word brings the game's pointer to where the pointer shows, so that
-// a click acts there, not on the button it stood on before the change.
+// lifted, and tells the window where the pointer lies on it then. So the picture goes up in full
+// screen first, and its bounds are lifted and set again: the compositor's word brings the game's
+// pointer to where the pointer shows, so that a click acts there, not on the button it stood on
+// before the change.
 void SdlDevice::Impl::ask_where_pointer_shows() {
   present();
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window, &w, &h);
   const SDL_Rect* kept = SDL_GetWindowMouseRect(window);
-  const SDL_Rect bounds = kept != nullptr ? *kept : SDL_Rect{0, 0, w, h};
-  if (kept == nullptr) SDL_SetWindowMouseRect(window, &bounds);
+  if (kept == nullptr) return;
+  const SDL_Rect bounds = *kept;
   SDL_SetWindowMouseRect(window, nullptr);
-  if (kept != nullptr) SDL_SetWindowMouseRect(window, &bounds);
+  SDL_SetWindowMouseRect(window, &bounds);
 }
 
 // Before the window goes, the pointer is given back whole: its bounds lifted and, on SDL's
