@@ -3,7 +3,7 @@
 # poll as the real ones do, in loops of short commands and command substitutions, each with a
 # child in its background; each takes Ctrl+C, an INT to its process group, at a moment of its own
 # over its first second in the loop, and must end by its trap (the child gone with it, status
-# 130) within 5 s. Bash by itself lets about one such Ctrl+C in twenty go by on a loaded machine.
+# 130) within 5 s. Bash by itself lets one or two of these two hundred go by on a loaded machine.
 #   bash ctrl_c_never_missed.sh [EXECUTABLE SOURCE_DIR DESTROY_WINDOW] (none of them used)
 # Where env cannot start a script with Ctrl+C at its default, it ends with status 77 (skipped).
 set -uo pipefail

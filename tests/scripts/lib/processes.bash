@@ -160,12 +160,14 @@ trap 'end_script_by 130' INT
 # one that comes later is taken. So a watcher in the script's background, where nothing runs in
 # the foreground, takes the Ctrl+C with the script's process group, and from then on hands it to
 # the script as a USR1 every half second, until the script has taken one and ended it, or gone.
-# It waits on builtins alone, and is ended with the rest of what the script started.
+# It says on the pipe $2 when it takes Ctrl+C, waits on builtins alone, and is ended with the
+# rest of what the script started.
 watch_for_ctrl_c() {
   local script=$1 start fields name wait_on ctrl_c=""
+  trap 'ctrl_c=1' INT
+  echo >&"$2"
   stat_of "$script" || return 0
   start=${fields[19]}
-  trap 'ctrl_c=1' INT
   # A pipe of its own that nothing writes to: a read from it waits out its time.
   exec {wait_on}<> <(:)
   while still_runs "$script" "$start"; do
@@ -174,10 +176,14 @@ watch_for_ctrl_c() {
   done
 }
 trap 'end_script_by 130' USR1
-# The pid is taken here, as the words of a command put in the background are read in its own
-# process; and the watcher is no job of the script's, so that a `wait` for all its jobs does not
-# wait for it.
+# The script goes on once its watcher takes Ctrl+C (it takes one meanwhile itself, in a read,
+# where bash misses none). The pid is taken here, as the words of a command put in the
+# background are read in its own process; and the watcher is no job of the script's, so that a
+# `wait` for all its jobs does not wait for it.
 watched=$BASHPID
-watch_for_ctrl_c "$watched" </dev/null >/dev/null 2>&1 &
+exec {watching}<> <(:)
+watch_for_ctrl_c "$watched" "$watching" </dev/null >/dev/null 2>&1 &
 disown "$!"
-unset watched
+read -r -t 5 -u "$watching" || true
+exec {watching}<&-
+unset watched watching
