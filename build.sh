@@ -75,7 +75,7 @@ case "$mode" in
     # signal meanwhile changing nothing. No step reads the terminal.
     # shellcheck source=tests/scripts/lib/processes.bash
     . tests/scripts/lib/processes.bash
-    trap 'trap "" HUP INT TERM; end_processes_below' EXIT
+    trap 'trap "" HUP INT TERM USR1; end_processes_below' EXIT
     trap '' TTOU
     start_job() {
       { trap - INT QUIT; exec "$@"; } </dev/null &

@@ -146,10 +146,44 @@ end_processes_below() {
 # A TERM, a hangup or Ctrl+C ends the script as its status says, once nothing it started runs;
 # its EXIT trap then runs as at any end. A signal that comes meanwhile changes nothing.
 end_script_by() {
-  trap '' TERM HUP INT
+  trap '' TERM HUP INT USR1
   end_processes_below "$BASHPID"
   exit "$1"
 }
 trap 'end_script_by 143' TERM
 trap 'end_script_by 129' HUP
 trap 'end_script_by 130' INT
+
+# Bash can miss a Ctrl+C: one that meets a command in the script's foreground just as it ends by
+# itself, or a command substitution in a loop, runs no trap (on a loaded machine a loop of short
+# commands misses about one in twenty), and a signal that comes with it can go unseen too, while
+# one that comes later is taken. So a watcher in the script's background, where nothing runs in
+# the foreground, takes the Ctrl+C with the script's process group, and from then on hands it to
+# the script as a USR1 every half second, until the script has taken one and ended it, or gone.
+# It says on the pipe $2 when it takes Ctrl+C, waits on builtins alone, and is ended with the
+# rest of what the script started.
+watch_for_ctrl_c() {
+  local script=$1 start fields name wait_on ctrl_c=""
+  trap 'ctrl_c=1' INT
+  echo >&"$2"
+  stat_of "$script" || return 0
+  start=${fields[19]}
+  # A pipe of its own that nothing writes to: a read from it waits out its time.
+  exec {wait_on}<> <(:)
+  while still_runs "$script" "$start"; do
+    [ -z "$ctrl_c" ] || kill -USR1 "$script" 2>/dev/null || true
+    read -r -t 0.5 -u "$wait_on" || true
+  done
+}
+trap 'end_script_by 130' USR1
+# The script goes on once its watcher takes Ctrl+C (it takes one meanwhile itself, in a read,
+# where bash misses none). The pid is taken here, as the words of a command put in the
+# background are read in its own process; and the watcher is no job of the script's, so that a
+# `wait` for all its jobs does not wait for it.
+watched=$BASHPID
+exec {watching}<> <(:)
+watch_for_ctrl_c "$watched" "$watching" </dev/null >/dev/null 2>&1 &
+disown "$!"
+read -r -t 5 -u "$watching" || true
+exec {watching}<&-
+unset watched watching
