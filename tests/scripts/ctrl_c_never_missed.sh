@@ -3,7 +3,8 @@
 # poll as the real ones do, in loops of short commands and command substitutions, each with a
 # child in its background; each takes Ctrl+C, an INT to its process group, at a moment of its own
 # over its first second in the loop, and must end by its trap (the child gone with it, status
-# 130) within 5 s. Bash by itself lets one or two of these two hundred go by on a loaded machine.
+# 130) within 5 s. Bash's own handling of Ctrl+C lets one or two of these two hundred go by on a
+# loaded machine.
 #   bash ctrl_c_never_missed.sh [EXECUTABLE SOURCE_DIR DESTROY_WINDOW] (none of them used)
 # Where env cannot start a script with Ctrl+C at its default, it ends with status 77 (skipped).
 set -uo pipefail
@@ -60,6 +61,19 @@ written_in_time() {
   done
 }
 
+# The process $1 and every process below it, a line each: the pid, the state, the signals it
+# blocks and the command line.
+described() {
+  local pid below started named fields name blocked
+  processes_below "$1"
+  for pid in "$1" ${below[@]+"${below[@]}"}; do
+    stat_of "$pid" || continue
+    blocked=$(grep -s '^SigBlk' "/proc/$pid/status")
+    printf '\n  %s %s %s %s' "$pid" "${fields[0]}" "${blocked//[[:space:]]/}" \
+      "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+  done
+}
+
 for round in $(seq "$rounds"); do
   pids=()
   for i in $(seq "$side_by_side"); do
@@ -84,7 +98,7 @@ for round in $(seq "$rounds"); do
     done
     what="round $round, stand-in $i"
     if kill -0 "${pids[i]}" 2>/dev/null; then
-      fail "$what: it still polled $end_within s after its Ctrl+C"
+      fail "$what: it still ran $end_within s after its Ctrl+C:$(described "${pids[i]}")"
       kill -KILL -- "-${pids[i]}" 2>/dev/null
       wait "${pids[i]}" 2>/dev/null
       continue

@@ -138,7 +138,7 @@ fail() {
 # A case whose script holds fails, and the script goes, with whatever it started.
 give_up() {
   fail "$@"
-  end_processes_below "$BASHPID"
+  end_processes_below "$script"
   wait "$script"
   script=""
 }

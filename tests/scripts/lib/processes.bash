@@ -152,16 +152,17 @@ end_script_by() {
 }
 trap 'end_script_by 143' TERM
 trap 'end_script_by 129' HUP
-trap 'end_script_by 130' INT
+trap 'end_script_by 130' USR1
 
-# Bash can miss a Ctrl+C: one that meets a command in the script's foreground just as it ends by
-# itself, or a command substitution in a loop, runs no trap (on a loaded machine a loop of short
-# commands misses about one in twenty), and a signal that comes with it can go unseen too, while
-# one that comes later is taken. So a watcher in the script's background, where nothing runs in
-# the foreground, takes the Ctrl+C with the script's process group, and from then on hands it to
-# the script as a USR1 every half second, until the script has taken one and ended it, or gone.
-# It says on the pipe $2 when it takes Ctrl+C, waits on builtins alone, and is ended with the
-# rest of what the script started.
+# Ctrl+C reaches the script through a watcher of its own alone, and the script itself ignores
+# the INT: bash's own handling of it misses a Ctrl+C that meets a command just as it ends by
+# itself, or a command substitution in a loop (on a loaded machine a loop of short commands
+# misses about one in twenty), and at times runs no trap at all from then on, a TERM's neither.
+# The watcher, in the script's background where nothing runs in the foreground, takes the Ctrl+C
+# with the script's process group, and from then on hands it to the script as a USR1 every half
+# second, until the script has taken one and ended it, or gone. It says on the pipe $2 when it
+# takes Ctrl+C, waits on builtins alone, and is ended with the rest of what the script started
+# (so a script ends a run's processes by the run's pid, never its own, before its end).
 watch_for_ctrl_c() {
   local script=$1 start fields name wait_on ctrl_c=""
   trap 'ctrl_c=1' INT
@@ -175,11 +176,12 @@ watch_for_ctrl_c() {
     read -r -t 0.5 -u "$wait_on" || true
   done
 }
-trap 'end_script_by 130' USR1
-# The script goes on once its watcher takes Ctrl+C (it takes one meanwhile itself, in a read,
-# where bash misses none). The pid is taken here, as the words of a command put in the
-# background are read in its own process; and the watcher is no job of the script's, so that a
-# `wait` for all its jobs does not wait for it.
+# The script ignores the INT once its watcher takes it (until then a Ctrl+C ends it at its
+# default, where it has started nothing yet but the watcher, which then goes by itself). The pid
+# is taken here, as the words of a command put in the background are read in its own process;
+# and the watcher is no job of the script's, so that a `wait` for all its jobs does not wait for
+# it. What the script starts takes the INT ignored, as a script's background jobs always have;
+# where a step is to take Ctrl+C at its default, `trap - INT` in its subshell gives it that.
 watched=$BASHPID
 exec {watching}<> <(:)
 watch_for_ctrl_c "$watched" "$watching" </dev/null >/dev/null 2>&1 &
@@ -187,3 +189,4 @@ disown "$!"
 read -r -t 5 -u "$watching" || true
 exec {watching}<&-
 unset watched watching
+trap '' INT
