@@ -141,9 +141,9 @@ std::vector<std::vector<int>> records_once_all_taken() {
 }
 
 // SDL's dummy video driver carries out a warp at once with a motion of its own onto the target.
-// Seen here, that motion tells the test that the device has
-// moved the pointer; held back, it leaves the window system's word of the move to the test, as a
-// busy X server hands it on late.
+// Seen here, that motion tells the test that the device has moved the pointer; held back, it
+// leaves the window system's word of the move to the test, as a busy X server hands it on late.
+// Setting the filter empties SDL's queue.
 class DriverWarps {
  public:
   explicit DriverWarps(bool hold_back) : hold_back_(hold_back) {
