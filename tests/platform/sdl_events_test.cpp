@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <initializer_list>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include "platform/draw.h"
@@ -22,6 +21,9 @@
 #include "window_run.h"
 
 namespace {
+
+// The mouse the test's own motions come from: SDL's come from mouse 0.
+constexpr Uint32 kTestMouse = 1;
 
 void push_key_event(SDL_Scancode code, uint16_t mod, bool down = true, bool repeat = false) {
   SDL_Event ev{};
@@ -54,28 +56,122 @@ void push_button_event(uint8_t button, bool down, int x, int y) {
 void push_motion_event(int x, int y) {
   SDL_Event ev{};
   ev.type = SDL_MOUSEMOTION;
+  ev.motion.which = kTestMouse;
   ev.motion.x = x;
   ev.motion.y = y;
   SDL_PushEvent(&ev);
 }
 
-// The keys the game reads until `expected` have come (2 s at most), and any more that come in a
-// short grace after: a key too many shows without waiting out the time-out.
-std::vector<std::string> read_keys(std::size_t expected) {
+// Events added together, so that the device takes all of them or none in one pass.
+void add_events(std::vector<SDL_Event> events) {
+  SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_ADDEVENT, SDL_FIRSTEVENT,
+                 SDL_LASTEVENT);
+}
+
+// Events that waited before the window took them, with the moments they were made.
+SDL_Event key_event(SDL_Scancode code, bool down, uint32_t at_ms) {
+  SDL_Event ev{};
+  ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  ev.key.timestamp = at_ms;
+  ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  ev.key.keysym.scancode = code;
+  ev.key.keysym.sym = SDL_GetKeyFromScancode(code);
+  return ev;
+}
+
+SDL_Event text_event(const char* text, uint32_t at_ms) {
+  SDL_Event ev{};
+  ev.type = SDL_TEXTINPUT;
+  ev.text.timestamp = at_ms;
+  SDL_strlcpy(ev.text.text, text, sizeof ev.text.text);
+  return ev;
+}
+
+SDL_Event button_event(bool down, SDL_Point at) {
+  SDL_Event ev{};
+  ev.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  ev.button.timestamp = SDL_GetTicks();
+  ev.button.button = SDL_BUTTON_LEFT;
+  ev.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  ev.button.x = at.x;
+  ev.button.y = at.y;
+  return ev;
+}
+
+SDL_Event motion_event(SDL_Point at) {
+  SDL_Event ev{};
+  ev.type = SDL_MOUSEMOTION;
+  ev.motion.timestamp = SDL_GetTicks();
+  ev.motion.which = kTestMouse;
+  ev.motion.x = at.x;
+  ev.motion.y = at.y;
+  return ev;
+}
+
+// The device takes SDL's queue in order: once the game has read a key queued behind the test's
+// events (F12, which no case here presses), the device has taken all of them. The keys read
+// before it; ten seconds at most.
+std::vector<std::string> keys_once_all_taken() {
+  const uint32_t now = SDL_GetTicks();
+  add_events({key_event(SDL_SCANCODE_F12, true, now), key_event(SDL_SCANCODE_F12, false, now)});
+  const std::string f12("\0\x86", 2);
   std::vector<std::string> keys;
-  const auto take = [&] {
-    for (std::string k; !(k = platform::read_key()).empty();) keys.push_back(k);
-  };
-  const double give_up = platform::steady_seconds() + 2;
-  for (take(); keys.size() < expected && platform::steady_seconds() < give_up; take())
-    platform::delay_seconds(0.01);
-  const double grace_end = platform::steady_seconds() + 0.15;
-  while (platform::steady_seconds() < grace_end) {
-    platform::delay_seconds(0.01);
-    take();
+  for (const double give_up = platform::steady_seconds() + 10; platform::steady_seconds() < give_up;
+       platform::delay_seconds(0.01)) {
+    for (std::string k; !(k = platform::read_key()).empty(); keys.push_back(k))
+      if (k == f12) return keys;
   }
+  ADD_FAILURE() << "the game read no key queued behind the test's events in 10 s";
   return keys;
 }
+
+// The records the game reads up to the queue's end: x, y and the left button of each.
+std::vector<std::vector<int>> read_records() {
+  std::vector<std::vector<int>> records;
+  while (platform::advance_mouse_event())
+    records.push_back(
+        {platform::read_mouse_x(), platform::read_mouse_y(), platform::read_mouse_button(1)});
+  return records;
+}
+
+// The records made of what the test queued, once the device has taken all of it.
+std::vector<std::vector<int>> records_once_all_taken() {
+  keys_once_all_taken();
+  return read_records();
+}
+
+// SDL's dummy video driver carries out a warp at once with a motion of its own onto the target.
+// Seen here, that motion tells the test that the device has moved the pointer; held back, it
+// leaves the window system's word of the move to the test, as a busy X server hands it on late.
+// Setting the filter empties SDL's queue.
+class DriverWarps {
+ public:
+  explicit DriverWarps(bool hold_back) : hold_back_(hold_back) {
+    SDL_SetEventFilter(&DriverWarps::see, this);
+  }
+  ~DriverWarps() { SDL_SetEventFilter(nullptr, nullptr); }
+  DriverWarps(const DriverWarps&) = delete;
+  DriverWarps& operator=(const DriverWarps&) = delete;
+
+  // Until the device has carried out `count` warps since this began; ten seconds at most.
+  void wait_for(int count) const {
+    for (const double give_up = platform::steady_seconds() + 10;
+         warps_.load() < count && platform::steady_seconds() < give_up;)
+      platform::delay_seconds(0.01);
+    if (warps_.load() < count) ADD_FAILURE() << "the device carried out no warp in 10 s";
+  }
+
+ private:
+  static int SDLCALL see(void* self, SDL_Event* ev) {
+    auto* warps = static_cast<DriverWarps*>(self);
+    if (ev->type != SDL_MOUSEMOTION || ev->motion.which == kTestMouse) return 1;
+    warps->warps_.fetch_add(1);
+    return warps->hold_back_ ? 0 : 1;
+  }
+
+  const bool hold_back_;
+  std::atomic<int> warps_{0};
+};
 
 TEST(SdlEvents, KeysTextMouseAndBreakReachTheGame) {
   std::vector<std::string> keys;
@@ -93,7 +189,7 @@ TEST(SdlEvents, KeysTextMouseAndBreakReachTheGame) {
     push_key_event(SDL_SCANCODE_UP, 0);
     push_key_event(SDL_SCANCODE_UP, 0, false);
     push_button_event(SDL_BUTTON_LEFT, true, 10, 20);
-    keys = read_keys(4);
+    keys = keys_once_all_taken();
     while (platform::advance_mouse_event()) {
     }
     left = platform::read_mouse_button(1);
@@ -124,25 +220,22 @@ TEST(SdlEvents, APointerMovedByTheGameStaysThereThroughEventsMadeBeforeTheMove) 
                             platform::read_mouse_button(1)};
   };
   const int status = run_in_window([&](platform::SdlDevice&) {
+    const DriverWarps warps(false);
     for (int i = 0; i < 5; ++i) {
       push_button_event(SDL_BUTTON_LEFT, true, 100, 450);
-      platform::delay_seconds(0.05);
+      keys_once_all_taken();  // the game has seen the press
       push_button_event(SDL_BUTTON_LEFT, false, 100, 450);
       push_motion_event(110, 452);
       platform::move_mouse_pointer(320, 160);
-      platform::delay_seconds(0.1);
+      warps.wait_for(i + 1);
+      keys_once_all_taken();
       seen.push_back(read_to_the_end());
       push_motion_event(200, 300);
       push_button_event(SDL_BUTTON_LEFT, true, 200, 300);
-      // Until the game reads them, two seconds at most.
-      std::vector<int> after = read_to_the_end();
-      for (const double give_up = platform::steady_seconds() + 2;
-           after != std::vector<int>{200, 300, -1} && platform::steady_seconds() < give_up;
-           after = read_to_the_end())
-        platform::delay_seconds(0.01);
-      seen_after.push_back(after);
+      keys_once_all_taken();
+      seen_after.push_back(read_to_the_end());
       push_button_event(SDL_BUTTON_LEFT, false, 200, 300);
-      platform::delay_seconds(0.05);
+      keys_once_all_taken();
     }
     push_key_event(SDL_SCANCODE_PAUSE, KMOD_LCTRL);  // Break
     for (;;) platform::delay_seconds(0.01);
@@ -150,32 +243,6 @@ TEST(SdlEvents, APointerMovedByTheGameStaysThereThroughEventsMadeBeforeTheMove) 
   EXPECT_EQ(status, 0);
   for (const auto& s : seen) EXPECT_EQ(s, (std::vector<int>{320, 160, 0}));
   for (const auto& s : seen_after) EXPECT_EQ(s, (std::vector<int>{200, 300, -1}));
-}
-
-// Button events added together, so that the device takes all of them or none in one pass.
-void add_button_events(std::initializer_list<std::pair<bool, SDL_Point>> presses) {
-  std::vector<SDL_Event> events;
-  for (const auto& [down, at] : presses) {
-    SDL_Event ev{};
-    ev.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    ev.button.timestamp = SDL_GetTicks();
-    ev.button.button = SDL_BUTTON_LEFT;
-    ev.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    ev.button.x = at.x;
-    ev.button.y = at.y;
-    events.push_back(ev);
-  }
-  SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_ADDEVENT, SDL_FIRSTEVENT,
-                 SDL_LASTEVENT);
-}
-
-// The records the game reads up to the queue's end: x, y and the left button of each.
-std::vector<std::vector<int>> read_records() {
-  std::vector<std::vector<int>> records;
-  while (platform::advance_mouse_event())
-    records.push_back(
-        {platform::read_mouse_x(), platform::read_mouse_y(), platform::read_mouse_button(1)});
-  return records;
 }
 
 // A press made on the command bar before the game moves the pointer onto the map (a unit's
@@ -198,33 +265,26 @@ TEST(SdlEvents, APressMadeBeforeTheGameMovesThePointerIsNoClickWhereTheGamePutIt
     SCOPED_TRACE(c.what);
     std::vector<std::vector<std::vector<int>>> taken, after;
     const int status = run_in_window([&](platform::SdlDevice&) {
+      const DriverWarps warps(false);
       for (int i = 0; i < 3; ++i) {
         read_records();
         if (c.let_go_before_the_move) {
-          add_button_events({{true, {100, 450}}, {false, {100, 450}}});
+          add_events({button_event(true, {100, 450}), button_event(false, {100, 450})});
           platform::move_mouse_pointer(320, 160);
         } else {
           // Behind the game's request: taken before the device has moved the pointer.
           platform::move_mouse_pointer(320, 160);
-          add_button_events({{true, {100, 450}}});
+          add_events({button_event(true, {100, 450})});
         }
-        platform::delay_seconds(0.1);
-        std::vector<std::vector<int>> records = read_records();
+        warps.wait_for(i + 1);
+        std::vector<std::vector<int>> records = records_once_all_taken();
         if (!c.let_go_before_the_move) {
-          add_button_events({{false, {320, 160}}});
-          platform::delay_seconds(0.1);
-          for (const auto& r : read_records()) records.push_back(r);
+          add_events({button_event(false, {320, 160})});
+          for (const auto& r : records_once_all_taken()) records.push_back(r);
         }
         taken.push_back(records);
-        add_button_events({{true, {200, 300}}, {false, {200, 300}}});
-        std::vector<std::vector<int>> later = read_records();
-        // Until the game reads both, two seconds at most.
-        for (const double give_up = platform::steady_seconds() + 2;
-             later.size() < 2 && platform::steady_seconds() < give_up;) {
-          platform::delay_seconds(0.01);
-          for (const auto& r : read_records()) later.push_back(r);
-        }
-        after.push_back(later);
+        add_events({button_event(true, {200, 300}), button_event(false, {200, 300})});
+        after.push_back(records_once_all_taken());
       }
       platform::request_close();
       for (;;) platform::delay_seconds(0.01);
@@ -240,6 +300,47 @@ TEST(SdlEvents, APressMadeBeforeTheGameMovesThePointerIsNoClickWhereTheGamePutIt
   }
 }
 
+// A busy X server, or a window manager that takes every click first, can hand on a press made on
+// the command bar just before the game moves the pointer onto the map only once the device has
+// moved the pointer and passed the move's mark. The press still carries the bar's place, and the
+// server's word of the move, its motion onto the point the game put the pointer on, comes behind
+// it: it is no click for the unit taken up, whether let go before that word or after. A click
+// made after the word is seen whole; so is one made after a move whose word never comes.
+TEST(SdlEvents, APressHandedOnAfterTheGameMovedThePointerButMadeBeforeIsNoClick) {
+  const SDL_Point bar{100, 450}, steering{320, 160}, map{200, 300};
+  struct Case {
+    const char* what;
+    std::vector<SDL_Event> handed_on_late;
+  };
+  const Case cases[] = {
+      {"pressed and let go before the move",
+       {button_event(true, bar), button_event(false, bar), motion_event(steering)}},
+      {"pressed before the move, let go after it",
+       {button_event(true, bar), motion_event(steering), button_event(false, steering)}},
+      {"pressed and let go before a move whose word is lost",
+       {button_event(true, bar), button_event(false, bar)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::vector<int>> late, after;
+    const int status = run_in_window([&](platform::SdlDevice&) {
+      const DriverWarps warps(true);
+      platform::move_mouse_pointer(steering.x, steering.y);
+      warps.wait_for(1);
+      records_once_all_taken();  // the move's mark with them
+      add_events(c.handed_on_late);
+      late = records_once_all_taken();
+      add_events({button_event(true, map), button_event(false, map)});
+      after = records_once_all_taken();
+      platform::request_close();
+      for (;;) platform::delay_seconds(0.01);
+    });
+    EXPECT_EQ(status, 0);
+    for (const auto& r : late) EXPECT_EQ(r[2], 0) << "a click at " << r[0] << "," << r[1];
+    EXPECT_EQ(after, (std::vector<std::vector<int>>{{map.x, map.y, -1}, {map.x, map.y, 0}}));
+  }
+}
+
 // Alt+Enter switches the window and full screen (twice here, back to the window) and never
 // reaches the game as a key.
 TEST(SdlEvents, AltEnterSwitchesTheScreenModeAndIsNoKey) {
@@ -251,33 +352,12 @@ TEST(SdlEvents, AltEnterSwitchesTheScreenModeAndIsNoKey) {
     }
     push_key_event(SDL_SCANCODE_UP, 0);
     push_key_event(SDL_SCANCODE_UP, 0, false);
-    keys = read_keys(1);
-    platform::delay_seconds(0.1);
-    for (std::string k; !(k = platform::read_key()).empty();) keys.push_back(k);
+    keys = keys_once_all_taken();
     platform::request_close();
     for (;;) platform::delay_seconds(0.01);
   });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(keys, (std::vector<std::string>{std::string("\0H", 2)}));
-}
-
-// Events that waited before the window took them, added with the moments they were made.
-void add_key_event(SDL_Scancode code, bool down, uint32_t at_ms) {
-  SDL_Event ev{};
-  ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  ev.key.timestamp = at_ms;
-  ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-  ev.key.keysym.scancode = code;
-  ev.key.keysym.sym = SDL_GetKeyFromScancode(code);
-  SDL_PeepEvents(&ev, 1, SDL_ADDEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
-}
-
-void add_text_event(const char* text, uint32_t at_ms) {
-  SDL_Event ev{};
-  ev.type = SDL_TEXTINPUT;
-  ev.text.timestamp = at_ms;
-  SDL_strlcpy(ev.text.text, text, sizeof ev.text.text);
-  SDL_PeepEvents(&ev, 1, SDL_ADDEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 // The repeat follows the moments the key went down and up, not when the window took them.
@@ -286,23 +366,20 @@ TEST(SdlEvents, AKeyRepeatsForAsLongAsItWasHeldEvenWhenItsEventsAreTakenTogether
   const int status = run_in_window([&](platform::SdlDevice&) {
     while (SDL_GetTicks() < 1000) platform::delay_seconds(0.05);
     uint32_t now = SDL_GetTicks();
-    add_key_event(SDL_SCANCODE_A, true, now - 600);
-    add_text_event("a", now - 600);
-    add_key_event(SDL_SCANCODE_A, false, now - 85);  // held 515 ms: one repeat
-    held_515 = read_keys(2);
+    add_events({key_event(SDL_SCANCODE_A, true, now - 600), text_event("a", now - 600),
+                key_event(SDL_SCANCODE_A, false, now - 85)});  // held 515 ms: one repeat
+    held_515 = keys_once_all_taken();
     now = SDL_GetTicks();
-    add_key_event(SDL_SCANCODE_B, true, now - 600);
-    add_text_event("b", now - 600);
-    add_key_event(SDL_SCANCODE_B, false, now - 110);  // let go before its first repeat
-    held_490 = read_keys(1);
+    add_events({key_event(SDL_SCANCODE_B, true, now - 600), text_event("b", now - 600),
+                key_event(SDL_SCANCODE_B, false, now - 110)});  // let go before its first repeat
+    held_490 = keys_once_all_taken();
     now = SDL_GetTicks();
-    add_key_event(SDL_SCANCODE_C, true, now - 600);
-    add_text_event("c", now - 600);
-    add_key_event(SDL_SCANCODE_D, true, now - 85);  // c has repeated once by then
-    add_text_event("d", now - 85);
-    add_key_event(SDL_SCANCODE_D, false, now - 80);
-    add_key_event(SDL_SCANCODE_C, false, now - 80);
-    newer = read_keys(3);
+    add_events({key_event(SDL_SCANCODE_C, true, now - 600), text_event("c", now - 600),
+                // c has repeated once by then
+                key_event(SDL_SCANCODE_D, true, now - 85), text_event("d", now - 85),
+                key_event(SDL_SCANCODE_D, false, now - 80),
+                key_event(SDL_SCANCODE_C, false, now - 80)});
+    newer = keys_once_all_taken();
     platform::end_program();
   });
   EXPECT_EQ(status, 0);
@@ -319,23 +396,26 @@ TEST(SdlEvents, PausePressedWhileAKeyIsHeldHaltsUntilAnotherKey) {
   const int status = run_in_window([&](platform::SdlDevice&) {
     while (SDL_GetTicks() < 1000) platform::delay_seconds(0.05);
     const uint32_t now = SDL_GetTicks();
-    add_key_event(SDL_SCANCODE_A, true, now - 400);  // held on: due to repeat in 100 ms
-    add_text_event("a", now - 400);
-    add_key_event(SDL_SCANCODE_PAUSE, true, now - 300);
+    add_events({key_event(SDL_SCANCODE_A, true, now - 400),  // held on: due to repeat in 100 ms
+                text_event("a", now - 400), key_event(SDL_SCANCODE_PAUSE, true, now - 300)});
+    // Until the device has taken the Pause key, ten seconds at most: not at a boundary, which a
+    // pause halts.
+    for (const double give_up = platform::steady_seconds() + 10;
+         !platform::paused() && platform::steady_seconds() < give_up;)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const double from = platform::steady_seconds();
     std::thread other([] {
       SDL_Delay(1000);
-      add_key_event(SDL_SCANCODE_B, true, SDL_GetTicks());  // ends the pause, swallowed
-      add_text_event("b", SDL_GetTicks());
-      add_key_event(SDL_SCANCODE_B, false, SDL_GetTicks());
+      const uint32_t at = SDL_GetTicks();
+      add_events({key_event(SDL_SCANCODE_B, true, at), text_event("b", at),  // ends the pause,
+                  key_event(SDL_SCANCODE_B, false, at)});                    // swallowed
     });
-    keys = read_keys(1);
-    while (platform::steady_seconds() - from < 3 && platform::paused())
+    while (platform::steady_seconds() - from < 10 && platform::paused())
       platform::delay_seconds(0.01);  // the boundary halts here
     halted = platform::steady_seconds() - from;
     other.join();
-    add_key_event(SDL_SCANCODE_A, false, SDL_GetTicks());
-    for (std::string k; !(k = platform::read_key()).empty();) keys.push_back(k);
+    add_events({key_event(SDL_SCANCODE_A, false, SDL_GetTicks())});
+    keys = keys_once_all_taken();
     platform::end_program();
   });
   EXPECT_EQ(status, 0);
@@ -382,24 +462,28 @@ TEST(SdlEvents, AKeyWaitSleepsUntilTheKeyOrTheCloseAndKeepsTheWindowUpToDate) {
   int shown_before = -1, shown_at_close = -1;
   std::thread presser, closer;
   const int status = run_in_window([&](platform::SdlDevice& device) {
+    auto start = Clock::now();
     presser = std::thread([] {
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
       push_key_event(SDL_SCANCODE_UP, 0);         // one press: a key that types no character,
       push_key_event(SDL_SCANCODE_UP, 0, false);  // released before it repeats
     });
-    auto start = Clock::now();
     platform::wait_key_or_seconds(30);
     key_wait = seconds_since(start);
 
     platform::plot_pixel(5, 5, 15);
     shown_before = device.pictures_shown();
-    closer = std::thread([] {
+    start = Clock::now();
+    // Once the wait has shown the pixel (ten seconds at most): the close would otherwise come
+    // first on a busy machine.
+    closer = std::thread([&device, shown_before] {
+      for (int i = 0; i < 1000 && device.pictures_shown() == shown_before; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
       SDL_Event ev{};
       ev.type = SDL_QUIT;
       SDL_PushEvent(&ev);
     });
-    start = Clock::now();
     try {
       platform::wait_key_or_seconds(30);
     } catch (const platform::ProgramExit&) {
@@ -445,12 +529,13 @@ TEST(SdlEvents, BreakOrACloseEndsALongPauseAndAWaitForThePlayerAtOnce) {
     std::thread breaker;
     double waited = -1;
     const int status = run_in_window([&](platform::SdlDevice&) {
-      // Made once the game is well inside the wait.
+      // Made once the game is well inside the wait; where a busy machine keeps the game from it
+      // that long, the wait still ends at once.
+      const auto start = Clock::now();
       breaker = std::thread([&c] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         c.push();
       });
-      const auto start = Clock::now();
       try {
         c.wait();
       } catch (const platform::ProgramExit&) {

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -182,6 +183,15 @@ struct SdlDevice::Impl {
   bool behind_game_warp() const {
     return game_warps_in_queue > 0 || (warp_request.load() & 0x80000000u) != 0;
   }
+  // SDL's X warp does not wait for the server, and a window manager that takes a click first
+  // hands it on when it likes: a press made before the game's move can reach SDL's queue behind
+  // the move's mark. The server tells of every move (one onto where the pointer stands too) with
+  // a motion onto its target, behind all it made before: a press taken ahead of that word was
+  // made before the move. A word lost on its way must not cost every click after, so the first
+  // press dropped for it ends the wait. Here, the page points SDL may report for the target's
+  // window pixel while the word is awaited; a Wayland compositor moves no pointer for the game
+  // and says nothing of its warps.
+  std::optional<SDL_Rect> move_untold;
   // SDL's Wayland driver cannot move the system pointer. A warp made while it is hidden asks the
   // compositor to hold it still, handing on only the hand's motion, until it shows again
   // (`hold_asked`); the compositor holds it once the window has had a press, and lets it go while
@@ -580,6 +590,10 @@ void SdlDevice::Impl::display_changed(SDL_Point pointer) {
 void SdlDevice::Impl::take_events() {
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) take_event(ev);
+  // A mark that never comes (flushed from SDL's queue with the rest, say) would leave every event
+  // after it taken as made before a warp, and every press dropped: with no user event left in the
+  // queue, no mark is.
+  if (!SDL_HasEvent(SDL_USEREVENT)) warps_in_queue = game_warps_in_queue = 0;
   // After the events: a release waiting among them ends the repeat at the moment it was made,
   // where a repeat made first would type the key once more after it was let go.
   repeat.tick(SDL_GetTicks(), focus);
@@ -619,6 +633,10 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
       case SDL_MOUSEMOTION:
         // Outside a hold, SDL's Wayland driver tells the compositor's own place of the pointer.
         if (wayland != nullptr && !held()) system_pointer = {ev.motion.x, ev.motion.y};
+        if (move_untold) {
+          const SDL_Point at{ev.motion.x, ev.motion.y};
+          if (SDL_PointInRect(&at, &*move_untold)) move_untold.reset();
+        }
         // Motions made before a warp: the game has moved on.
         if (behind_warp()) break;
         // The renderer has already turned window pixels into page pixels.
@@ -638,6 +656,10 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
         // A press made before the game moved the pointer, on the command bar just before a
         // unit's take-up, say, would be a click on the steering point for the unit taken up.
         if (down && behind_game_warp()) break;
+        if (down && move_untold) {
+          move_untold.reset();
+          break;
+        }
         // SDL's Wayland driver gives a button SDL's own pointer place, which may lie where the
         // game's pointer is not (just after a hold); the button acts where the game's pointer is.
         // So does one made before a warp: its place is where the pointer was, and the record
@@ -795,10 +817,15 @@ void SdlDevice::Impl::put_pointer_on(SDL_Point page, Sint32 mark_code) {
   }
   int wx = 0, wy = 0;
   SDL_RenderLogicalToWindow(renderer, page.x + 0.5f, page.y + 0.5f, &wx, &wy);
+  if (mark_code == kGameWarpMark && wayland == nullptr) {
+    const SDL_Point low = page_point(wx - 1, wy - 1);
+    const SDL_Point high = page_point(wx + 1, wy + 1);
+    move_untold = SDL_Rect{low.x, low.y, high.x - low.x + 1, high.y - low.y + 1};
+  }
   move_pointer(wx, wy);
-  // The mark goes behind what the window system made before the move, once SDL has taken that in
-  // (its X warp waits for the server's answer, which comes after those events): an event is taken
-  // as made before the move only where it was.
+  // The mark goes behind what SDL has taken in from the window system by then: an event is taken
+  // as made before the move only where it was. What the server made before the move and hands on
+  // later still comes ahead of its word of the move (`move_untold`).
   SDL_PumpEvents();
   SDL_Event mark{};
   mark.type = SDL_USEREVENT;
@@ -887,6 +914,8 @@ void SdlDevice::set_pointer_visible(bool visible) {
   wake_presentation();
 }
 
+// A press made before the game's move of the pointer is dropped: from this request on, through the
+// move's mark, until the window system has told of the move (`move_untold`).
 void SdlDevice::warp_pointer(int x, int y) {
   impl_->warp_request.store(0x80000000u | (static_cast<uint32_t>(y & 0x3FF) << 16) |
                             static_cast<uint32_t>(x & 0x3FF));
