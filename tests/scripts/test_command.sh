@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # `bash build.sh test` on a copy of the script, with stand-ins for cmake, ctest and the rest that
 # fail the steps each case names: every build's tests must run to their end whatever the others
-# did, each build's result must show (the plain tests' failing output too), the command must fail
-# where any step failed, and where it ends early (a configure step's error; a TERM, a hangup or
-# Ctrl+C, during a build step too) nothing it started may be left, the plain tests run in the
-# background among them, and a signal must end it within 10 s. In a terminal, started from an
+# did, each build's result must show, the end must name each failed test with its own reason
+# and nothing a developer must read past (the passing tests' lines and bash's job lines stay in
+# the logs), the command must fail where any step failed, and where it ends early (a configure
+# step's error; a TERM, a hangup or Ctrl+C, during a build step too) nothing it started may be
+# left, the plain tests run in the background among them, and a signal must end it within 10 s. In a terminal, started from an
 # interactive shell there, Ctrl+Z must stop the command and every step, `fg` take it to its end
 # and a TERM end it, and under stty tostop it must run to its end.
 #   bash test_command.sh EXECUTABLE SOURCE_DIR
