@@ -100,6 +100,114 @@ case "$mode" in
       step_ended "$1" "$job"
     }
     passed() { [ "${status[$1]}" = 0 ]; }
+    # Each test step's whole output goes to its log, and the end shows from it what a developer
+    # reads: the step's count of the tests passed, under its header, and each failed test's own
+    # lines.
+    test_steps=("plain tests" "ThreadSanitizer window device tests"
+      "ThreadSanitizer whole-game tests" "sanitized tests")
+    declare -A logs=(
+      ["plain tests"]=build/plain-tests.log
+      ["ThreadSanitizer window device tests"]=build-thread/window-device-tests.log
+      ["ThreadSanitizer whole-game tests"]=build-thread/whole-game-tests.log
+      ["sanitized tests"]=build-sanitize/sanitized-tests.log
+    )
+    declare -A headers=(
+      ["plain tests"]="plain build's tests:"
+      ["ThreadSanitizer window device tests"]="ThreadSanitizer window device tests:"
+      ["ThreadSanitizer whole-game tests"]="ThreadSanitizer whole-game tests:"
+      ["sanitized tests"]="sanitized build's tests:"
+    )
+    # From the log of the step $1 its count of the tests passed, up to the list of the failed
+    # ones: ctest's count line and time summaries, or the test framework's count of a program's
+    # run; where it has neither, its last line if it passed (a run that ended midway fails, and
+    # the tests that failed say why).
+    tests_summary() {
+      awk '/^[0-9]+% tests passed/ {shown = 1}
+        /^The following tests FAILED:/ {shown = 0}
+        /^\[==========\] .* ran\./ || /^\[  PASSED  \]/ || /^\[  FAILED  \] [0-9]+ tests?,/ {
+          print; found = 1
+        }
+        shown {print; found = 1}
+        END {exit !found}' "${logs[$1]}" 2>/dev/null ||
+        if passed "$1"; then tail -n 1 "${logs[$1]}" 2>/dev/null || true; fi
+    }
+    # The tests that failed in the step $1, each under its name with its own lines on why: a
+    # script's FAILED lines, a test's failure messages, a sanitizer's summary; the status ctest
+    # gave it where they say nothing, and the log's last lines where no test is named (a run
+    # that ended before any test said so). A test's output is read from ctest's line of its end
+    # to the next test's, and a program's from the framework's start of a test to its end; what
+    # else a test printed, and bash's lines on the jobs that a script's end killed, stay in the
+    # log.
+    failed_tests() {
+      awk -v step="$1" -v logfile="${logs[$1]}" -v limit=12 '
+        function begin(test, outcome) {
+          current = test
+          if (!(test in lines)) { order[++tests] = test; lines[test] = 0 }
+          if (outcome != "") result[test] = outcome
+        }
+        function add(line) {
+          if (current == "") { loose[++loose_lines] = line; return }
+          if (lines[current] < limit) said[current, ++lines[current]] = line
+          else more[current]++
+        }
+        /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / {
+          ctest = 1
+          test = $0
+          sub(/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: /, "", test)
+          sub(/ .*/, "", test)
+          if (index($0, "***")) {
+            outcome = substr($0, index($0, "***") + 3)
+            sub(/ +[0-9.]+ sec$/, "", outcome)
+            begin(test, outcome)
+          } else current = ""
+          failure = 0
+          next
+        }
+        /^ +Start +[0-9]+: / || /^[0-9]+% tests passed/ { current = ""; failure = 0; next }
+        /^The following tests/ { listing = /FAILED:$/; listed = listed || listing; next }
+        listing && /^\t/ {
+          test = $0
+          sub(/^\t *[0-9]+ - /, "", test)
+          outcome = test
+          sub(/ \([^()]*\)$/, "", test)
+          named[test] = 1
+          if (match(outcome, /\([^()]*\)$/)) result[test] = substr(outcome, RSTART + 1, RLENGTH - 2)
+          next
+        }
+        !ctest && /^\[ RUN      \] / { begin(substr($0, 14), ""); failure = 0; next }
+        !ctest && (/^\[       OK \] / || /^\[  SKIPPED \] /) {
+          ended[current] = 1
+          current = ""
+          next
+        }
+        !ctest && /^\[  FAILED  \] .* \([0-9]+ ms\)$/ {
+          if (current != "") { result[current] = "Failed"; ended[current] = 1 }
+          current = ""
+          next
+        }
+        /^\[  FAILED  \]/ || /^\[ RUN      \]/ || /^\[       OK \]/ { failure = 0; next }
+        /: Failure$/ || /^unknown file: Failure/ { failure = 1 }
+        failure || /^FAILED: / || /^SUMMARY: [A-Za-z]*Sanitizer/ || /runtime error: / { add($0) }
+        END {
+          for (i = 1; i <= tests; i++) {
+            test = order[i]
+            if (ctest && listed && !(test in named)) continue
+            if (!ctest && ended[test] && result[test] == "") continue
+            if (!ctest && !ended[test]) result[test] = "did not end"
+            if (!(test in result)) continue
+            outcome = result[test] == "Failed" ? "" : " (" result[test] ")"
+            print "  " step ": " test outcome
+            for (j = 1; j <= lines[test]; j++) print "      " said[test, j]
+            if (more[test]) print "      ... " more[test] " lines more in " logfile
+            shown++
+          }
+          if (shown) exit
+          print "  " step ":"
+          if (loose_lines) for (j = 1; j <= loose_lines && j <= limit; j++) print "      " loose[j]
+          else while ((getline line < logfile) > 0) last[++n] = line
+          for (j = (n > 3 ? n - 2 : 1); j <= n; j++) print "      " last[j]
+        }' "${logs[$1]}" 2>/dev/null
+    }
     run cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_TESTS=ON \
       -DGAME_BENCH=ON >/dev/null
     step "plain build" cmake --build build -j "$jobs"
@@ -107,7 +215,7 @@ case "$mode" in
     # thousand-turn soak among them takes minutes on one core. Their report follows at the end.
     plain=""
     if passed "plain build"; then
-      start_job env -C build ctest --output-on-failure -j "$jobs" >build/plain-tests.log 2>&1
+      start_job env -C build ctest --output-on-failure -j "$jobs" >"${logs[plain tests]}" 2>&1
       plain=$job
     fi
     # The threaded tests once more under ThreadSanitizer: the window device's, and the whole game
@@ -118,38 +226,50 @@ case "$mode" in
       --target test_platform test_e2e
     if passed "ThreadSanitizer build"; then
       step "ThreadSanitizer window device tests" env -C build-thread TSAN_OPTIONS=halt_on_error=1 \
-        bash ../tests/support/run_to_its_end.sh ./tests/test_platform --gtest_filter='Sdl*'
+        bash ../tests/support/run_to_its_end.sh ./tests/test_platform --gtest_filter='Sdl*' \
+        >"${logs[ThreadSanitizer window device tests]}" 2>&1
       step "ThreadSanitizer whole-game tests" env -C build-thread TSAN_OPTIONS=halt_on_error=1 \
-        ctest --output-on-failure -j "$jobs" -L e2e -E '^Soak\.TheDefaultDeal'
+        ctest --output-on-failure -j "$jobs" -L e2e -E '^Soak\.TheDefaultDeal' \
+        >"${logs[ThreadSanitizer whole-game tests]}" 2>&1
     fi
     run cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON \
       -DGAME_TESTS=ON -DGAME_BENCH=OFF >/dev/null
     step "sanitized build" cmake --build build-sanitize -j "$jobs"
     if passed "sanitized build"; then
       step "sanitized tests" env -C build-sanitize ASAN_OPTIONS=detect_leaks=1 \
-        UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs"
+        UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs" \
+        >"${logs[sanitized tests]}" 2>&1
     fi
-    if [ -n "$plain" ]; then
-      step_ended "plain tests" "$plain"
-      echo "plain build's tests:"
-      if passed "plain tests"; then
-        # From ctest's count of the tests passed on (its time summaries follow that line).
-        grep -A 20 -E '^[0-9]+% tests passed' build/plain-tests.log ||
-          tail -n 3 build/plain-tests.log
-      else
-        cat build/plain-tests.log
-      fi
-    fi
+    [ -z "$plain" ] || step_ended "plain tests" "$plain"
+    # Each tree's tests by their count (ctest's time summaries follow it), then each step's
+    # result, and last the tests that failed, each with its own lines on why: a developer reads
+    # the end alone, and the whole logs stay in their files.
+    for name in "${test_steps[@]}"; do
+      [ -n "${status[$name]:-}" ] || continue
+      echo "${headers[$name]}"
+      tests_summary "$name"
+    done
     echo "each build's result:"
     failed=0
     for name in "${steps[@]}"; do
       if passed "$name"; then
         echo "  $name: passed"
       else
-        echo "  $name: FAILED (status ${status[$name]})"
+        where=${logs[$name]:+; its whole log: ${logs[$name]}}
+        echo "  $name: FAILED (status ${status[$name]}$where)"
         failed=1
       fi
     done
+    failures=""
+    for name in "${steps[@]}"; do
+      if [ -n "${logs[$name]:-}" ] && ! passed "$name"; then
+        failures+=$(failed_tests "$name")$'\n'
+      fi
+    done
+    if [ -n "$failures" ]; then
+      echo "the tests that failed, each with its reason:"
+      printf '%s' "$failures"
+    fi
     exit "$failed"
     ;;
   *)

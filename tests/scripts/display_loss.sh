@@ -26,7 +26,8 @@ fi
 # The game opens in full screen.
 picture_in_full_screen 1024 768
 # Seconds the game has to be gone once its display has ended; the way there (the window, the
-# hand-out, the orders) gets twenty seconds a step, for the sanitized build on a busy machine.
+# instructions, the hand-out, the orders) gets a minute a step, for the sanitized build on a
+# busy machine.
 gone_within=5
 
 # One run: NAME, the way to the moment (test_game, orders, or orders_paused for a pause there),
@@ -35,13 +36,7 @@ gone_within=5
 run() {
   local name=$1 way=$2 moment=$3 how=$4 number_at=$5
   local game="" xvfb="" window=""
-  start_display 1024x768 "" "$number_at" ||
-    { say "no virtual display could be started: $display_failure"; return; }
-  launch_game
-  find_window || { say "no game window appeared"; return; }
-  # The instructions stand in the window (the band shows their text) before the first key goes.
-  band_shows '#AAAAAA' || { say "the window shows no instructions"; return; }
-  sleep 0.5
+  game_brought_to instructions "$number_at" || return
   case $way in
     test_game) start_test_game ;;
     orders*)
@@ -52,12 +47,12 @@ run() {
       new_game_of_two_humans 0
       # The hand-out's prompt (its green) stands under the map, without the dialog's colour
       # table (its yellow among them).
-      band_shows '#00AA00' '#FFFF55' || { say "the hand-out never came"; return; }
+      band_shows '#00AA00' '#FFFF55' 60 || { say "the hand-out never came"; return; }
       first_empire_takes_a_city
       point_at 320 160
       # The panel's figures stand under the map once the army awaits orders; its yellow (the
       # "R&R%" label) shows nowhere in this game before.
-      band_shows '#FFFF55' || { say "no unit came to await orders"; return; }
+      band_shows '#FFFF55' '' 60 || { say "no unit came to await orders"; return; }
       [ "$way" = orders_paused ] && key Pause
       ;;
   esac

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real game under a virtual display that stops answering once the window is open (the X
 # server stopped, as a desktop that hangs), at the instructions and while the test game plays: a
-# TERM, and in other runs a Ctrl+C, must still end the game within 3 s, with status 0 and only the
+# TERM, and in other runs a Ctrl+C, must still end the game within 5 s, with status 0 and only the
 # line that it left its window to the window system; the game that does not end is killed.
 #   bash display_stops_answering.sh EXECUTABLE SOURCE_DIR
 # The runs go side by side, each on a display of its own; DISPLAY_NUMBER=N gives them :N, :N+1

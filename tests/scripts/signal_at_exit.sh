@@ -21,9 +21,11 @@ require_tools Xvfb xdotool xwininfo xdpyinfo import convert compare
 require_ctrl_c_at_default
 [ -f "$slow_exit" ] || fail "no slow exit library at $slow_exit"
 
-# Seconds from the first end to the exit handler's start, and from the signal in the last moment
-# to the game's end (the handler alone would hold it ten).
-reaches_its_exit_within=10
+# Seconds from the first end to the exit handler's start: the game takes the end at its next
+# statement boundary, which a sanitized build on a busy machine reaches seconds on, and its window
+# goes before the exit runs. Then seconds from the signal in the last moment to the game's end
+# (the handler alone would hold it ten).
+reaches_its_exit_within=30
 ends_within=2
 
 # The game opens in full screen.
@@ -46,15 +48,22 @@ signal_at_exit_run() {
     "ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0")
   game_brought_to "$where" "$number_at" || return
   kill -0 "$game" 2>/dev/null || { say "the game ended before it was ended"; return; }
-  local ended signalled gone status said
+  local ended signalled gone status said tries=1
   ended=$(now)
   if [ "$first" = Break ]; then
-    key ctrl+Pause
+    # A synthetic chord can reach the game without its Ctrl and count as Pause; Break still ends
+    # a paused game, so a second try, half the wait on, settles it.
+    tries=2
+    xdotool key --window "$window" ctrl+Pause
   else
     kill -s "$first" "$game"
   fi
   while [ ! -e "$work/exiting" ] && kill -0 "$game" 2>/dev/null &&
     [ $(($(now) - ended)) -lt $((reaches_its_exit_within * 1000000)) ]; do
+    if [ "$tries" = 2 ] && [ $(($(now) - ended)) -ge $((reaches_its_exit_within * 500000)) ]; then
+      tries=1
+      xdotool key --window "$window" ctrl+Pause 2>/dev/null
+    fi
     sleep 0.05
   done
   if [ ! -e "$work/exiting" ]; then

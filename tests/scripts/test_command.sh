@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # `bash build.sh test` on a copy of the script, with stand-ins for cmake, ctest and the rest that
 # fail the steps each case names: every build's tests must run to their end whatever the others
-# did, each build's result must show (the plain tests' failing output too), the command must fail
-# where any step failed, and where it ends early (a configure step's error; a TERM, a hangup or
-# Ctrl+C, during a build step too) nothing it started may be left, the plain tests run in the
-# background among them, and a signal must end it within 10 s. In a terminal, started from an
+# did, each build's result must show, the end must name each failed test with its own reason
+# and nothing a developer must read past (the passing tests' lines and bash's job lines stay in
+# the logs), the command must fail where any step failed, and where it ends early (a configure
+# step's error; a TERM, a hangup or Ctrl+C, during a build step too) nothing it started may be
+# left, the plain tests run in the background among them, and a signal must end it within 10 s. In a terminal, started from an
 # interactive shell there, Ctrl+Z must stop the command and every step, `fg` take it to its end
 # and a TERM end it, and under stty tostop it must run to its end.
 #   bash test_command.sh EXECUTABLE SOURCE_DIR
@@ -43,6 +44,57 @@ hold() {
     sleep 0.1
   done
 }
+# A failing run's output, as ctest and the test framework give it, in the tree $1: among passing
+# tests' lines, a script that fails (its bash's lines on the jobs it killed before its FAILED
+# line) and a test's failure message; the window device's run has one failed test and one that a
+# sanitizer ends midway.
+failing_run() {
+  if [ "$step" = test_platform ]; then
+    cat <<OUT
+Running main() from gmock_main.cc
+[ RUN      ] SdlWindow.Opens
+[       OK ] SdlWindow.Opens (3 ms)
+[ RUN      ] SdlWindow.Closes
+/src/tests/platform/sdl_window_test.cpp:7: Failure
+Value of: closed (tree $1)
+[  FAILED  ] SdlWindow.Closes (1 ms)
+[ RUN      ] SdlWindow.Races
+WARNING: ThreadSanitizer: data race (pid=4242)
+SUMMARY: ThreadSanitizer: data race sdl_window.cpp:12 in race (tree $1)
+FAILED: test_platform ended before its run's end, with status 66
+OUT
+    return
+  fi
+  cat <<OUT
+Test project $PWD
+    Start 1: Suite.Passes
+    Start 2: script_display_loss
+1/3 Test #1: Suite.Passes .....................   Passed    0.01 sec
+    Start 3: Suite.Fails
+2/3 Test #2: script_display_loss ..............***Failed   12.00 sec
+a run's line (tree $1)
+display_loss.sh: line 40:  1234 Killed                  "\$1" \$line "\$i"
+display_loss.sh: line 41:  1235 Terminated              sleep 30
+display_loss.sh: line 42:  1236 Hangup                  sleep 30
+FAILED: test_game_at_once: the game was still there 5 s after its display was lost (tree $1)
+  game: the game's last words (tree $1)
+3/3 Test #3: Suite.Fails ......................***Failed    0.02 sec
+Running main() from gmock_main.cc
+[ RUN      ] Suite.Fails
+/src/tests/suite_test.cpp:42: Failure
+Expected equality of these values (tree $1)
+[  FAILED  ] Suite.Fails (0 ms)
+
+33% tests passed, 2 tests failed out of 3
+
+Total Test time (real) =  12.41 sec
+
+The following tests FAILED:
+	  2 - script_display_loss (Failed)
+	  3 - Suite.Fails (Failed)
+Errors while running CTest
+OUT
+}
 case ${0##*/} in
   dpkg-query) echo "install ok installed" && exit 0 ;;
   nproc) echo 2 && exit 0 ;;
@@ -80,6 +132,7 @@ if [[ ",$STUB_FAIL," == *",$step,"* ]]; then
     sleep 0.1
   done
   echo "$step: a test failed"
+  failing_run "${PWD##*/}"
   exit 1
 fi
 echo "$step: every test passed"
@@ -167,7 +220,8 @@ new_case() {
   touch "$dir/calls"
 }
 # What every case checks once the command has ended: nothing it started runs, the steps $1 name
-# ran and, each with a "-", did not, and the output shows the lines after it.
+# ran and, each with a "-", did not, and the output shows the lines after it: those after a ">"
+# at its end, after each build's result, and none of those after a "!".
 check_ended() {
   local calls=$1 step line steps pid
   shift
@@ -184,7 +238,16 @@ check_ended() {
     fi
   done
   for line in "$@"; do
-    grep -qF -- "$line" "$dir/out" || fail "the output does not show '$line'"
+    case $line in
+      '!'*)
+        ! grep -qF -- "${line#!}" "$dir/out" || fail "the output shows '${line#!}'"
+        ;;
+      '>'*)
+        sed -n "/^each build's result:/,\$p" "$dir/out" | grep -qF -- "${line#>}" ||
+          fail "the output's end does not show '${line#>}'"
+        ;;
+      *) grep -qF -- "$line" "$dir/out" || fail "the output does not show '$line'" ;;
+    esac
   done
 }
 # The processes $@, a line each: the pid, the state and the command line.
@@ -353,8 +416,33 @@ check "all pass" "" runs 0 "ctest build,test_platform,ctest build-thread,ctest b
   "sanitized build: passed" "sanitized tests: passed"
 check "the sanitized tests fail, and the plain ones" "ctest build-sanitize,ctest build" runs fail \
   "ctest build-sanitize" \
-  "plain build's tests:" "ctest build: a test failed" "sanitized tests: FAILED" \
-  "plain tests: FAILED"
+  "plain build's tests:" "33% tests passed, 2 tests failed out of 3" "sanitized build's tests:" \
+  "sanitized tests: FAILED (status 1; its whole log: build-sanitize/sanitized-tests.log)" \
+  "plain tests: FAILED (status 1; its whole log: build/plain-tests.log)"
+# A test failing in each tree: the end names each one with its own lines on why, and shows none
+# of the passing tests' lines, nor bash's on the jobs a script killed, nor the rest of a failing
+# script's output, all of which stay in the logs.
+check "a test fails in each tree" \
+  "ctest build,test_platform,ctest build-thread,ctest build-sanitize" runs fail "" \
+  "ThreadSanitizer window device tests: FAILED (status 1; its whole log: \
+build-thread/window-device-tests.log)" \
+  ">the tests that failed, each with its reason:" \
+  ">  plain tests: script_display_loss" ">  plain tests: Suite.Fails" \
+  ">      FAILED: test_game_at_once: the game was still there 5 s after its display was lost \
+(tree build)" \
+  ">      /src/tests/suite_test.cpp:42: Failure" \
+  ">      Expected equality of these values (tree build)" \
+  ">  sanitized tests: script_display_loss" ">  sanitized tests: Suite.Fails" \
+  ">Expected equality of these values (tree build-sanitize)" \
+  ">  ThreadSanitizer whole-game tests: Suite.Fails" \
+  ">Expected equality of these values (tree build-thread)" \
+  ">  ThreadSanitizer window device tests: SdlWindow.Closes" \
+  ">Value of: closed (tree build-thread)" \
+  ">  ThreadSanitizer window device tests: SdlWindow.Races (did not end)" \
+  ">      SUMMARY: ThreadSanitizer: data race sdl_window.cpp:12 in race (tree build-thread)" \
+  ">      FAILED: test_platform ended before its run's end, with status 66" \
+  "!Killed" "!Terminated" "!Hangup" "!Passed" "!SdlWindow.Opens" "!Running main()" \
+  "!a run's line" "!the game's last words" "!WARNING: ThreadSanitizer"
 check "the ThreadSanitizer tests fail" "test_platform,ctest build-thread" runs fail \
   "ctest build-thread,ctest build-sanitize" \
   "ThreadSanitizer window device tests: FAILED" "ThreadSanitizer whole-game tests: FAILED" \

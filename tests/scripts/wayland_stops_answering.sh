@@ -2,7 +2,7 @@
 # The real game on SDL's own Wayland driver, under a compositor (weston) in the tests' virtual
 # display, that stops answering once the window is open (the compositor stopped, as a desktop
 # that hangs), at the instructions and while the test game plays: a TERM, and in other runs a
-# Ctrl+C, must still end the game within 3 s, with status 0 and only the line that it left its
+# Ctrl+C, must still end the game within 5 s, with status 0 and only the line that it left its
 # window to the window system; the game that does not end is killed.
 #   bash wayland_stops_answering.sh EXECUTABLE SOURCE_DIR
 # The runs go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N

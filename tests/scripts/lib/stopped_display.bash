@@ -1,7 +1,7 @@
 # What the scripts that stop the display under the game share. Once the window is open, at the
 # instructions or while the test game plays, the display stops answering (SIGSTOP on the X server
 # or the compositor, as a desktop that hangs), and some seconds later the player ends the game
-# from another terminal, by a TERM or a Ctrl+C: the game must be gone within 3 s of the signal,
+# from another terminal, by a TERM or a Ctrl+C: the game must be gone within 5 s of the signal,
 # with status 0 and, as all it says, the line that it left its window to the window system.
 # Sourced after side_by_side.bash by a script that sets `server` (what stops, as the messages
 # name it) and defines `open_display` (what the game shows on, its display number $1 as
@@ -10,8 +10,10 @@
 
 require_ctrl_c_at_default
 
-# Seconds from the signal by which the game must be gone.
-ends_within=3
+# Seconds from the signal by which the game must be gone: the game leaves a second and a half on,
+# and a sanitized build's runs side by side on a busy machine have taken two seconds more to be
+# scheduled and gone.
+ends_within=5
 game_leaves_saying="the display did not answer: the game ends, leaving its window to the window \
 system"
 # Ctrl+C reaches the game as it does from a player's shell.

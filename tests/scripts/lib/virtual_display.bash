@@ -195,6 +195,12 @@ $(server_words "$file.log")"
 # XDG_RUNTIME_DIR's wayland-0.
 game_runtime=$work/game-runtime
 mkdir -m 0700 "$game_runtime"
+# Nothing the script starts reaches the desktop's session bus (SDL would hold off the desktop's
+# screensaver through it), nor, where none runs, has the message bus library start one for the
+# DISPLAY it was given: the desktop's, where a script keeps it, whose server that launcher would
+# open, keeping a bus there for the script's life and each game's start waiting on it. The
+# address names no bus.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$game_runtime/no-session-bus"
 
 # Whether the process $1 runs as the program $2: not gone, not a zombie, and not another program
 # that took the pid of a server that has gone.
@@ -213,9 +219,7 @@ runs_as() {
 # set to wayland, SDL's Wayland driver on the run's compositor (`weston`, at `socket` in
 # XDG_RUNTIME_DIR). A run whose display has gone starts no game (false, saying so on standard
 # error, `game` empty): Ctrl+C ends a run's server at once, while the run's shell, which ignores
-# it as a background job does, goes on. Nor does the game reach the desktop's session bus (SDL
-# would hold off the desktop's screensaver through it), nor, where none runs, start one for the
-# run's display: its bus address names no bus.
+# it as a background job does, goes on.
 launch_game() {
   local display settings
   game=""
@@ -230,7 +234,6 @@ launch_game() {
   fi
   runs_as "${xvfb:-}" Xvfb || { echo "the run's display has gone: no game started" >&2; return 1; }
   settings=(${ctrl_c_at_default:+--default-signal=INT} "${display[@]}"
-    DBUS_SESSION_BUS_ADDRESS="unix:path=$game_runtime/no-session-bus"
     ${game_env[@]+"${game_env[@]}"})
   (cd "$(dirname "$exe")" && exec env "${settings[@]}" "$exe") >"${1:-$work/game.log}" 2>&1 &
   game=$!
