@@ -228,10 +228,7 @@ to_hunks_orders() {
   local x y
   to_the_hand_out
   if [ -n "${2:-}" ]; then
-    xdotool mousemove 0 0
-    sleep 0.3
-    xdotool mousemove $((screen_w - 1)) $((screen_h - 1))
-    sleep 0.3
+    pointer_follows
     read -r x y <<<"$(screen_point "$2" "$3")"
     xdotool mousemove "$x" "$y"
     sleep 0.3
@@ -377,6 +374,48 @@ pointer showed after Alt+Enter from a window with the pointer at rest on Instruc
 }
 rest_on_bar_and_back() { rest_on_bar back; }
 
+# weston's X backend moves its pointer by the X pointer's motions, not onto its place: once the X
+# pointer has crossed the whole screen, the two stand at the same place.
+pointer_follows() {
+  xdotool mousemove 0 0
+  sleep 0.3
+  xdotool mousemove $((screen_w - 1)) $((screen_h - 1))
+  sleep 0.3
+}
+
+# A window maximized from its frame (a double click on its title bar, above the picture), then
+# clicked in, then Alt+Enter and Alt+Enter: the window must come back, framed, the game still
+# there and the compositor too. The frame library gives a window that goes from full screen
+# straight back to maximized a size that leaves out its title bar, and weston cuts the connection.
+maximized_and_back() {
+  launch
+  key alt+Return
+  settle window
+  picture_in_window settled || fail "$why"
+  pointer_follows
+  xdotool mousemove $((pic_x + 320)) $((pic_y - 12))
+  sleep 0.3
+  xdotool click --repeat 2 --delay 80 1
+  # Maximized, the window covers the whole screen: no background shows.
+  for _ in $(seq 100); do
+    sleep 0.2
+    screen latest && ! shows_background latest && break
+  done
+  shows_background latest && fail "a double click on the title bar did not maximize the window"
+  xdotool mousemove $((screen_w / 2)) $((screen_h / 2))
+  xdotool click 1
+  sleep 0.5
+  key alt+Return
+  settle full 100 still
+  key alt+Return
+  settle window 100 still
+  kill -0 "$game" 2>/dev/null ||
+    fail "the game ended after Alt+Enter twice from a maximized window: $(tail -n 1 "$work/game.log")"
+  window_picture maximized_back
+  end_with_break "after Alt+Enter twice from a maximized window"
+  compositor_lives "after Alt+Enter twice from a maximized window"
+}
+
 # One run, NAME (the function that plays it) and its place: on a display and a compositor of its
 # own, which go with whatever else it started as it ends, at a failure too.
 wayland_run() {
@@ -390,6 +429,7 @@ wayland_run() {
   "$name"
   passed
 }
-runs=(at_the_instructions aim_kept first_trip hand_comes_back rest_on_bar rest_on_bar_and_back)
+runs=(at_the_instructions aim_kept first_trip hand_comes_back rest_on_bar rest_on_bar_and_back
+  maximized_and_back)
 run_side_by_side wayland_run || exit 1
 echo "wayland test passed: ${#runs[@]} runs"

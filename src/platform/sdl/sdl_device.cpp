@@ -193,6 +193,8 @@ struct SdlDevice::Impl {
   SDL_Point system_pointer{0, 0};
   // From the window's first picture to the end of its teardown.
   std::unique_ptr<EndBound> end_bound;
+  // From the window's first picture to the start of its teardown, on Wayland.
+  std::unique_ptr<ConnectionWatch> connection_watch;
 
   // The steps of opening the window, each false (its line said) where it fails.
   bool connect();
@@ -226,6 +228,8 @@ struct SdlDevice::Impl {
 SdlDevice::SdlDevice() : impl_(std::make_unique<Impl>()) {}
 
 SdlDevice::~SdlDevice() {
+  // The game has ended with its own status: the teardown's end is the end bound's.
+  impl_->connection_watch.reset();
   close_audio();
   if (impl_->window) impl_->let_go_of_pointer();
   if (impl_->texture) SDL_DestroyTexture(impl_->texture);
@@ -254,6 +258,10 @@ bool SdlDevice::open() {
     impl_->show_blank();
   }
   impl_->end_bound = std::make_unique<EndBound>();
+  if (wl_display* wayland = impl_->wayland)
+    impl_->connection_watch = std::make_unique<ConnectionWatch>(
+        wayland_connection_descriptor(wayland),
+        [wayland] { return why_wayland_connection_broke(wayland); });
   return true;
 }
 
@@ -471,6 +479,12 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
   // sized first would be shown shifted in full screen.
   // The bounds of the mode left go first: they would no longer fit the window as it changes.
   SDL_SetWindowMouseRect(window, nullptr);
+  // A Wayland compositor puts a window that was maximized back so as full screen ends, and the
+  // frame library then gives the window a size that leaves out its title bar, which the
+  // compositor takes for a broken promise: it cuts the connection. A window that goes into full
+  // screen from its floating state comes back to it.
+  if (on && wayland != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) != 0)
+    SDL_RestoreWindow(window);
   SDL_Rect desktop{};
   if (on && on_x11 && SDL_GetDisplayBounds(display, &desktop) == 0) {
     SDL_SetWindowPosition(window, desktop.x, desktop.y);
