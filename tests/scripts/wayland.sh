@@ -120,6 +120,17 @@ page_shown() {
   screen settled || { sleep 0.2 && screen settled; } || fail "no picture of the screen"
   if [ "$1" = full ]; then page_of settled "$2"; else window_picture "$2"; fi
 }
+# Until the page the screen shows, in full screen ($1 full) or in a window ($1 window), into $2.png,
+# passes the check $3 (a command line, run with eval); false where ten seconds go by without.
+wait_for_page() {
+  for _ in $(seq 50); do
+    sleep 0.2
+    screen settled || continue
+    if [ "$1" = full ]; then page_of settled "$2"; else window_page "$2"; fi
+    eval "$3" && return 0
+  done
+  return 1
+}
 # Pictures of the page, a few tenths of a second apart, into $2-1.png to $2-4.png: one of them
 # catches the blinking unit in the same phase as a picture taken before.
 pages_shown() {
@@ -319,10 +330,8 @@ hand_comes_back() {
   glide "$instructions_x" 0 16
   glide 0 $((220 * pic_h / 480)) 11
   xdotool click 1
-  sleep 2
-  page_shown window after_return
-  shows_map after_return && fail "a click on Instructions, once the hand had left the window and \
-came back, acted elsewhere: the map stayed"
+  wait_for_page window after_return '! shows_map after_return' || fail "a click on Instructions, \
+once the hand had left the window and came back, acted elsewhere: the map stayed"
   end_with_break "after the hand left the window and came back"
   compositor_lives "after the hand left the window and came back"
 }
@@ -358,12 +367,12 @@ rest_on_bar() {
     settle window 100 still
   fi
   xdotool click 1
-  sleep 2
   if [ "${1:-}" = back ]; then
-    page_shown window after_click
-    shows_map after_click && fail "a click with a still hand on Instructions, after Alt+Enter \
-twice with the pointer at rest there, acted elsewhere: the map stayed"
+    wait_for_page window after_click '! shows_map after_click' || fail "a click with a still hand \
+on Instructions, after Alt+Enter twice with the pointer at rest there, acted elsewhere: the map \
+stayed"
   else
+    sleep 2
     picture_in_full_screen "$screen_w" "$screen_h"
     page_shown full after_click
     shows_map after_click || fail "a click with a still hand at screen point ($x,$y), where the \
@@ -416,6 +425,43 @@ maximized_and_back() {
   compositor_lives "after Alt+Enter twice from a maximized window"
 }
 
+# Alt+Enter from full screen into a window in a unit's orders, the compositor holding the pointer
+# since the click in the hand-out (page 93,40 in full screen, above where the window then stands),
+# and the turn played to its end with space: at the turn's start the game shows the pointer, and
+# the compositor puts it back where it held it, off the window; at the next take-up the game asks
+# for the hold again, which the compositor does not grant there. The hand then brings the pointer
+# into the window and onto Instructions (page 533,470): a click there must open them.
+turn_after_alt_enter() {
+  local x y turn_ended="" X Y
+  launch
+  to_hunks_orders full 93 40
+  key alt+Return
+  settle window 100 still
+  picture_in_window settled || fail "$why"
+  for _ in $(seq 60); do
+    key space
+    screen settled && window_page turn || continue
+    if awaiting turn; then
+      [ -n "$turn_ended" ] && hunk_awaits turn && break
+    else
+      turn_ended=1
+    fi
+  done
+  { [ -n "$turn_ended" ] && hunk_awaits turn; } ||
+    fail "HUNK's first unit did not come up for orders in the next turn"
+  read -r x y <<<"$(screen_point 533 470)"
+  # The X pointer stands where the compositor put its pointer back: no hand moved since the click.
+  eval "$(xdotool getmouselocation --shell)"
+  glide 0 $((y - Y)) 12
+  glide $((x - X)) 0 12
+  xdotool click 1
+  wait_for_page window after_turn '! shows_map after_turn' ||
+    fail "a click on Instructions, after Alt+Enter from full screen and a turn's end, acted \
+elsewhere: the map stayed"
+  end_with_break "after Alt+Enter from full screen and a turn's end"
+  compositor_lives "after Alt+Enter from full screen and a turn's end"
+}
+
 # One run, NAME (the function that plays it) and its place: on a display and a compositor of its
 # own, which go with whatever else it started as it ends, at a failure too.
 wayland_run() {
@@ -430,6 +476,6 @@ wayland_run() {
   passed
 }
 runs=(at_the_instructions aim_kept first_trip hand_comes_back rest_on_bar rest_on_bar_and_back
-  maximized_and_back)
+  maximized_and_back turn_after_alt_enter)
 run_side_by_side wayland_run || exit 1
 echo "wayland test passed: ${#runs[@]} runs"

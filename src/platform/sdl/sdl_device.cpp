@@ -25,6 +25,7 @@
 #include "platform/presentation.h"
 #include "platform/sdl/lost_display.h"
 #include "platform/sdl/pc_keys.h"
+#include "platform/sdl/pointer_hold.h"
 #include "platform/sdl/typed_characters.h"
 
 namespace platform {
@@ -182,14 +183,12 @@ struct SdlDevice::Impl {
   bool behind_game_warp() const {
     return game_warps_in_queue > 0 || (warp_request.load() & 0x80000000u) != 0;
   }
-  // SDL's Wayland driver cannot move the system pointer. A warp made while it is hidden asks the
-  // compositor to hold it still, handing on only the hand's motion, until it shows again
-  // (`hold_asked`); the compositor holds it once the window has had a press, and lets it go while
-  // the window is out of focus (`pressed`). While it is held SDL's own pointer place follows the
-  // game's pointer, and it stays there once the hold ends until the hand moves; so the device
-  // keeps the page point where the compositor last put the system pointer.
-  bool hold_asked = false;
-  bool pressed = false;
+  // On SDL's Wayland driver, a warp made while the pointer is hidden asks the compositor to hold
+  // it still, handing on only the hand's motion (see PointerHold). While it is held SDL's own
+  // pointer place follows the game's pointer, and it stays there once the hold ends until the
+  // hand moves; so the device keeps the page point where the compositor last put the system
+  // pointer.
+  PointerHold hold;
   SDL_Point system_pointer{0, 0};
   // From the window's first picture to the end of its teardown.
   std::unique_ptr<EndBound> end_bound;
@@ -216,7 +215,7 @@ struct SdlDevice::Impl {
   void ask_where_pointer_shows();
   void let_go_of_pointer();
   void show_system_pointer(bool shown);
-  bool held() const { return hold_asked && pressed; }
+  bool held() const { return hold.held(); }
   SDL_Point pointer_on_page() const;
   bool holds_pointer() const;
   SDL_Point page_point(int wx, int wy) const;
@@ -548,9 +547,8 @@ void SdlDevice::Impl::let_go_of_pointer() {
 // game's pointer goes there with it: a click acts where the player sees the pointer.
 void SdlDevice::Impl::show_system_pointer(bool shown) {
   SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
-  if (!shown || !hold_asked) return;
-  if (held()) restart_mouse_queue(system_pointer.x, system_pointer.y);
-  hold_asked = false;
+  if (shown && wayland != nullptr && hold.show())
+    restart_mouse_queue(system_pointer.x, system_pointer.y);
 }
 
 // Whether the game has hidden the pointer to steer with it (a unit's orders): SDL's Wayland driver
@@ -648,7 +646,7 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
         else if (ev.button.button == SDL_BUTTON_MIDDLE)
           bit = kMouseMiddle;
         const bool down = ev.type == SDL_MOUSEBUTTONDOWN;
-        if (down) pressed = true;
+        if (down && wayland != nullptr) hold.press();
         // A press made before the game moved the pointer, on the command bar just before a
         // unit's take-up, say, would be a click on the steering point for the unit taken up.
         if (down && behind_game_warp()) break;
@@ -689,15 +687,18 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
             // that edge, it would show there at the bar, whatever the hand did after.
             if (wayland != nullptr) {
               system_pointer = pointer_on_page();
-              if (hold_asked && holds_pointer()) put_pointer_on(game_pointer());
+              if (hold.enter() && holds_pointer()) put_pointer_on(game_pointer());
             }
+            break;
+          case SDL_WINDOWEVENT_LEAVE:
+            if (wayland != nullptr) hold.leave();
             break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             focus = true;
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
             focus = false;
-            pressed = false;
+            hold.focus_lost();
             repeat.release_all(ev.window.timestamp);
             break;
           default:
@@ -798,18 +799,21 @@ void SdlDevice::Impl::serve_requests() {
 
 // Into the middle of the page pixel, through the letterboxed scaling. SDL's Wayland driver moves
 // no pointer that shows: there the game's pointer stays under the system pointer instead; a
-// hidden one it holds.
+// hidden one the compositor may hold.
 void SdlDevice::Impl::put_pointer_on(SDL_Point page, Sint32 mark_code) {
-  if (wayland != nullptr) {
-    if (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) {
-      restart_mouse_queue(system_pointer.x, system_pointer.y);
-      return;
-    }
-    hold_asked = true;
+  if (wayland != nullptr && SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) {
+    restart_mouse_queue(system_pointer.x, system_pointer.y);
+    return;
   }
   int wx = 0, wy = 0;
   SDL_RenderLogicalToWindow(renderer, page.x + 0.5f, page.y + 0.5f, &wx, &wy);
+  // The move asks the compositor for the hold. One it does not grant leaves the game's pointer
+  // where the system pointer is: the hand moves it from there, and a click acts there. A change
+  // of mode keeps it on its page point.
+  const bool held_now = wayland == nullptr || hold.ask();
   move_pointer(wx, wy);
+  if (!held_now && mark_code == kGameWarpMark)
+    restart_mouse_queue(system_pointer.x, system_pointer.y);
   // The mark goes behind what the window system made before the move, once SDL has taken that in
   // (its X warp waits for the server's answer, which comes after those events): an event is taken
   // as made before the move only where it was.
