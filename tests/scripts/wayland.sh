@@ -383,6 +383,44 @@ pointer showed after Alt+Enter from a window with the pointer at rest on Instruc
 }
 rest_on_bar_and_back() { rest_on_bar back; }
 
+# Alt+Enter twice with the pointer at rest on the command bar, in full screen, in a game that has
+# been in a window before. After the first trip to the bar (the click in the hand-out at page
+# (93,40), screen point (300,60), the hand down onto the bar, the trip ending over the map, where
+# the pointer shows and hides again, no longer held), the hand goes up to the screen's top, where
+# the compositor's pointer, kept to the picture, meets the X pointer, and on onto Instructions
+# (page 533,470), where the pointer shows, and rests; then Alt+Enter and Alt+Enter, and a click
+# with a still hand, or ($1 nudged) once the hand has moved a few pixels: the compositor must go
+# on running, the pointer stand on Instructions and the click open them.
+rest_on_bar_in_full_screen() {
+  local x y
+  launch
+  key alt+Return
+  settle window
+  key alt+Return
+  settle full 100 still
+  picture_in_full_screen "$screen_w" "$screen_h"
+  to_hunks_orders full 93 40
+  glide 0 650 10
+  glide 0 -"$screen_h" 10
+  read -r x y <<<"$(screen_point 533 470)"
+  glide $((x - 300)) "$y" 12
+  key alt+Return
+  settle window 100 still
+  key alt+Return
+  settle full 100 still
+  [ "${1:-}" = nudged ] && glide 4 4 2
+  xdotool click 1
+  wait_for_page full after_click '! shows_map after_click'
+  kill -0 "$weston" 2>/dev/null || fail "a click after Alt+Enter twice in full screen, with the \
+pointer at rest on Instructions, made the compositor abort: $(grep -m1 -i -e assert -e abort \
+    "$work/weston.log")"
+  shows_map after_click && fail "a click on Instructions${1:+, $1,} after Alt+Enter twice in full \
+screen with the pointer at rest there acted elsewhere: the map stayed"
+  end_with_break "after Alt+Enter twice in full screen with the pointer at rest on the bar"
+  compositor_lives "after Alt+Enter twice in full screen with the pointer at rest on the bar"
+}
+rest_on_bar_in_full_screen_nudged() { rest_on_bar_in_full_screen nudged; }
+
 # weston's X backend moves its pointer by the X pointer's motions, not onto its place: once the X
 # pointer has crossed the whole screen, the two stand at the same place.
 pointer_follows() {
@@ -427,33 +465,37 @@ maximized_and_back() {
 
 # Alt+Enter from full screen into a window in a unit's orders, the compositor holding the pointer
 # since the click in the hand-out (page 93,40 in full screen, above where the window then stands),
-# and the turn played to its end with space: at the turn's start the game shows the pointer, and
+# and the turn played to its end with space (the next turn's date on the status panel, page
+# 460,368, and HUNK's unit awaiting orders again): at the turn's start the game shows the pointer, and
 # the compositor puts it back where it held it, off the window; at the next take-up the game asks
 # for the hold again, which the compositor does not grant there. The hand then brings the pointer
-# into the window and onto Instructions (page 533,470): a click there must open them.
+# into the window, over the map (page 300,200), and in one motion onto Instructions (page
+# 533,470), where the game shows the pointer: a click there must open them.
 turn_after_alt_enter() {
-  local x y turn_ended="" X Y
+  local x y X Y n=0
   launch
   to_hunks_orders full 93 40
   key alt+Return
   settle window 100 still
   picture_in_window settled || fail "$why"
-  for _ in $(seq 60); do
+  window_page first_turn
+  for _ in $(seq 100); do
     key space
     screen settled && window_page turn || continue
-    if awaiting turn; then
-      [ -n "$turn_ended" ] && hunk_awaits turn && break
-    else
-      turn_ended=1
-    fi
+    hunk_awaits turn || continue
+    n=$(compare -metric AE "$work/first_turn.png[80x12+460+368]" "$work/turn.png[80x12+460+368]" \
+      null: 2>&1 | cut -d. -f1)
+    [ "${n:-0}" -gt 10 ] 2>/dev/null && break
   done
-  { [ -n "$turn_ended" ] && hunk_awaits turn; } ||
+  [ "${n:-0}" -gt 10 ] 2>/dev/null ||
     fail "HUNK's first unit did not come up for orders in the next turn"
-  read -r x y <<<"$(screen_point 533 470)"
+  read -r x y <<<"$(screen_point 300 200)"
   # The X pointer stands where the compositor put its pointer back: no hand moved since the click.
   eval "$(xdotool getmouselocation --shell)"
   glide 0 $((y - Y)) 12
   glide $((x - X)) 0 12
+  read -r X Y <<<"$(screen_point 533 470)"
+  glide $((X - x)) $((Y - y)) 1
   xdotool click 1
   wait_for_page window after_turn '! shows_map after_turn' ||
     fail "a click on Instructions, after Alt+Enter from full screen and a turn's end, acted \
@@ -476,6 +518,7 @@ wayland_run() {
   passed
 }
 runs=(at_the_instructions aim_kept first_trip hand_comes_back rest_on_bar rest_on_bar_and_back
+  rest_on_bar_in_full_screen rest_on_bar_in_full_screen_nudged
   maximized_and_back turn_after_alt_enter)
 run_side_by_side wayland_run || exit 1
 echo "wayland test passed: ${#runs[@]} runs"

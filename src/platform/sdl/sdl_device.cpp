@@ -220,6 +220,7 @@ struct SdlDevice::Impl {
   bool holds_pointer() const;
   SDL_Point page_point(int wx, int wy) const;
   void display_changed(SDL_Point pointer);
+  void keep_pointer_to_picture();
   void put_pointer_on(SDL_Point page, Sint32 mark_code = kWarpMark);
   void move_pointer(int wx, int wy);
 };
@@ -575,7 +576,11 @@ SDL_Point SdlDevice::Impl::page_point(int wx, int wy) const {
 void SdlDevice::Impl::display_changed(SDL_Point pointer) {
   seen = 0;  // show the picture again in the new mode
   restart_mouse_queue(pointer.x, pointer.y);
-  // In full screen the pointer keeps to the picture, out of the bands beside it.
+  keep_pointer_to_picture();
+}
+
+// In full screen the pointer keeps to the picture, out of the bands beside it.
+void SdlDevice::Impl::keep_pointer_to_picture() {
   if (fullscreen) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
@@ -675,8 +680,17 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
             display_changed(pointer_on_page());
             break;
           case SDL_WINDOWEVENT_EXPOSED:
+            seen = 0;
+            break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             seen = 0;
+            // A Wayland compositor gives the window its full screen some time after the request,
+            // and the picture's place with it: the bounds go there, and where the pointer shows
+            // the compositor's word on its place then brings the game's pointer there.
+            if (wayland != nullptr && fullscreen) {
+              keep_pointer_to_picture();
+              if (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) ask_where_pointer_shows();
+            }
             break;
           case SDL_WINDOWEVENT_ENTER:
             // A Wayland compositor tells where its pointer, held still, lies on the window it
