@@ -8,13 +8,17 @@
 # the command bar, where the system pointer does not show, is an order on the map, and in a
 # window, after that first trip, the hand out of the window and back brings the pointer onto the
 # button it goes to, and with the pointer at rest on that button a click with a still hand after
-# Alt+Enter acts where the compositor shows the pointer, in full screen and back in the window;
-# the compositor outlives every game; when the compositor goes, at the instructions and while the
-# test game plays, the game ends within seconds as a lost display, status 1 and its line.
+# Alt+Enter acts where the compositor shows the pointer, in full screen and back in the window,
+# and after two in full screen on the button; a window maximized from its frame comes back from
+# full screen; after Alt+Enter into a window and a turn's end a click reaches the game where the
+# hand brings the pointer; the compositor outlives every game; when the compositor goes, at the
+# instructions and while the test game plays, the game ends within seconds as a lost display,
+# status 1 and its line.
 #   bash wayland.sh EXECUTABLE SOURCE_DIR
-# The six runs (at the instructions, the aim through two Alt+Enters, the first trip to the bar,
-# the hand out of the window and back, Alt+Enter with the pointer at rest on the bar, and twice)
-# go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N gives the
+# The ten runs (at the instructions, the aim through two Alt+Enters, the first trip to the bar,
+# the hand out of the window and back, Alt+Enter with the pointer at rest on the bar, and twice,
+# twice in full screen with a still hand and with a nudged one, the maximized window, and a turn's
+# end after Alt+Enter) go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N gives the
 # displays :N, :N+1 and so on instead of :0, :1 and so on.
 set -uo pipefail
 exe=$(readlink -f "$1")
