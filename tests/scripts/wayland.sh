@@ -10,18 +10,22 @@
 # button it goes to, and with the pointer at rest on that button a click with a still hand after
 # Alt+Enter acts where the compositor shows the pointer, in full screen and back in the window,
 # and after two in full screen on the button; a window maximized from its frame comes back from
-# full screen; after Alt+Enter into a window and a turn's end a click reaches the game where the
+# full screen; a connection the compositor cuts ends the game within a second, status 1 and the
+# lost display's line; after Alt+Enter into a window and a turn's end a click reaches the game where the
 # hand brings the pointer; the compositor outlives every game; when the compositor goes, at the
 # instructions and while the test game plays, the game ends within seconds as a lost display,
 # status 1 and its line.
-#   bash wayland.sh EXECUTABLE SOURCE_DIR
-# The ten runs (at the instructions, the aim through two Alt+Enters, the first trip to the bar,
-# the hand out of the window and back, Alt+Enter with the pointer at rest on the bar, and twice,
-# twice in full screen with a still hand and with a nudged one, the maximized window, and a turn's
-# end after Alt+Enter) go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N gives the
+#   bash wayland.sh EXECUTABLE SOURCE_DIR DESTROY_WINDOW
+# (the library that has the compositor cut the game's connection is built beside DESTROY_WINDOW).
+# The eleven runs (at the instructions, the aim through two Alt+Enters, the first trip to the
+# bar, the hand out of the window and back, Alt+Enter with the pointer at rest on the bar, and
+# twice, twice in full screen with a still hand and with a nudged one, the maximized window, the
+# connection cut, and a turn's end after Alt+Enter) go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N gives the
 # displays :N, :N+1 and so on instead of :0, :1 and so on.
 set -uo pipefail
 exe=$(readlink -f "$1")
+compositor_cut=$(dirname "$(readlink -f "${3:-$(dirname "$exe")/tests/destroy_window}")")
+compositor_cut+=/libcompositor_cut.so
 
 work=$(mktemp -d)
 # shellcheck source=lib/virtual_display.bash
@@ -33,6 +37,7 @@ work=$(mktemp -d)
 require_tools Xvfb weston xdotool xdpyinfo import convert compare
 # The window's size and its place in full screen go through its frame.
 require_frame_plugin
+[ -f "$compositor_cut" ] || { echo "FAILED: no library that cuts the connection at $compositor_cut"; exit 1; }
 # A failure is its run's verdict and ends the run.
 fail() {
   say "$*"
@@ -508,6 +513,30 @@ elsewhere: the map stayed"
   compositor_lives "after Alt+Enter from full screen and a turn's end"
 }
 
+# The compositor cuts the game's connection, at the instructions and in a unit's orders, for a
+# request it refuses (a library of the tests' own, loaded into the game, makes one at a USR2): the
+# game must be gone within a second of the signal, status 1, saying that the display was lost,
+# and the compositor must go on running.
+connection_cut() {
+  # A sanitized game takes a library loaded ahead of the sanitizers' own.
+  local gone status start where game_env=("LD_PRELOAD=$compositor_cut"
+    "ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0")
+  for where in "at the instructions" "in a unit's orders"; do
+    launch
+    [ "$where" = "at the instructions" ] || to_hunks_orders
+    start=$(now)
+    kill -USR2 "$game"
+    game_gone_within 5 "$start"
+    [ -n "$status" ] || fail "$where: the game was still there 5 s after the compositor cut it off"
+    [ "$gone" -lt 1000000 ] ||
+      fail "$where: the game took $(in_seconds "$gone") s to end after the compositor cut it off"
+    [ "$status" = 1 ] || fail "$where: the game ended with status $status"
+    grep -q "^the display was lost: the game ends" "$work/game.log" ||
+      fail "$where: the game did not say \"the display was lost: the game ends\""
+    compositor_lives "$where, the connection cut"
+  done
+}
+
 # One run, NAME (the function that plays it) and its place: on a display and a compositor of its
 # own, which go with whatever else it started as it ends, at a failure too.
 wayland_run() {
@@ -523,6 +552,6 @@ wayland_run() {
 }
 runs=(at_the_instructions aim_kept first_trip hand_comes_back rest_on_bar rest_on_bar_and_back
   rest_on_bar_in_full_screen rest_on_bar_in_full_screen_nudged
-  maximized_and_back turn_after_alt_enter)
+  maximized_and_back connection_cut turn_after_alt_enter)
 run_side_by_side wayland_run || exit 1
 echo "wayland test passed: ${#runs[@]} runs"
