@@ -480,9 +480,9 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
   // The bounds of the mode left go first: they would no longer fit the window as it changes.
   SDL_SetWindowMouseRect(window, nullptr);
   // A Wayland compositor puts a window that was maximized back so as full screen ends, and the
-  // frame library then gives the window a size that leaves out its title bar, which the
-  // compositor takes for a broken promise: it cuts the connection. A window that goes into full
-  // screen from its floating state comes back to it.
+  // frame library then gives the window's picture the whole of the compositor's size, leaving no
+  // room for its title bar: the compositor takes that for a broken promise and cuts the
+  // connection. A window that goes into full screen from its floating state comes back to it.
   if (on && wayland != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) != 0)
     SDL_RestoreWindow(window);
   SDL_Rect desktop{};
