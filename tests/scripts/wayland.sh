@@ -514,19 +514,22 @@ elsewhere: the map stayed"
 }
 
 # The compositor cuts the game's connection, at the instructions and in a unit's orders, for a
-# request it refuses (a library of the tests' own, loaded into the game, makes one at a USR2): the
-# game must be gone within a second of the signal, status 1, saying that the display was lost,
-# and the compositor must go on running.
+# request it refuses (a library of the tests' own, loaded into the game, makes one at a USR2, and
+# notes when it went): the game must be gone within a second of the request, status 1, saying
+# that the display was lost, and the compositor must go on running.
 connection_cut() {
   # A sanitized game takes a library loaded ahead of the sanitizers' own.
-  local gone status start where game_env=("LD_PRELOAD=$compositor_cut"
-    "ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0")
+  local gone status sent="" where game_env=("LD_PRELOAD=$compositor_cut"
+    "COMPOSITOR_CUT_MARK=$work/cut" "ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0")
   for where in "at the instructions" "in a unit's orders"; do
+    rm -f "$work/cut"
+    sent=""
     launch
     [ "$where" = "at the instructions" ] || to_hunks_orders
-    start=$(now)
     kill -USR2 "$game"
-    game_gone_within 5 "$start"
+    for _ in $(seq 100); do [ -s "$work/cut" ] && read -r sent <"$work/cut" && break; sleep 0.05; done
+    [ -n "$sent" ] || fail "$where: the game made no request 5 s after it was asked to"
+    game_gone_within 5 "$sent"
     [ -n "$status" ] || fail "$where: the game was still there 5 s after the compositor cut it off"
     [ "$gone" -lt 1000000 ] ||
       fail "$where: the game took $(in_seconds "$gone") s to end after the compositor cut it off"
