@@ -515,12 +515,15 @@ elsewhere: the map stayed"
 
 # The compositor cuts the game's connection, at the instructions and in a unit's orders, for a
 # request it refuses (a library of the tests' own, loaded into the game, makes one at a USR2, and
-# notes when it went): the game must be gone within a second of the request, status 1, saying
-# that the display was lost, and the compositor must go on running.
+# notes when it went): the game must be gone within a second of the request (three for a game
+# built with the sanitizers, whose end on a busy machine takes most of a second by itself), status
+# 1, saying that the display was lost, and the compositor must go on running.
 connection_cut() {
   # A sanitized game takes a library loaded ahead of the sanitizers' own.
   local gone status sent="" where game_env=("LD_PRELOAD=$compositor_cut"
     "COMPOSITOR_CUT_MARK=$work/cut" "ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0")
+  local bound=1
+  ldd "$exe" 2>/dev/null | grep -q libasan && bound=3
   for where in "at the instructions" "in a unit's orders"; do
     rm -f "$work/cut"
     sent=""
@@ -531,7 +534,7 @@ connection_cut() {
     [ -n "$sent" ] || fail "$where: the game made no request 5 s after it was asked to"
     game_gone_within 5 "$sent"
     [ -n "$status" ] || fail "$where: the game was still there 5 s after the compositor cut it off"
-    [ "$gone" -lt 1000000 ] ||
+    [ "$gone" -lt $((bound * 1000000)) ] ||
       fail "$where: the game took $(in_seconds "$gone") s to end after the compositor cut it off"
     [ "$status" = 1 ] || fail "$where: the game ended with status $status"
     grep -q "^the display was lost: the game ends" "$work/game.log" ||
