@@ -762,3 +762,59 @@ TEST(SdlCompositorStartDeathTest, ASocketTheGameMayNotReachIsNotSaidToBeSilent) 
 }
 
 }  // namespace
+
+namespace {
+
+// The window system's connection, watched by a ConnectionWatch: `far_end` does to its far end
+// what the window system might, while the watch is on or, with `watch_ended`, once it has ended.
+// Ends with status 0 where the process outlives that by seconds, 2 where it outlives them with
+// the watch's thread gone astray.
+struct ConnectionFate {
+  const char* what;
+  void (*far_end)(int);
+  bool watch_ended;
+  int status;
+  const char* line;
+};
+
+const ConnectionFate kConnectionFates[] = {
+    {"closed", [](int far) { close(far); }, false, 1,
+     "^the display was lost: the game ends \\(the far end closed it\\)\n$"},
+    {"shut", [](int far) { shutdown(far, SHUT_RDWR); }, false, 1,
+     "^the display was lost: the game ends \\(the far end closed it\\)\n$"},
+    // The window system's own messages: the watch reads nothing, and the game goes on.
+    {"writing to the game",
+     [](int far) {
+       for (int i = 0; i < 64; ++i) (void)write(far, "event", 5);
+     },
+     false, 0, "^$"},
+    {"closed once the watch has ended", [](int far) { close(far); }, true, 0, "^$"},
+};
+
+[[noreturn]] void watched_connection(const ConnectionFate& fate) {
+  int ends[2] = {-1, -1};
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) _exit(3);
+  {
+    const platform::ConnectionWatch watch(ends[0],
+                                          [] { return std::string("the far end closed it"); });
+    if (!fate.watch_ended) fate.far_end(ends[1]);
+    // The watch ends the process within moments, however busy the machine; one that has not
+    // after seconds never will.
+    if (!fate.watch_ended) std::this_thread::sleep_for(fate.status == 0 ? 500ms : 10s);
+  }
+  if (fate.watch_ended) {
+    fate.far_end(ends[1]);
+    std::this_thread::sleep_for(500ms);
+  }
+  _exit(fate.status == 0 ? 0 : 2);
+}
+
+}  // namespace
+
+TEST(SdlConnectionWatchDeathTest, AConnectionItsFarEndClosesEndsTheGameAsALostDisplay) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const Setting tsan = no_sleep_on_the_way_out();
+  for (const ConnectionFate& fate : kConnectionFates)
+    EXPECT_EXIT(watched_connection(fate), testing::ExitedWithCode(fate.status), fate.line)
+        << "the connection " << fate.what;
+}

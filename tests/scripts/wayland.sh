@@ -8,16 +8,24 @@
 # the command bar, where the system pointer does not show, is an order on the map, and in a
 # window, after that first trip, the hand out of the window and back brings the pointer onto the
 # button it goes to, and with the pointer at rest on that button a click with a still hand after
-# Alt+Enter acts where the compositor shows the pointer, in full screen and back in the window;
-# the compositor outlives every game; when the compositor goes, at the instructions and while the
-# test game plays, the game ends within seconds as a lost display, status 1 and its line.
-#   bash wayland.sh EXECUTABLE SOURCE_DIR
-# The six runs (at the instructions, the aim through two Alt+Enters, the first trip to the bar,
-# the hand out of the window and back, Alt+Enter with the pointer at rest on the bar, and twice)
-# go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N gives the
+# Alt+Enter acts where the compositor shows the pointer, in full screen and back in the window,
+# and after two in full screen on the button; a window maximized from its frame comes back from
+# full screen; a connection the compositor cuts ends the game within a second, status 1 and the
+# lost display's line; after Alt+Enter into a window and a turn's end a click reaches the game where the
+# hand brings the pointer; the compositor outlives every game; when the compositor goes, at the
+# instructions and while the test game plays, the game ends within seconds as a lost display,
+# status 1 and its line.
+#   bash wayland.sh EXECUTABLE SOURCE_DIR DESTROY_WINDOW
+# (the library that has the compositor cut the game's connection is built beside DESTROY_WINDOW).
+# The eleven runs (at the instructions, the aim through two Alt+Enters, the first trip to the
+# bar, the hand out of the window and back, Alt+Enter with the pointer at rest on the bar, and
+# twice, twice in full screen with a still hand and with a nudged one, the maximized window, the
+# connection cut, and a turn's end after Alt+Enter) go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N gives the
 # displays :N, :N+1 and so on instead of :0, :1 and so on.
 set -uo pipefail
 exe=$(readlink -f "$1")
+compositor_cut=$(dirname "$(readlink -f "${3:-$(dirname "$exe")/tests/destroy_window}")")
+compositor_cut+=/libcompositor_cut.so
 
 work=$(mktemp -d)
 # shellcheck source=lib/virtual_display.bash
@@ -29,6 +37,7 @@ work=$(mktemp -d)
 require_tools Xvfb weston xdotool xdpyinfo import convert compare
 # The window's size and its place in full screen go through its frame.
 require_frame_plugin
+[ -f "$compositor_cut" ] || { echo "FAILED: no library that cuts the connection at $compositor_cut"; exit 1; }
 # A failure is its run's verdict and ends the run.
 fail() {
   say "$*"
@@ -119,6 +128,17 @@ same_picture() {
 page_shown() {
   screen settled || { sleep 0.2 && screen settled; } || fail "no picture of the screen"
   if [ "$1" = full ]; then page_of settled "$2"; else window_picture "$2"; fi
+}
+# Until the page the screen shows, in full screen ($1 full) or in a window ($1 window), into $2.png,
+# passes the check $3 (a command line, run with eval); false where ten seconds go by without.
+wait_for_page() {
+  for _ in $(seq 50); do
+    sleep 0.2
+    screen settled || continue
+    if [ "$1" = full ]; then page_of settled "$2"; else window_page "$2"; fi
+    eval "$3" && return 0
+  done
+  return 1
 }
 # Pictures of the page, a few tenths of a second apart, into $2-1.png to $2-4.png: one of them
 # catches the blinking unit in the same phase as a picture taken before.
@@ -228,10 +248,7 @@ to_hunks_orders() {
   local x y
   to_the_hand_out
   if [ -n "${2:-}" ]; then
-    xdotool mousemove 0 0
-    sleep 0.3
-    xdotool mousemove $((screen_w - 1)) $((screen_h - 1))
-    sleep 0.3
+    pointer_follows
     read -r x y <<<"$(screen_point "$2" "$3")"
     xdotool mousemove "$x" "$y"
     sleep 0.3
@@ -322,10 +339,8 @@ hand_comes_back() {
   glide "$instructions_x" 0 16
   glide 0 $((220 * pic_h / 480)) 11
   xdotool click 1
-  sleep 2
-  page_shown window after_return
-  shows_map after_return && fail "a click on Instructions, once the hand had left the window and \
-came back, acted elsewhere: the map stayed"
+  wait_for_page window after_return '! shows_map after_return' || fail "a click on Instructions, \
+once the hand had left the window and came back, acted elsewhere: the map stayed"
   end_with_break "after the hand left the window and came back"
   compositor_lives "after the hand left the window and came back"
 }
@@ -361,12 +376,12 @@ rest_on_bar() {
     settle window 100 still
   fi
   xdotool click 1
-  sleep 2
   if [ "${1:-}" = back ]; then
-    page_shown window after_click
-    shows_map after_click && fail "a click with a still hand on Instructions, after Alt+Enter \
-twice with the pointer at rest there, acted elsewhere: the map stayed"
+    wait_for_page window after_click '! shows_map after_click' || fail "a click with a still hand \
+on Instructions, after Alt+Enter twice with the pointer at rest there, acted elsewhere: the map \
+stayed"
   else
+    sleep 2
     picture_in_full_screen "$screen_w" "$screen_h"
     page_shown full after_click
     shows_map after_click || fail "a click with a still hand at screen point ($x,$y), where the \
@@ -376,6 +391,157 @@ pointer showed after Alt+Enter from a window with the pointer at rest on Instruc
   compositor_lives "after Alt+Enter with the pointer at rest on the bar"
 }
 rest_on_bar_and_back() { rest_on_bar back; }
+
+# Alt+Enter twice with the pointer at rest on the command bar, in full screen, in a game that has
+# been in a window before. After the first trip to the bar (the click in the hand-out at page
+# (93,40), screen point (300,60), the hand down onto the bar, the trip ending over the map, where
+# the pointer shows and hides again, no longer held), the hand goes up to the screen's top, where
+# the compositor's pointer, kept to the picture, meets the X pointer, and on onto Instructions
+# (page 533,470), where the pointer shows, and rests; then Alt+Enter and Alt+Enter, and a click
+# with a still hand, or ($1 nudged) once the hand has moved a few pixels: the compositor must go
+# on running, the pointer stand on Instructions and the click open them.
+rest_on_bar_in_full_screen() {
+  local x y
+  launch
+  key alt+Return
+  settle window
+  key alt+Return
+  settle full 100 still
+  picture_in_full_screen "$screen_w" "$screen_h"
+  to_hunks_orders full 93 40
+  glide 0 650 10
+  glide 0 -"$screen_h" 10
+  read -r x y <<<"$(screen_point 533 470)"
+  glide $((x - 300)) "$y" 12
+  key alt+Return
+  settle window 100 still
+  key alt+Return
+  settle full 100 still
+  [ "${1:-}" = nudged ] && glide 4 4 2
+  xdotool click 1
+  wait_for_page full after_click '! shows_map after_click'
+  kill -0 "$weston" 2>/dev/null || fail "a click after Alt+Enter twice in full screen, with the \
+pointer at rest on Instructions, made the compositor abort: $(grep -m1 -i -e assert -e abort \
+    "$work/weston.log")"
+  shows_map after_click && fail "a click on Instructions${1:+, $1,} after Alt+Enter twice in full \
+screen with the pointer at rest there acted elsewhere: the map stayed"
+  end_with_break "after Alt+Enter twice in full screen with the pointer at rest on the bar"
+  compositor_lives "after Alt+Enter twice in full screen with the pointer at rest on the bar"
+}
+rest_on_bar_in_full_screen_nudged() { rest_on_bar_in_full_screen nudged; }
+
+# weston's X backend moves its pointer by the X pointer's motions, not onto its place: once the X
+# pointer has crossed the whole screen, the two stand at the same place.
+pointer_follows() {
+  xdotool mousemove 0 0
+  sleep 0.3
+  xdotool mousemove $((screen_w - 1)) $((screen_h - 1))
+  sleep 0.3
+}
+
+# A window maximized from its frame (a double click on its title bar, above the picture), then
+# clicked in, then Alt+Enter and Alt+Enter: the window must come back, framed, the game still
+# there and the compositor too. The frame library gives a window that goes from full screen
+# straight back to maximized a size that leaves out its title bar, and weston cuts the connection.
+maximized_and_back() {
+  launch
+  key alt+Return
+  settle window
+  picture_in_window settled || fail "$why"
+  pointer_follows
+  xdotool mousemove $((pic_x + 320)) $((pic_y - 12))
+  sleep 0.3
+  xdotool click --repeat 2 --delay 80 1
+  # Maximized, the window covers the whole screen: no background shows.
+  for _ in $(seq 100); do
+    sleep 0.2
+    screen latest && ! shows_background latest && break
+  done
+  shows_background latest && fail "a double click on the title bar did not maximize the window"
+  xdotool mousemove $((screen_w / 2)) $((screen_h / 2))
+  xdotool click 1
+  sleep 0.5
+  key alt+Return
+  settle full 100 still
+  key alt+Return
+  settle window 100 still
+  kill -0 "$game" 2>/dev/null ||
+    fail "the game ended after Alt+Enter twice from a maximized window: $(tail -n 1 "$work/game.log")"
+  window_picture maximized_back
+  end_with_break "after Alt+Enter twice from a maximized window"
+  compositor_lives "after Alt+Enter twice from a maximized window"
+}
+
+# Alt+Enter from full screen into a window in a unit's orders, the compositor holding the pointer
+# since the click in the hand-out (page 93,40 in full screen, above where the window then stands),
+# and the turn played to its end with space (the next turn's date on the status panel, page
+# 460,368, and HUNK's unit awaiting orders again): at the turn's start the game shows the pointer, and
+# the compositor puts it back where it held it, off the window; at the next take-up the game asks
+# for the hold again, which the compositor does not grant there. The hand then brings the pointer
+# into the window, over the map (page 300,200), and in one motion onto Instructions (page
+# 533,470), where the game shows the pointer: a click there must open them.
+turn_after_alt_enter() {
+  local x y X Y n=0
+  launch
+  to_hunks_orders full 93 40
+  key alt+Return
+  settle window 100 still
+  picture_in_window settled || fail "$why"
+  window_page first_turn
+  for _ in $(seq 100); do
+    key space
+    screen settled && window_page turn || continue
+    hunk_awaits turn || continue
+    n=$(compare -metric AE "$work/first_turn.png[80x12+460+368]" "$work/turn.png[80x12+460+368]" \
+      null: 2>&1 | cut -d. -f1)
+    [ "${n:-0}" -gt 10 ] 2>/dev/null && break
+  done
+  [ "${n:-0}" -gt 10 ] 2>/dev/null ||
+    fail "HUNK's first unit did not come up for orders in the next turn"
+  read -r x y <<<"$(screen_point 300 200)"
+  # The X pointer stands where the compositor put its pointer back: no hand moved since the click.
+  eval "$(xdotool getmouselocation --shell)"
+  glide 0 $((y - Y)) 12
+  glide $((x - X)) 0 12
+  read -r X Y <<<"$(screen_point 533 470)"
+  glide $((X - x)) $((Y - y)) 1
+  xdotool click 1
+  wait_for_page window after_turn '! shows_map after_turn' ||
+    fail "a click on Instructions, after Alt+Enter from full screen and a turn's end, acted \
+elsewhere: the map stayed"
+  end_with_break "after Alt+Enter from full screen and a turn's end"
+  compositor_lives "after Alt+Enter from full screen and a turn's end"
+}
+
+# The compositor cuts the game's connection, at the instructions and in a unit's orders, for a
+# request it refuses (a library of the tests' own, loaded into the game, makes one at a USR2, and
+# notes when it went): the game must be gone within a second of the request (three for a game
+# built with the sanitizers, whose end on a busy machine takes most of a second by itself), status
+# 1, saying that the display was lost, and the compositor must go on running.
+connection_cut() {
+  # A sanitized game takes a library loaded ahead of the sanitizers' own.
+  local gone status sent="" where game_env=("LD_PRELOAD=$compositor_cut"
+    "COMPOSITOR_CUT_MARK=$work/cut" "ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0")
+  local bound=1
+  ldd "$exe" 2>/dev/null | grep -q libasan && bound=3
+  for where in "at the instructions" "in a unit's orders"; do
+    rm -f "$work/cut"
+    sent=""
+    launch
+    [ "$where" = "at the instructions" ] || to_hunks_orders
+    kill -USR2 "$game"
+    for _ in $(seq 100); do [ -s "$work/cut" ] && read -r sent <"$work/cut" && break; sleep 0.05; done
+    [ -n "$sent" ] || fail "$where: the game made no request 5 s after it was asked to"
+    game_gone_within 5 "$sent"
+    [ -n "$status" ] || fail "$where: the game was still there 5 s after the compositor cut it off"
+    [ "$gone" -lt $((bound * 1000000)) ] ||
+      fail "$where: the game took $(in_seconds "$gone") s to end after the compositor cut it off"
+    [ "$status" = 1 ] || fail "$where: the game ended with status $status"
+    grep -q "^the display was lost: the game ends" "$work/game.log" ||
+      fail "$where: the game did not say \"the display was lost: the game ends\""
+    compositor_lives "$where, the connection cut"
+  done
+}
 
 # One run, NAME (the function that plays it) and its place: on a display and a compositor of its
 # own, which go with whatever else it started as it ends, at a failure too.
@@ -390,6 +556,8 @@ wayland_run() {
   "$name"
   passed
 }
-runs=(at_the_instructions aim_kept first_trip hand_comes_back rest_on_bar rest_on_bar_and_back)
+runs=(at_the_instructions aim_kept first_trip hand_comes_back rest_on_bar rest_on_bar_and_back
+  rest_on_bar_in_full_screen rest_on_bar_in_full_screen_nudged
+  maximized_and_back connection_cut turn_after_alt_enter)
 run_side_by_side wayland_run || exit 1
 echo "wayland test passed: ${#runs[@]} runs"

@@ -3,6 +3,8 @@
 
 #include <X11/Xlib.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <semaphore.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -15,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -243,15 +246,65 @@ std::optional<std::string> why_no_compositor() {
   }
 }
 
+namespace {
+
+// An entry point of the Wayland client library, found where SDL loaded it, as Xlib's are: the
+// game links nothing of Wayland.
+template <typename Function>
+Function wayland_client(const char* name) {
+  void* client = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_NOLOAD);
+  return client != nullptr ? reinterpret_cast<Function>(dlsym(client, name)) : nullptr;
+}
+
+}  // namespace
+
 int wayland_connection_error(wl_display* display) {
-  // Found where SDL loaded the library, as Xlib is: the game links nothing of Wayland.
   using GetError = int (*)(wl_display*);
-  static const GetError get_error = [] {
-    void* client = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_NOLOAD);
-    return client != nullptr ? reinterpret_cast<GetError>(dlsym(client, "wl_display_get_error"))
-                             : nullptr;
-  }();
+  static const GetError get_error = wayland_client<GetError>("wl_display_get_error");
   return get_error != nullptr ? get_error(display) : 0;
+}
+
+int wayland_connection_descriptor(wl_display* display) {
+  using GetFd = int (*)(wl_display*);
+  static const GetFd get_fd = wayland_client<GetFd>("wl_display_get_fd");
+  return get_fd != nullptr ? get_fd(display) : -1;
+}
+
+std::string why_wayland_connection_broke(wl_display* display) {
+  // The library knows the error only once it has read the connection's end, which the thread
+  // that reads it may never come to.
+  const int error = wayland_connection_error(display);
+  if (error == 0) return "the compositor closed the connection";
+  return std::string("the compositor closed the connection: ") + std::strerror(error);
+}
+
+ConnectionWatch::ConnectionWatch(int connection, std::function<std::string()> why) {
+  if (connection < 0 || pipe2(stop_, O_CLOEXEC) != 0) return;
+  watcher_ = std::thread([this, connection, why = std::move(why)] {
+    // Asking for no events, the descriptor wakes the watch only where it closes or fails.
+    pollfd watched[2] = {{connection, 0, 0}, {stop_[0], POLLIN, 0}};
+    for (;;) {
+      if (poll(watched, 2, -1) < 0) {
+        if (errno == EINTR) continue;
+        return;
+      }
+      if (watched[1].revents != 0) return;
+      if ((watched[0].revents & (POLLHUP | POLLERR)) != 0) leave_for_lost_display(why().c_str());
+      // A descriptor that is no longer one tells nothing of the connection.
+      if ((watched[0].revents & POLLNVAL) != 0) return;
+    }
+  });
+}
+
+ConnectionWatch::~ConnectionWatch() {
+  if (watcher_.joinable()) {
+    const char stop = 0;
+    while (write(stop_[1], &stop, 1) < 0 && errno == EINTR) {
+    }
+    watcher_.join();
+  }
+  for (const int end : stop_)
+    if (end >= 0) close(end);
 }
 
 WindowOpeningGuard::WindowOpeningGuard() {

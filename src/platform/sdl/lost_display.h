@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -48,6 +49,30 @@ std::optional<std::string> why_no_compositor();
 // The error that broke the Wayland connection `display` (an errno value), 0 while it holds.
 // SDL's Wayland driver tells of a broken connection only by a quit, the same as a close.
 int wayland_connection_error(wl_display* display);
+
+// While it lives, the window system's connection `connection` (a descriptor) is watched: where its
+// far end closes it (the compositor has gone, or cut the game off for a request it refused), the
+// game ends as a lost display, with the words `why` gives then. SDL's Wayland driver may meet the
+// broken connection inside a wait of the frame library's that never ends, and so never tell of it.
+// The watch only looks at the descriptor, reading nothing of the window system's.
+class ConnectionWatch {
+ public:
+  ConnectionWatch(int connection, std::function<std::string()> why);
+  // Stops watching: to be done before the connection closes (a descriptor closed under the watch
+  // may be reused).
+  ~ConnectionWatch();
+  ConnectionWatch(const ConnectionWatch&) = delete;
+  ConnectionWatch& operator=(const ConnectionWatch&) = delete;
+
+ private:
+  int stop_[2] = {-1, -1};
+  std::thread watcher_;
+};
+
+// The descriptor of the Wayland connection `display`, -1 where the library cannot tell it; and the
+// words that say how it broke, once its far end has closed it.
+int wayland_connection_descriptor(wl_display* display);
+std::string why_wayland_connection_broke(wl_display* display);
 
 // While the window opens, from after SDL has taken Ctrl+C and TERM to the window's first picture:
 // - a crash inside the window system's libraries (a GL driver that meets a display gone away

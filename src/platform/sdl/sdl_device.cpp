@@ -26,6 +26,7 @@
 #include "platform/presentation.h"
 #include "platform/sdl/lost_display.h"
 #include "platform/sdl/pc_keys.h"
+#include "platform/sdl/pointer_hold.h"
 #include "platform/sdl/typed_characters.h"
 
 namespace platform {
@@ -192,17 +193,17 @@ struct SdlDevice::Impl {
   // window pixel while the word is awaited; a Wayland compositor moves no pointer for the game
   // and says nothing of its warps.
   std::optional<SDL_Rect> move_untold;
-  // SDL's Wayland driver cannot move the system pointer. A warp made while it is hidden asks the
-  // compositor to hold it still, handing on only the hand's motion, until it shows again
-  // (`hold_asked`); the compositor holds it once the window has had a press, and lets it go while
-  // the window is out of focus (`pressed`). While it is held SDL's own pointer place follows the
-  // game's pointer, and it stays there once the hold ends until the hand moves; so the device
-  // keeps the page point where the compositor last put the system pointer.
-  bool hold_asked = false;
-  bool pressed = false;
+  // On SDL's Wayland driver, a warp made while the pointer is hidden asks the compositor to hold
+  // it still, handing on only the hand's motion (see PointerHold). While it is held SDL's own
+  // pointer place follows the game's pointer, and it stays there once the hold ends until the
+  // hand moves; so the device keeps the page point where the compositor last put the system
+  // pointer.
+  PointerHold hold;
   SDL_Point system_pointer{0, 0};
   // From the window's first picture to the end of its teardown.
   std::unique_ptr<EndBound> end_bound;
+  // From the window's first picture to the start of its teardown, on Wayland.
+  std::unique_ptr<ConnectionWatch> connection_watch;
 
   // The steps of opening the window, each false (its line said) where it fails.
   bool connect();
@@ -224,11 +225,12 @@ struct SdlDevice::Impl {
   void ask_where_pointer_shows();
   void let_go_of_pointer();
   void show_system_pointer(bool shown);
-  bool held() const { return hold_asked && pressed; }
+  bool held() const { return hold.held(); }
   SDL_Point pointer_on_page() const;
   bool holds_pointer() const;
   SDL_Point page_point(int wx, int wy) const;
   void display_changed(SDL_Point pointer);
+  void keep_pointer_to_picture();
   void put_pointer_on(SDL_Point page, Sint32 mark_code = kWarpMark);
   void move_pointer(int wx, int wy);
 };
@@ -236,6 +238,8 @@ struct SdlDevice::Impl {
 SdlDevice::SdlDevice() : impl_(std::make_unique<Impl>()) {}
 
 SdlDevice::~SdlDevice() {
+  // The game has ended with its own status: the teardown's end is the end bound's.
+  impl_->connection_watch.reset();
   close_audio();
   if (impl_->window) impl_->let_go_of_pointer();
   if (impl_->texture) SDL_DestroyTexture(impl_->texture);
@@ -264,6 +268,10 @@ bool SdlDevice::open() {
     impl_->show_blank();
   }
   impl_->end_bound = std::make_unique<EndBound>();
+  if (wl_display* wayland = impl_->wayland)
+    impl_->connection_watch = std::make_unique<ConnectionWatch>(
+        wayland_connection_descriptor(wayland),
+        [wayland] { return why_wayland_connection_broke(wayland); });
   return true;
 }
 
@@ -481,6 +489,12 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
   // sized first would be shown shifted in full screen.
   // The bounds of the mode left go first: they would no longer fit the window as it changes.
   SDL_SetWindowMouseRect(window, nullptr);
+  // A Wayland compositor puts a window that was maximized back so as full screen ends, and the
+  // frame library then gives the window's picture the whole of the compositor's size, leaving no
+  // room for its title bar: the compositor takes that for a broken promise and cuts the
+  // connection. A window that goes into full screen from its floating state comes back to it.
+  if (on && wayland != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) != 0)
+    SDL_RestoreWindow(window);
   SDL_Rect desktop{};
   if (on && on_x11 && SDL_GetDisplayBounds(display, &desktop) == 0) {
     SDL_SetWindowPosition(window, desktop.x, desktop.y);
@@ -544,9 +558,8 @@ void SdlDevice::Impl::let_go_of_pointer() {
 // game's pointer goes there with it: a click acts where the player sees the pointer.
 void SdlDevice::Impl::show_system_pointer(bool shown) {
   SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
-  if (!shown || !hold_asked) return;
-  if (held()) restart_mouse_queue(system_pointer.x, system_pointer.y);
-  hold_asked = false;
+  if (shown && wayland != nullptr && hold.show())
+    restart_mouse_queue(system_pointer.x, system_pointer.y);
 }
 
 // Whether the game has hidden the pointer to steer with it (a unit's orders): SDL's Wayland driver
@@ -573,7 +586,11 @@ SDL_Point SdlDevice::Impl::page_point(int wx, int wy) const {
 void SdlDevice::Impl::display_changed(SDL_Point pointer) {
   seen = 0;  // show the picture again in the new mode
   restart_mouse_queue(pointer.x, pointer.y);
-  // In full screen the pointer keeps to the picture, out of the bands beside it.
+  keep_pointer_to_picture();
+}
+
+// In full screen the pointer keeps to the picture, out of the bands beside it.
+void SdlDevice::Impl::keep_pointer_to_picture() {
   if (fullscreen) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
@@ -652,7 +669,7 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
         else if (ev.button.button == SDL_BUTTON_MIDDLE)
           bit = kMouseMiddle;
         const bool down = ev.type == SDL_MOUSEBUTTONDOWN;
-        if (down) pressed = true;
+        if (down && wayland != nullptr) hold.press();
         // A press made before the game moved the pointer, on the command bar just before a
         // unit's take-up, say, would be a click on the steering point for the unit taken up.
         if (down && behind_game_warp()) break;
@@ -685,8 +702,17 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
             display_changed(pointer_on_page());
             break;
           case SDL_WINDOWEVENT_EXPOSED:
+            seen = 0;
+            break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             seen = 0;
+            // A Wayland compositor gives the window its full screen some time after the request,
+            // and the picture's place with it: the bounds go there, and where the pointer shows
+            // the compositor's word on its place then brings the game's pointer there.
+            if (wayland != nullptr && fullscreen) {
+              keep_pointer_to_picture();
+              if (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) ask_where_pointer_shows();
+            }
             break;
           case SDL_WINDOWEVENT_ENTER:
             // A Wayland compositor tells where its pointer, held still, lies on the window it
@@ -697,15 +723,18 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
             // that edge, it would show there at the bar, whatever the hand did after.
             if (wayland != nullptr) {
               system_pointer = pointer_on_page();
-              if (hold_asked && holds_pointer()) put_pointer_on(game_pointer());
+              if (hold.enter() && holds_pointer()) put_pointer_on(game_pointer());
             }
+            break;
+          case SDL_WINDOWEVENT_LEAVE:
+            if (wayland != nullptr) hold.leave();
             break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             focus = true;
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
             focus = false;
-            pressed = false;
+            hold.focus_lost();
             repeat.release_all(ev.window.timestamp);
             break;
           default:
@@ -806,14 +835,11 @@ void SdlDevice::Impl::serve_requests() {
 
 // Into the middle of the page pixel, through the letterboxed scaling. SDL's Wayland driver moves
 // no pointer that shows: there the game's pointer stays under the system pointer instead; a
-// hidden one it holds.
+// hidden one the compositor may hold.
 void SdlDevice::Impl::put_pointer_on(SDL_Point page, Sint32 mark_code) {
-  if (wayland != nullptr) {
-    if (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) {
-      restart_mouse_queue(system_pointer.x, system_pointer.y);
-      return;
-    }
-    hold_asked = true;
+  if (wayland != nullptr && SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) {
+    restart_mouse_queue(system_pointer.x, system_pointer.y);
+    return;
   }
   int wx = 0, wy = 0;
   SDL_RenderLogicalToWindow(renderer, page.x + 0.5f, page.y + 0.5f, &wx, &wy);
@@ -822,7 +848,13 @@ void SdlDevice::Impl::put_pointer_on(SDL_Point page, Sint32 mark_code) {
     const SDL_Point high = page_point(wx + 1, wy + 1);
     move_untold = SDL_Rect{low.x, low.y, high.x - low.x + 1, high.y - low.y + 1};
   }
+  // The move asks the compositor for the hold. One it does not grant leaves the game's pointer
+  // where the system pointer is: the hand moves it from there, and a click acts there. A change
+  // of mode keeps it on its page point.
+  const bool held_now = wayland == nullptr || hold.ask();
   move_pointer(wx, wy);
+  if (!held_now && mark_code == kGameWarpMark)
+    restart_mouse_queue(system_pointer.x, system_pointer.y);
   // The mark goes behind what SDL has taken in from the window system by then: an event is taken
   // as made before the move only where it was. What the server made before the move and hands on
   // later still comes ahead of its word of the move (`move_untold`).
