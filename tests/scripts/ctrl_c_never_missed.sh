@@ -8,11 +8,12 @@
 #   bash ctrl_c_never_missed.sh [EXECUTABLE SOURCE_DIR DESTROY_WINDOW] (none of them used)
 # Where env cannot start a script with Ctrl+C at its default, it ends with status 77 (skipped).
 set -uo pipefail
+# The scripts' library before anything else: a signal ends the script at any moment of it.
+# shellcheck source=lib/processes.bash
+. "${0%"${0##*/}"}lib/processes.bash"
 
 work=$(mktemp -d)
 lib=$(dirname "$(readlink -f "$0")")/lib
-# shellcheck source=lib/processes.bash
-. "$lib/processes.bash"
 cleanup() {
   end_processes_below "$BASHPID"
   rm -rf "$work"
@@ -49,6 +50,7 @@ side_by_side=20
 
 failed=0
 fail() {
+  hold_if_ending
   echo "FAILED: $*" >&2
   failed=1
 }

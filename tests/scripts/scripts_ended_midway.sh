@@ -12,10 +12,11 @@
 # Where env cannot start a script with Ctrl+C at its default, or the stand-in desktop lacks Xvfb
 # or weston, the rest still runs and it ends with status 77 (skipped).
 set -uo pipefail
+# The scripts' library before anything else: a signal ends the script at any moment of it.
+# shellcheck source=lib/processes.bash
+. "${0%"${0##*/}"}lib/processes.bash"
 
 work=$(mktemp -d)
-# shellcheck source=lib/processes.bash
-. "$(dirname "$0")/lib/processes.bash"
 
 mark=SCRIPT_ENDED_MIDWAY
 # The processes whose environment holds the mark $1 (a script's, or this test's prefix of them
@@ -39,6 +40,7 @@ trap cleanup EXIT
 
 failed=0
 fail() {
+  hold_if_ending
   echo "FAILED: $*" >&2
   failed=1
 }

@@ -11,11 +11,12 @@
 # Where env cannot start the command with Ctrl+C at its default, or script (which gives the
 # command a terminal) is missing, the other cases still run and it ends with status 77 (skipped).
 set -uo pipefail
+# The scripts' library before anything else: a signal ends the script at any moment of it.
+# shellcheck source=lib/processes.bash
+. "${0%"${0##*/}"}lib/processes.bash"
 src=$2
 
 work=$(mktemp -d)
-# shellcheck source=lib/processes.bash
-. "$(dirname "$0")/lib/processes.bash"
 script=""
 # A script still running when the test ends goes with it, and whatever it started.
 end_left() {
@@ -130,6 +131,7 @@ nothing_left() {
 
 failures=0
 fail() {
+  hold_if_ending
   echo "FAILED: $name: $*" >&2
   sed 's/^/  output: /' "$dir/out" >&2
   sed 's/^/  called: /' "$dir/calls" >&2
