@@ -15,7 +15,7 @@ set -uo pipefail
 exe=$(readlink -f "$1")
 destroy_window=${3:-$(dirname "$exe")/tests/destroy_window}
 
-work=$(mktemp -d)
+make_work_folder
 # shellcheck source=lib/virtual_display.bash
 . "$scripts_library/virtual_display.bash"
 # shellcheck source=lib/side_by_side.bash

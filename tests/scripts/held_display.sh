@@ -14,7 +14,7 @@ set -uo pipefail
 # shellcheck source=lib/processes.bash
 . "${0%"${0##*/}"}lib/processes.bash"
 
-work=$(mktemp -d)
+make_work_folder
 # shellcheck source=lib/virtual_display.bash
 . "$scripts_library/virtual_display.bash"
 

@@ -11,7 +11,7 @@ set -uo pipefail
 # shellcheck source=lib/processes.bash
 . "${0%"${0##*/}"}lib/processes.bash"
 
-work=$(mktemp -d)
+make_work_folder
 lib=$(dirname "$(readlink -f "$0")")/lib
 
 # Everything the stand-ins started is recorded, so that what one of them leaves goes even where

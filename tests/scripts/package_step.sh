@@ -12,7 +12,7 @@ set -uo pipefail
 . "${0%"${0##*/}"}lib/processes.bash"
 src=$2
 
-work=$(mktemp -d)
+make_work_folder
 end_left() {
   end_processes_below "$BASHPID"
   rm -rf "$work"

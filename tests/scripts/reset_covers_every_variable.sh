@@ -59,7 +59,7 @@ missing_names() {
 }
 
 # The guard first proves on a made-up header that it sees every form of declaration.
-work=$(mktemp -d)
+make_work_folder
 trap 'rm -rf "$work"' EXIT
 cat >"$work/forms.h" <<'EOF'
 // inline float in_a_comment = 0;

@@ -15,7 +15,7 @@ exe=$(readlink -f "$1")
 slow_exit=$(dirname "$(readlink -f "${3:-$(dirname "$exe")/tests/destroy_window}")")
 slow_exit+=/libslow_exit.so
 
-work=$(mktemp -d)
+make_work_folder
 # shellcheck source=lib/virtual_display.bash
 . "$scripts_library/virtual_display.bash"
 # shellcheck source=lib/side_by_side.bash

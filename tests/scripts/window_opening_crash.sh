@@ -13,7 +13,7 @@ exe=$(readlink -f "$1")
 crash=$(dirname "$(readlink -f "${3:-$(dirname "$exe")/tests/destroy_window}")")
 crash+=/libwindow_system_crash.so
 
-work=$(mktemp -d)
+make_work_folder
 # shellcheck source=lib/virtual_display.bash
 . "$scripts_library/virtual_display.bash"
 trap 'end_processes_below "$BASHPID"; rm -rf "$work"' EXIT

@@ -12,7 +12,7 @@ set -uo pipefail
 . "${0%"${0##*/}"}lib/processes.bash"
 exe=$(readlink -f "$1")
 
-work=$(mktemp -d)
+make_work_folder
 # shellcheck source=lib/virtual_display.bash
 . "$scripts_library/virtual_display.bash"
 

@@ -196,15 +196,22 @@ if [ "${SCRIPT_BODY_OF:-}" != "$PPID" ]; then
     end_processes_below "$BASHPID"
     exit "$1"
   }
+  # The script's folder goes once nothing it started runs, whatever ended it.
+  trap '[ ! -e "$work_folder" ] || rm -rf "$work_folder"' EXIT
   trap 'script_ends_by 143' TERM
   trap 'script_ends_by 129' HUP
   trap 'script_ends_by 130' INT
   mark_processes_of_script
+  stat_of $$
+  work_folder=${TMPDIR:-/tmp}/script-$$-${fields[19]}
   SCRIPT_BODY_OF=$$ SCRIPT_TOP_IGNORES=$script_top_ignores "$BASH" "$0" "$@" <&0 &
   script_body=$!
   script_status=0
   wait "$script_body" || script_status=$?
-  trap '' TERM HUP INT
+  # A signal while what the body left is ended still says how the script ended.
+  trap 'script_status=143' TERM
+  trap 'script_status=129' HUP
+  trap 'script_status=130' INT
   end_processes_below "$BASHPID"
   exit "$script_status"
 fi
@@ -213,6 +220,7 @@ unset SCRIPT_BODY_OF SCRIPT_TOP_IGNORES
 script_top=$PPID
 stat_of "$script_top"
 script_top_started=${fields[19]}
+work_folder=${TMPDIR:-/tmp}/script-$script_top-$script_top_started
 unset fields name
 ended_by_signal=""
 script_body_ends_by() {
@@ -252,4 +260,12 @@ hold_if_ending() {
     [ "$how" != 1 ] || return 0
     sleep 0.01
   done
+}
+
+# Makes the script's own folder, `work`, in TMPDIR. Its name, the top shell's, is known before it
+# is made, and the top shell removes it at its end, once nothing the script started runs: a
+# signal as the script makes it, or before the script's cleanup is set, leaves none behind.
+make_work_folder() {
+  work=$work_folder
+  mkdir -m 0700 "$work"
 }
