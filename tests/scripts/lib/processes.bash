@@ -43,9 +43,7 @@ mark_processes_of_script() {
 # and, where $1 is a script that set its mark, every process holding the mark and every process
 # below those. Each one's start time goes into `started` (a process that takes the same pid later
 # has another) and its name into `named`, both by pid. Read from /proc by the shell alone: a
-# helper process started for the search would be the script's. Reading every process's
-# environment is the slow part on a busy machine: where the caller keeps the array `looked_at`
-# from one search to the next, a later search reads only the processes started since.
+# helper process started for the search would be the script's.
 processes_below() {
   local stat pid parent fields name queue environment lines mark
   local -A children=() taken=()
@@ -65,13 +63,9 @@ processes_below() {
   for pid in "${!started[@]}"; do
     # The kernel's own threads (its thread 2 and those below it) hold no environment.
     [ "$pid" != 2 ] && [[ ${children[2]:-} != *" $pid "* ]] || continue
-    if [[ ${looked_at[$pid]:-} != "${started[$pid]} $mark "* ]]; then
-      { mapfile -d '' -t environment <"/proc/$pid/environ"; } 2>/dev/null || continue
-      printf -v lines '\n%s' ${environment[@]+"${environment[@]}"}
-      looked_at[$pid]="${started[$pid]} $mark "
-      [[ $lines$'\n' != *$'\n'"$mark"$'\n'* ]] || looked_at[$pid]+=held
-    fi
-    [[ ${looked_at[$pid]} != *" held" ]] || queue+=("$pid")
+    { mapfile -d '' -t environment <"/proc/$pid/environ"; } 2>/dev/null || continue
+    printf -v lines '\n%s' ${environment[@]+"${environment[@]}"}
+    [[ $lines$'\n' == *$'\n'"$mark"$'\n'* ]] && queue+=("$pid")
   done
   for pid in "${queue[@]:1}"; do
     below+=("$pid")
@@ -129,37 +123,48 @@ ended_in_time() {
 }
 
 # Ends every process below the process $1 (default this shell) and waits until none runs. Each
-# one found is stopped at once, and the search goes on until it finds no new one, so that none
-# starts another meanwhile, nor is left to pid 1 by a parent's end before it was found. Then all
-# take a TERM together and run again, but the virtual displays, which run again at once and take
-# their TERM once the rest has gone: a client whose display goes first can spin on it and hold
-# out against its TERM (the compositor does). Called by the script's body for its own end, it
-# first has the body take no more signals, so that the body's cleanup runs whole; and where the
-# body ends by a signal, its top shell, which ends the same processes, does it alone.
+# one found is stopped at once, and the children of each one stopped are looked for in turn (the
+# kernel lists them; a second search of all /proc would take as long as the first, some tenths of
+# a second on a busy machine), until no new one comes, so that none starts another meanwhile, nor
+# is left to pid 1 by a parent's end before it was found. Then all take a TERM together and run
+# again, but the virtual displays, which run again at once and take their TERM once the rest has
+# gone: a client whose display goes first can spin on it and hold out against its TERM (the
+# compositor does). Called by the script's body for its own end, it first has the body take no
+# more signals, so that the body's cleanup runs whole; and where the body ends by a signal, its
+# top shell, which ends the same processes, does it alone.
 end_processes_below() {
-  local root=${1:-$BASHPID} pid fresh
-  local -a below started named looked_at=()
+  local root=${1:-$BASHPID} pid file fields name kids
+  local -a below started named fresh found
   local -A ending=()
   local clients=() displays=()
   if [ "$root" = "$$" ] && [ "$BASHPID" = "$$" ] && [ -n "${script_top:-}" ]; then
     trap '' TERM HUP
     [ -z "$ended_by_signal" ] || ! still_runs "$script_top" "$script_top_started" || return 0
   fi
-  while :; do
-    processes_below "$root"
-    fresh=""
-    for pid in ${below[@]+"${below[@]}"}; do
-      [ -n "${ending[$pid]:-}" ] && continue
-      kill -STOP "$pid" 2>/dev/null || continue
-      ending[$pid]=${started[$pid]}
-      if [ "${named[$pid]}" = Xvfb ]; then
-        displays+=("$pid:${started[$pid]}")
+  processes_below "$root"
+  fresh=(${below[@]+"${below[@]}"})
+  while [ "${#fresh[@]}" -gt 0 ]; do
+    found=()
+    for pid in "${fresh[@]}"; do
+      [ -z "${ending[$pid]:-}" ] && [ "$pid" != "$BASHPID" ] || continue
+      stat_of "$pid" && kill -STOP "$pid" 2>/dev/null || continue
+      ending[$pid]=${fields[19]}
+      if [ "$name" = Xvfb ]; then
+        displays+=("$pid:${fields[19]}")
       else
-        clients+=("$pid:${started[$pid]}")
+        clients+=("$pid:${fields[19]}")
       fi
-      fresh=1
+      found+=("$pid")
     done
-    [ -n "$fresh" ] || break
+    fresh=()
+    for pid in ${found[@]+"${found[@]}"}; do
+      for file in /proc/"$pid"/task/*/children; do
+        # The list ends with no newline: read says so, having read it.
+        kids=()
+        { read -r -a kids <"$file"; } 2>/dev/null || true
+        fresh+=(${kids[@]+"${kids[@]}"})
+      done
+    done
   done
   [ "${#displays[@]}" = 0 ] || kill -CONT "${displays[@]%:*}" 2>/dev/null || true
   ended_in_time ${clients[@]+"${clients[@]}"}
@@ -186,6 +191,11 @@ signals_ignored_by() {
 # KILL ended it before its cleanup) and ends with its status. The body, a background job, takes
 # Ctrl+C ignored, and so does all it starts; env's --default-signal=INT gives a command Ctrl+C at
 # its default.
+# Sourced by no script (by hand, in a shell), it gives its functions alone.
+if [ "${#BASH_SOURCE[@]}" -lt 2 ]; then
+  mark_processes_of_script
+  return 0
+fi
 if [ "${SCRIPT_BODY_OF:-}" != "$PPID" ]; then
   script_body=""
   signals_ignored_by $$
@@ -196,14 +206,14 @@ if [ "${SCRIPT_BODY_OF:-}" != "$PPID" ]; then
     end_processes_below "$BASHPID"
     exit "$1"
   }
+  stat_of $$
+  work_folder=${TMPDIR:-/tmp}/script-$$-${fields[19]}
   # The script's folder goes once nothing it started runs, whatever ended it.
   trap '[ ! -e "$work_folder" ] || rm -rf "$work_folder"' EXIT
   trap 'script_ends_by 143' TERM
   trap 'script_ends_by 129' HUP
   trap 'script_ends_by 130' INT
   mark_processes_of_script
-  stat_of $$
-  work_folder=${TMPDIR:-/tmp}/script-$$-${fields[19]}
   SCRIPT_BODY_OF=$$ SCRIPT_TOP_IGNORES=$script_top_ignores "$BASH" "$0" "$@" <&0 &
   script_body=$!
   script_status=0
