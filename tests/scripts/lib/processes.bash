@@ -272,10 +272,13 @@ hold_if_ending() {
   done
 }
 
-# Makes the script's own folder, `work`, in TMPDIR. Its name, the top shell's, is known before it
-# is made, and the top shell removes it at its end, once nothing the script started runs: a
-# signal as the script makes it, or before the script's cleanup is set, leaves none behind.
+# Makes the script's own folder, `work`, in TMPDIR, and makes TMPDIR a folder in it, so that what
+# the script starts keeps its own temporary files there too (a picture tool given its TERM as it
+# writes leaves its files behind). The folder's name, the top shell's, is known before it is
+# made, and the top shell removes it at its end, once nothing the script started runs: a signal
+# as the script makes it, or before the script's cleanup is set, leaves none behind.
 make_work_folder() {
   work=$work_folder
-  mkdir -m 0700 "$work"
+  mkdir -m 0700 "$work" "$work/tmp"
+  export TMPDIR=$work/tmp
 }
