@@ -124,47 +124,66 @@ ended_in_time() {
 
 # Ends every process below the process $1 (default this shell) and waits until none runs. Each
 # one found is stopped at once, and the children of each one stopped are looked for in turn (the
-# kernel lists them; a second search of all /proc would take as long as the first, some tenths of
-# a second on a busy machine), until no new one comes, so that none starts another meanwhile, nor
-# is left to pid 1 by a parent's end before it was found. Then all take a TERM together and run
+# kernel lists them, where a search of all /proc takes some tenths of a second on a busy
+# machine), until no new one comes; then one more search of all /proc finds any that a process
+# gone before its stop left to pid 1, until it finds no new one: none starts another meanwhile,
+# nor is left by a parent's end before it was found. Then all take a TERM together and run
 # again, but the virtual displays, which run again at once and take their TERM once the rest has
 # gone: a client whose display goes first can spin on it and hold out against its TERM (the
 # compositor does). Called by the script's body for its own end, it first has the body take no
 # more signals, so that the body's cleanup runs whole; and where the body ends by a signal, its
 # top shell, which ends the same processes, does it alone.
 end_processes_below() {
-  local root=${1:-$BASHPID} pid file fields name kids
-  local -a below started named fresh found
+  local root=${1:-$BASHPID} pid file fields name kids try
+  local -a below started named fresh found left
   local -A ending=()
   local clients=() displays=()
   if [ "$root" = "$$" ] && [ "$BASHPID" = "$$" ] && [ -n "${script_top:-}" ]; then
     trap '' TERM HUP
     [ -z "$ended_by_signal" ] || ! still_runs "$script_top" "$script_top_started" || return 0
   fi
-  processes_below "$root"
-  fresh=(${below[@]+"${below[@]}"})
-  while [ "${#fresh[@]}" -gt 0 ]; do
-    found=()
-    for pid in "${fresh[@]}"; do
-      [ -z "${ending[$pid]:-}" ] && [ "$pid" != "$BASHPID" ] || continue
-      stat_of "$pid" && kill -STOP "$pid" 2>/dev/null || continue
-      ending[$pid]=${fields[19]}
-      if [ "$name" = Xvfb ]; then
-        displays+=("$pid:${fields[19]}")
-      else
-        clients+=("$pid:${fields[19]}")
-      fi
-      found+=("$pid")
-    done
+  while :; do
+    processes_below "$root"
     fresh=()
-    for pid in ${found[@]+"${found[@]}"}; do
-      for file in /proc/"$pid"/task/*/children; do
-        # The list ends with no newline: read says so, having read it.
-        kids=()
-        { read -r -a kids <"$file"; } 2>/dev/null || true
-        fresh+=(${kids[@]+"${kids[@]}"})
+    for pid in ${below[@]+"${below[@]}"}; do
+      [ -n "${ending[$pid]:-}" ] || fresh+=("$pid")
+    done
+    [ "${#fresh[@]}" -gt 0 ] || break
+    while [ "${#fresh[@]}" -gt 0 ]; do
+      found=()
+      for pid in "${fresh[@]}"; do
+        [ -z "${ending[$pid]:-}" ] && [ "$pid" != "$BASHPID" ] || continue
+        stat_of "$pid" && kill -STOP "$pid" 2>/dev/null || continue
+        ending[$pid]=${fields[19]}
+        if [ "$name" = Xvfb ]; then
+          displays+=("$pid:${fields[19]}")
+        else
+          clients+=("$pid:${fields[19]}")
+        fi
+        found+=("$pid")
+      done
+      # A stop takes effect as the process next runs: one midway through a fork may still make
+      # its child. Its children are read once it has stopped (or gone), a second at most.
+      for ((try = 0; try < 100; try++)); do
+        left=()
+        for pid in ${found[@]+"${found[@]}"}; do
+          stat_of "$pid" && [[ ${fields[0]} != [TtZX] ]] && left+=("$pid")
+        done
+        [ "${#left[@]}" -gt 0 ] || break
+        sleep 0.01
+      done
+      fresh=()
+      for pid in ${found[@]+"${found[@]}"}; do
+        for file in /proc/"$pid"/task/*/children; do
+          # The list ends with no newline: read says so, having read it.
+          kids=()
+          { read -r -a kids <"$file"; } 2>/dev/null || true
+          fresh+=(${kids[@]+"${kids[@]}"})
+        done
       done
     done
+    # Once more through all of /proc: a process that went before its stop may have left one to
+    # pid 1 that holds the mark.
   done
   [ "${#displays[@]}" = 0 ] || kill -CONT "${displays[@]%:*}" 2>/dev/null || true
   ended_in_time ${clients[@]+"${clients[@]}"}
