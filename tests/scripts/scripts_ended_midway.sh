@@ -175,6 +175,12 @@ signal_at() {
     return
   fi
   sleep "$1"
+  # A script that has ended is a zombie until this test takes its status: a signal to it would
+  # find no process, though kill says it did.
+  if ! stat_of "$2" || [ "${fields[0]}" = Z ]; then
+    echo "the signal found no process" >"$4"
+    return
+  fi
   case $3 in
     TERM) kill -TERM "$2" ;;
     INT) kill -INT -- "-$2" ;;

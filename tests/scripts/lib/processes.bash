@@ -242,6 +242,7 @@ if [ "${SCRIPT_BODY_OF:-}" != "$PPID" ]; then
   trap 'script_status=129' HUP
   trap 'script_status=130' INT
   end_processes_below "$BASHPID"
+  [ ! -e "$work_folder" ] || rm -rf "$work_folder"
   exit "$script_status"
 fi
 script_top_ignores=${SCRIPT_TOP_IGNORES:-0}
