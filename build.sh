@@ -5,7 +5,11 @@
 #                        (AddressSanitizer with UndefinedBehaviorSanitizer; the window device's
 #                        threaded tests and the whole game's also under ThreadSanitizer)
 set -euo pipefail
-cd "$(dirname "$0")"
+here=${0%"${0##*/}"}
+# The test command takes its signals as the test scripts do, from its first moment on (see below).
+# shellcheck source=tests/scripts/lib/processes.bash
+[ "${1:-}" != test ] || . "${here}tests/scripts/lib/processes.bash"
+cd "${here:-.}"
 
 mode=${1:-play}
 packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev zlib1g-dev
@@ -61,24 +65,21 @@ case "$mode" in
       echo "$bad" >&2
       exit 1
     fi
-    # Every long step runs in the script's background, and the script waits for it: a TERM, a
-    # hangup or Ctrl+C then ends the script at once, where a command in its foreground would hold
-    # its trap until the command's end (a build's, minutes on). The steps keep the script's
-    # process group, as any command's processes do, so that a terminal's Ctrl+Z stops them with
-    # the script, `fg` takes them all on, and Ctrl+C reaches them too, at its default. No part of
-    # the command stops for a write to the terminal (stty tostop): from the background (the
-    # command stopped, or put there with bg) a step's write would stop the whole group, the
-    # script with it, and no TERM could end it. Where the script ends early (a configure step's
-    # error, a signal), whatever it started that is still there, found by the process tree and by
-    # the mark in its environment, is ended as the test scripts end theirs: stopped ones take the
-    # TERM at once, what holds out 5 s a KILL, and the script ends once none of it is left, a
-    # signal meanwhile changing nothing. No step reads the terminal.
-    # shellcheck source=tests/scripts/lib/processes.bash
-    . tests/scripts/lib/processes.bash
-    trap 'trap "" HUP INT TERM USR1; end_processes_below' EXIT
+    # Every long step runs in the script's background, and the script waits for it. The steps
+    # keep the script's process group, as any command's processes do, so that a terminal's
+    # Ctrl+Z stops them with the script and `fg` takes them all on. No part of the command stops
+    # for a write to the terminal (stty tostop): from the background (the command stopped, or put
+    # there with bg) a step's write would stop the whole group, the script with it, and no TERM
+    # could end it. A TERM, a hangup or Ctrl+C, at any moment, ends the command as it ends a test
+    # script (the library sourced at the top): its top shell stops the rest of the command where
+    # it stands, so that no step starts after it, ends every step and whatever each started,
+    # stopped ones too, and ends with status 143, 129 or 130; where the command ends early by
+    # itself (a configure step's error), what it started that is still there is ended the same
+    # way. No step reads the terminal.
+    trap 'end_processes_below' EXIT
     trap '' TTOU
     start_job() {
-      { trap - INT QUIT; exec "$@"; } </dev/null &
+      exec "$@" </dev/null &
       job=$!
     }
     run() {

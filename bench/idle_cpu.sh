@@ -9,6 +9,9 @@
 # With IDLE_THREADS=1 it also lists each thread's share and its wake-ups; the virtual display
 # takes the first free number from DISPLAY_NUMBER (0 where it is unset).
 set -euo pipefail
+# The scripts' library before anything else: a signal ends the measure at any moment of it.
+# shellcheck source=../tests/scripts/lib/processes.bash
+. "${0%"${0##*/}"}../tests/scripts/lib/processes.bash"
 exe=${1:-build/empires}
 seconds=10
 limit_percent=1
@@ -17,9 +20,9 @@ for tool in Xvfb xdotool xwininfo xdpyinfo import convert; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 2; }
 done
 exe=$(readlink -f "$exe")
-work=$(mktemp -d)
+make_work_folder
 # shellcheck source=../tests/scripts/lib/virtual_display.bash
-. "$(dirname "$0")/../tests/scripts/lib/virtual_display.bash"
+. "$scripts_library/virtual_display.bash"
 # No measure leaves a process behind.
 cleanup() {
   end_processes_below "$BASHPID"

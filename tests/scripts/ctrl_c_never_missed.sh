@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# Ctrl+C ends a script that uses the library wherever it meets it. Stand-in scripts, side by side,
-# poll as the real ones do, in loops of short commands and command substitutions, each with a
-# child in its background; each takes Ctrl+C, an INT to its process group, at a moment of its own
-# over its first second in the loop, and must end by its trap (the child gone with it, status
-# 130) within 5 s. Bash's own handling of Ctrl+C lets one or two of these two hundred go by on a
-# loaded machine.
+# A signal ends a script that uses the library wherever it meets it. Stand-in scripts, side by
+# side, start as the real ones do (the library, then a folder of their own) and poll as they do,
+# in loops of short commands and command substitutions, each with a child in its background and a
+# stand-in server that Ctrl+C ends at once, whose end the stand-in tells as a failure. Each takes
+# Ctrl+C, an INT to its process group, at a moment of its own over its first second in the loop;
+# others take Ctrl+C, a TERM to the script or a hangup to its group in their first tenth of a
+# second, as they source the library or make their folder. Each must be gone within 5 s with the
+# signal's status (130, 143 or 129), telling of no failure, nothing it started running and no
+# file of its left. Bash's own handling of Ctrl+C lets one or two of two hundred go by on a loaded
+# machine, and the end of the stand-in server beats an end that does not first stop the script.
 #   bash ctrl_c_never_missed.sh [EXECUTABLE SOURCE_DIR DESTROY_WINDOW] (none of them used)
 # Where env cannot start a script with Ctrl+C at its default, it ends with status 77 (skipped).
 set -uo pipefail
-
-work=$(mktemp -d)
-lib=$(dirname "$(readlink -f "$0")")/lib
+# The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash
-. "$lib/processes.bash"
+. "${0%"${0##*/}"}lib/processes.bash"
+
+make_work_folder
+lib=$(dirname "$(readlink -f "$0")")/lib
 cleanup() {
   end_processes_below "$BASHPID"
   rm -rf "$work"
@@ -24,11 +29,14 @@ if ! env --default-signal=INT true 2>/dev/null; then
   exit 77
 fi
 
-# The stand-in: its child's pid and start time in the file $1, once it polls.
+# The stand-in, its files in TMPDIR: its child's pid and start time in the file $1, once it polls.
 cat >"$work/stand_in.sh" <<EOF
 set -uo pipefail
 . "$lib/processes.bash"
-trap 'end_processes_below "\$BASHPID"' EXIT
+make_work_folder
+trap 'end_processes_below "\$BASHPID"; rm -rf "\$work"' EXIT
+env --default-signal=INT sleep 600 &
+server=\$!
 sleep 600 &
 fields=() name=""
 stat_of "\$!"
@@ -38,17 +46,24 @@ while :; do
   for _ in \$(seq 3); do
     /bin/true
   done
+  if ! kill -0 "\$server" 2>/dev/null; then
+    hold_if_ending
+    echo "FAILED: the stand-in server went" >&2
+    exit 1
+  fi
 done
 EOF
 
-# Seconds the stand-ins have to start polling, and to end after Ctrl+C.
+# Seconds the stand-ins have to start polling, to end after the signal, and from there for what
+# they started to go.
 start_within=20
 end_within=5
-rounds=10
+left_within=3
 side_by_side=20
 
 failed=0
 fail() {
+  hold_if_ending
   echo "FAILED: $*" >&2
   failed=1
 }
@@ -73,48 +88,108 @@ described() {
       "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
   done
 }
+# The processes whose environment holds the stand-in's token $1, into `marked`.
+find_marked() {
+  local file
+  marked=()
+  for file in $(grep -lzsx "STAND_IN=$1" /proc/[0-9]*/environ); do
+    file=${file#/proc/}
+    marked+=("${file%/environ}")
+  done
+}
 
-for round in $(seq "$rounds"); do
-  pids=()
-  for i in $(seq "$side_by_side"); do
-    env --default-signal=INT setsid bash "$work/stand_in.sh" "$work/child-$round-$i" \
-      >"$work/out-$round-$i" 2>&1 &
-    pids[i]=$!
-  done
-  started=$(now)
-  for i in $(seq "$side_by_side"); do
-    written_in_time "$work/child-$round-$i" "$started" ||
-      fail "round $round, stand-in $i: it did not start polling within $start_within s"
-  done
-  # Each takes its Ctrl+C a moment of its own on, 0 to 1 s after all poll.
-  for i in $(seq "$side_by_side"); do
-    (sleep "0.$((RANDOM % 10))$((RANDOM % 10))" && kill -INT -- "-${pids[i]}") 2>/dev/null &
-  done
-  wait_from=$(now)
-  for i in $(seq "$side_by_side"); do
-    while kill -0 "${pids[i]}" 2>/dev/null &&
-      [ $(($(now) - wait_from)) -lt $(((1 + end_within) * 1000000)) ]; do
-      sleep 0.05
+# The signals and when they come: Ctrl+C (an INT to the group) once the stand-ins poll, 0 to 1 s
+# on; and in their first tenth of a second, 0 to 0.1 s after their start, Ctrl+C, a TERM to the
+# script and a hangup to its group. Each with the status it must end with and its rounds.
+cases=(
+  "INT polling 130 10"
+  "INT starting 130 4"
+  "TERM starting 143 4"
+  "HUP starting 129 4"
+)
+stand_ins=0
+for case in "${cases[@]}"; do
+  read -r signal when want rounds <<<"$case"
+  said=${signal/INT/Ctrl+C}
+  [ "$signal" = TERM ] && said="a TERM to the script"
+  [ "$signal" = HUP ] && said="a hangup to its group"
+  for round in $(seq "$rounds"); do
+    pids=() tokens=()
+    for i in $(seq "$side_by_side"); do
+      tokens[i]=$signal-$when-$round-$i
+      mkdir "$work/tmp-${tokens[i]}"
+      env --default-signal=INT STAND_IN="${tokens[i]}" TMPDIR="$work/tmp-${tokens[i]}" \
+        setsid bash "$work/stand_in.sh" "$work/child-${tokens[i]}" \
+        >"$work/out-${tokens[i]}" 2>&1 &
+      pids[i]=$!
     done
-    what="round $round, stand-in $i"
-    if kill -0 "${pids[i]}" 2>/dev/null; then
-      fail "$what: it still ran $end_within s after its Ctrl+C:$(described "${pids[i]}")"
-      kill -KILL -- "-${pids[i]}" 2>/dev/null
-      wait "${pids[i]}" 2>/dev/null
-      continue
+    started=$(now)
+    if [ "$when" = polling ]; then
+      for i in $(seq "$side_by_side"); do
+        written_in_time "$work/child-${tokens[i]}" "$started" ||
+          fail "$said, stand-in ${tokens[i]}: it did not start polling within $start_within s"
+      done
+      moment() { echo "0.$((RANDOM % 10))$((RANDOM % 10))"; }
+    else
+      moment() { echo "0.0$((RANDOM % 10))"; }
     fi
-    wait "${pids[i]}"
-    status=$?
-    [ "$status" = 130 ] || fail "$what: it ended with status $status, not 130:" \
-      "$(head -c 300 "$work/out-$round-$i")"
-    entry=$(cat "$work/child-$round-$i" 2>/dev/null)
-    if [ -n "$entry" ] && still_runs "${entry%:*}" "${entry#*:}"; then
-      fail "$what: its trap did not run: its child was left running"
-      kill -KILL "${entry%:*}" 2>/dev/null
-    fi
+    # Each takes its signal a moment of its own on, once its group is there.
+    for i in $(seq "$side_by_side"); do
+      (
+        for _ in $(seq 200); do
+          fields=() name=""
+          stat_of "${pids[i]}" && [ "${fields[2]}" = "${pids[i]}" ] && break
+          sleep 0.01
+        done
+        sleep "$(moment)"
+        target=-${pids[i]}
+        [ "$signal" = TERM ] && target=${pids[i]}
+        kill -"$signal" -- "$target" || echo "the signal found nothing" >"$work/lost-${tokens[i]}"
+      ) 2>/dev/null &
+    done
+    wait_from=$(now)
+    for i in $(seq "$side_by_side"); do
+      while kill -0 "${pids[i]}" 2>/dev/null &&
+        [ $(($(now) - wait_from)) -lt $(((2 + end_within) * 1000000)) ]; do
+        sleep 0.05
+      done
+      what="$said, stand-in ${tokens[i]}"
+      if kill -0 "${pids[i]}" 2>/dev/null; then
+        fail "$what: it still ran $end_within s after the signal:$(described "${pids[i]}")"
+        kill -KILL -- "-${pids[i]}" 2>/dev/null
+        wait "${pids[i]}" 2>/dev/null
+        continue
+      fi
+      wait "${pids[i]}"
+      status=$?
+      [ ! -e "$work/lost-${tokens[i]}" ] || fail "$what: the signal found no process"
+      [ "$status" = "$want" ] || fail "$what: it ended with status $status, not $want:" \
+        "$(head -c 300 "$work/out-${tokens[i]}")"
+      ! grep -q FAILED "$work/out-${tokens[i]}" ||
+        fail "$what: it told of a failure: $(head -c 300 "$work/out-${tokens[i]}")"
+    done
+    wait
+    for i in $(seq "$side_by_side"); do
+      what="$said, stand-in ${tokens[i]}"
+      for _ in $(seq $((left_within * 10))); do
+        find_marked "${tokens[i]}"
+        [ "${#marked[@]}" = 0 ] && break
+        sleep 0.1
+      done
+      if [ "${#marked[@]}" -gt 0 ]; then
+        fail "$what: $left_within s after its end it left running:" \
+          "$(for pid in "${marked[@]}"; do
+            printf '\n  %s %s' "$pid" "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+          done)"
+        kill -KILL "${marked[@]}" 2>/dev/null
+      fi
+      left=$(ls -A "$work/tmp-${tokens[i]}")
+      [ -z "$left" ] || fail "$what: it left its files: $left"
+    done
+    stand_ins=$((stand_ins + side_by_side))
+    rm -rf "$work"/tmp-* "$work"/out-* "$work"/child-* "$work"/lost-*
   done
-  wait
 done
 
 [ "$failed" = 0 ] || exit 1
-echo "Ctrl+C test passed: $((rounds * side_by_side)) stand-ins, every one ended by its trap"
+echo "signal test passed: $stand_ins stand-ins, every one ended by its signal at once, leaving nothing"

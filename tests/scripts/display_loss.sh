@@ -9,14 +9,17 @@
 # The runs go side by side, each on a display of its own; DISPLAY_NUMBER=N gives them :N, :N+1
 # and so on instead of :0, :1 and so on.
 set -uo pipefail
+# The scripts' library before anything else: a signal ends the script at any moment of it.
+# shellcheck source=lib/processes.bash
+. "${0%"${0##*/}"}lib/processes.bash"
 exe=$(readlink -f "$1")
 destroy_window=${3:-$(dirname "$exe")/tests/destroy_window}
 
-work=$(mktemp -d)
+make_work_folder
 # shellcheck source=lib/virtual_display.bash
-. "$(dirname "$0")/lib/virtual_display.bash"
+. "$scripts_library/virtual_display.bash"
 # shellcheck source=lib/side_by_side.bash
-. "$(dirname "$0")/lib/side_by_side.bash"
+. "$scripts_library/side_by_side.bash"
 require_tools Xvfb xdotool xwininfo xdpyinfo import convert
 if [ ! -x "$destroy_window" ]; then
   echo "no X client to destroy a window at $destroy_window" >&2

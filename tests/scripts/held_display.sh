@@ -10,10 +10,13 @@
 #   bash held_display.sh EXECUTABLE SOURCE_DIR
 # It never reads DISPLAY_NUMBER: its displays come from numbers of its own.
 set -uo pipefail
+# The scripts' library before anything else: a signal ends the script at any moment of it.
+# shellcheck source=lib/processes.bash
+. "${0%"${0##*/}"}lib/processes.bash"
 
-work=$(mktemp -d)
+make_work_folder
 # shellcheck source=lib/virtual_display.bash
-. "$(dirname "$0")/lib/virtual_display.bash"
+. "$scripts_library/virtual_display.bash"
 
 # The held displays' servers, by number.
 declare -A held_by
@@ -21,7 +24,11 @@ lock=""
 # Whatever is still there goes: the held displays, the starts side by side and their servers.
 cleanup() {
   end_processes_below "$BASHPID"
-  [ -n "$lock" ] && rm -f "$lock"
+  # The lock file is named before it is made, so that a signal between the two leaves none: it
+  # goes where it holds the sleeper's pid, never where another's holds that number.
+  local held=""
+  [ -n "$lock" ] && { read -r held <"$lock"; } 2>/dev/null
+  [ -n "$held" ] && [ "$held" = "${sleeper:-}" ] && rm -f "$lock"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -29,6 +36,7 @@ require_tools Xvfb xdpyinfo
 
 failed=0
 fail() {
+  hold_if_ending
   echo "FAILED: $*" >&2
   failed=1
 }
@@ -122,10 +130,9 @@ sleeper=$!
 lock_at=$folder
 for _ in $(seq 20); do
   lock_at=$(free_display_number "$((lock_at + 1))")
-  if (set -C && printf '%10d\n' "$sleeper" >"/tmp/.X$lock_at-lock") 2>/dev/null; then
-    lock=/tmp/.X$lock_at-lock
-    break
-  fi
+  lock=/tmp/.X$lock_at-lock
+  (set -C && printf '%10d\n' "$sleeper" >"$lock") 2>/dev/null && break
+  lock=""
 done
 [ -n "$lock" ] || fail "no lock file could be left from :$((folder + 1)) to :$lock_at"
 # Where a start with DISPLAY_NUMBER unset comes first.

@@ -7,11 +7,12 @@
 # outermost down (each then left to pid 1 before its own KILL).
 #   bash nested_scripts.sh [EXECUTABLE SOURCE_DIR DESTROY_WINDOW] (none of them used)
 set -uo pipefail
-
-work=$(mktemp -d)
-lib=$(dirname "$(readlink -f "$0")")/lib
+# The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash
-. "$lib/processes.bash"
+. "${0%"${0##*/}"}lib/processes.bash"
+
+make_work_folder
+lib=$(dirname "$(readlink -f "$0")")/lib
 
 # Everything the stand-ins started is recorded, so that what one of them leaves goes even where
 # no cleanup found it.
@@ -28,6 +29,7 @@ trap cleanup EXIT
 
 failed=0
 fail() {
+  hold_if_ending
   echo "FAILED: $*" >&2
   failed=1
 }

@@ -16,11 +16,14 @@
 # that none opens on the desktop's. Where a tool for the servers is missing it runs what it can
 # and ends with status 77 (skipped).
 set -uo pipefail
+# The scripts' library before anything else: a signal ends the script at any moment of it.
+# shellcheck source=lib/processes.bash
+. "${0%"${0##*/}"}lib/processes.bash"
 exe=$(readlink -f "$1")
 
-work=$(mktemp -d)
+make_work_folder
 # shellcheck source=lib/virtual_display.bash
-. "$(dirname "$0")/lib/virtual_display.bash"
+. "$scripts_library/virtual_display.bash"
 xvfb=""
 game=""
 # Where DISPLAY is unset or names no display the game can use, SDL goes on to its Wayland driver,
@@ -37,6 +40,7 @@ trap cleanup EXIT
 
 failed=0
 fail() {
+  hold_if_ending
   echo "FAILED: $*" >&2
   sed 's/^/  game: /' "$work/game.log" >&2
   failed=1

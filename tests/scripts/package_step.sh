@@ -7,11 +7,12 @@
 # just the missing ones and goes on to the game; with nothing missing it needs no sudo.
 #   bash package_step.sh EXECUTABLE SOURCE_DIR
 set -uo pipefail
+# The scripts' library before anything else: a signal ends the script at any moment of it.
+# shellcheck source=lib/processes.bash
+. "${0%"${0##*/}"}lib/processes.bash"
 src=$2
 
-work=$(mktemp -d)
-# shellcheck source=lib/processes.bash
-. "$(dirname "$0")/lib/processes.bash"
+make_work_folder
 end_left() {
   end_processes_below "$BASHPID"
   rm -rf "$work"
@@ -80,6 +81,7 @@ check() {
     why="apt-get ran with nothing missing"
   fi
   [ -z "$why" ] && return
+  hold_if_ending
   echo "FAILED: $name: $why" >&2
   sed 's/^/  output: /' "$dir/out" >&2
   sed 's/^/  called: /' "$dir/calls" >&2

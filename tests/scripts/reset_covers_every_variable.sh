@@ -2,6 +2,9 @@
 # Every variable declared in the game-state headers must be cleared by reset_all_variables.
 # Arguments: the game executable (unused) and the source directory.
 set -euo pipefail
+# The scripts' library before anything else: a signal ends the script at any moment of it.
+# shellcheck source=lib/processes.bash
+. "${0%"${0##*/}"}lib/processes.bash"
 src=$2
 
 # Not game state: what the tests set up around a game, which the reset must leave alone.
@@ -56,7 +59,7 @@ missing_names() {
 }
 
 # The guard first proves on a made-up header that it sees every form of declaration.
-work=$(mktemp -d)
+make_work_folder
 trap 'rm -rf "$work"' EXIT
 cat >"$work/forms.h" <<'EOF'
 // inline float in_a_comment = 0;

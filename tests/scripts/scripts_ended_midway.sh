@@ -2,20 +2,23 @@
 # Every other script test, ended midway, all of them side by side: by a TERM to the script, as a
 # parent ending it sends, by Ctrl+C, an INT to its process group as a terminal sends, and by a
 # TERM or a hangup to its process group, as `kill %1` or a terminal that closes sends, at moments
-# from its first tenth of a second on. Each time every script must be gone within 15 s of the
-# signal, and 3 s later nothing it started may run, a server or a compositor in a session of its
-# own included: a process is a script's where its environment holds the mark that this test
-# gives that script alone. The scripts run as from a terminal on a developer's desktop, beside a
+# from the first one on (each counted from when the script's process group is there: a signal
+# before it would find nothing). Each time every script must be gone within 15 s of the signal,
+# with the signal's status, telling of no failure, and 3 s later nothing it started may run, a
+# server or a compositor in a session of its own included, nor may a file of its be left: a
+# process is a script's where its environment holds the mark that this test gives that script
+# alone. The scripts run as from a terminal on a developer's desktop, beside a
 # stand-in of its own: an X server at DISPLAY and a compositor at XDG_RUNTIME_DIR's wayland-0,
 # named by WAYLAND_DISPLAY; nothing a script starts may connect to either, whatever ended it.
 #   bash scripts_ended_midway.sh EXECUTABLE SOURCE_DIR DESTROY_WINDOW
 # Where env cannot start a script with Ctrl+C at its default, or the stand-in desktop lacks Xvfb
 # or weston, the rest still runs and it ends with status 77 (skipped).
 set -uo pipefail
-
-work=$(mktemp -d)
+# The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash
-. "$(dirname "$0")/lib/processes.bash"
+. "${0%"${0##*/}"}lib/processes.bash"
+
+make_work_folder
 
 mark=SCRIPT_ENDED_MIDWAY
 # The processes whose environment holds the mark $1 (a script's, or this test's prefix of them
@@ -39,6 +42,7 @@ trap cleanup EXIT
 
 failed=0
 fail() {
+  hold_if_ending
   echo "FAILED: $*" >&2
   failed=1
 }
@@ -133,12 +137,14 @@ for script in "$(dirname "$(readlink -f "$0")")"/*.sh; do
   [ "$script" = "$(readlink -f "$0")" ] || scripts+=("$script")
 done
 
-# Seconds from the signal to the script's end, and from there to the end of what it started.
+# Seconds a script's process group has to come once it is started, from the signal to the
+# script's end, and from there to the end of what it started.
+group_within=10
 gone_within=15
 left_within=3
 
 # The signal $1 as a case says it: TERM to the script, INT (Ctrl+C) to its group, or "group TERM"
-# or "group HUP".
+# or "group HUP"; and the status a script it ends must end with.
 signal_said() {
   case $1 in
     TERM) echo "a TERM" ;;
@@ -147,37 +153,88 @@ signal_said() {
     "group HUP") echo "a hangup to its group" ;;
   esac
 }
+status_of() {
+  case $1 in
+    INT) echo 130 ;;
+    *HUP) echo 129 ;;
+    *) echo 143 ;;
+  esac
+}
+
+# Sends the script $2 the signal $3 (as signal_said takes it) $1 seconds after its process group
+# is there; where the group never comes within group_within seconds, or the signal finds no
+# process, says so in the file $4.
+signal_at() {
+  local fields name
+  for _ in $(seq $((group_within * 100))); do
+    stat_of "$2" && [ "${fields[2]}" = "$2" ] && break
+    sleep 0.01
+  done
+  if ! stat_of "$2" || [ "${fields[2]}" != "$2" ]; then
+    echo "its process group never came within $group_within s" >"$4"
+    return
+  fi
+  sleep "$1"
+  # A script that has ended is a zombie until this test takes its status: a signal to it would
+  # find no process, though kill says it did.
+  if ! stat_of "$2" || [ "${fields[0]}" = Z ]; then
+    echo "the signal found no process" >"$4"
+    return
+  fi
+  case $3 in
+    TERM) kill -TERM "$2" ;;
+    INT) kill -INT -- "-$2" ;;
+    *) kill -"${3#group }" -- "-$2" ;;
+  esac 2>/dev/null || { echo "the signal found no process" >"$4" && return; }
+  now >"$4.at"
+}
+
+# The lock files of the X servers of this machine, into `locks`.
+lock_files() {
+  locks=()
+  for lock in /tmp/.X*-lock; do
+    [ -e "$lock" ] && locks+=("$lock")
+  done
+}
 
 # Every script started side by side in a session of its own (its process group with it), each
 # with its mark and its temporary folders in this test's; then the signal $2 (as signal_said
-# takes it) $1 seconds on.
+# takes it) $1 seconds after its group is there. A script that the signal finds gone must have
+# ended by itself, passed or skipped (the quickest take under a second); every other must be
+# gone within gone_within seconds with the signal's status, telling of no failure, and within
+# left_within seconds more nothing it started may run, nor may a file of its be left: none in
+# its TMPDIR, and no lock file of a server it started.
 case_number=0
 ended_at_a_moment() {
-  local moment=$1 signal=$2 i signalled pid took said
-  local pids=() tokens=()
+  local moment=$1 signal=$2 i launched pid took said want status lock before_locks
+  local pids=() tokens=() statuses=() signallers=()
   said=$(signal_said "$signal")
+  want=$(status_of "$signal")
   shift 2
   case_number=$((case_number + 1))
+  lock_files
+  before_locks=" ${locks[*]} "
   for i in "${!scripts[@]}"; do
     tokens[i]="$$-$case_number-$i"
     mkdir -p "$work/tmp-${tokens[i]}"
     env ${ctrl_c:+--default-signal=INT} "$mark=${tokens[i]}" TMPDIR="$work/tmp-${tokens[i]}" \
       setsid bash "${scripts[i]}" "$@" >"$work/out-${tokens[i]}" 2>&1 &
     pids[i]=$!
+    signal_at "$moment" "${pids[i]}" "$signal" "$work/lost-${tokens[i]}" &
+    signallers+=($!)
   done
-  sleep "$moment"
-  for i in "${!scripts[@]}"; do
-    case $signal in
-      TERM) kill -TERM "${pids[i]}" 2>/dev/null ;;
-      INT) kill -INT -- "-${pids[i]}" 2>/dev/null ;;
-      *) kill -"${signal#group }" -- "-${pids[i]}" 2>/dev/null ;;
-    esac
-  done
-  signalled=$(now)
+  launched=$(now)
   for i in "${!scripts[@]}"; do
     pid=${pids[i]}
-    while kill -0 "$pid" 2>/dev/null && [ $(($(now) - signalled)) -lt $((gone_within * 1000000)) ]
-    do
+    # Until the script is gone: gone_within seconds from its signal, and no longer than its
+    # group and its moment may take for the signal to come.
+    while kill -0 "$pid" 2>/dev/null; do
+      if [ -s "$work/lost-${tokens[i]}.at" ]; then
+        [ $(($(now) - $(<"$work/lost-${tokens[i]}.at"))) -lt $((gone_within * 1000000)) ] || break
+      elif [ -e "$work/lost-${tokens[i]}" ] ||
+        [ $(($(now) - launched)) -ge $(((group_within + gone_within + 5) * 1000000)) ]; then
+        break
+      fi
       sleep 0.1
     done
     local what="${scripts[i]##*/}, $said $moment s after its start"
@@ -185,32 +242,60 @@ ended_at_a_moment() {
       fail "$what: the script was still there $gone_within s after the signal"
       kill -KILL -- "-$pid" 2>/dev/null
     fi
-    wait "$pid" 2>/dev/null
+    status=0
+    wait "$pid" 2>/dev/null || status=$?
+    statuses[i]=$status
   done
-  took=$(($(now) - signalled))
+  wait "${signallers[@]}"
+  took=$(($(now) - launched))
   for i in "${!scripts[@]}"; do
     local what="${scripts[i]##*/}, $said $moment s after its start"
+    if [ -e "$work/lost-${tokens[i]}" ]; then
+      if [ "$(<"$work/lost-${tokens[i]}")" != "the signal found no process" ] ||
+        { [ "${statuses[i]}" != 0 ] && [ "${statuses[i]}" != 77 ]; }; then
+        fail "$what: $(<"$work/lost-${tokens[i]}"), its status ${statuses[i]}:" \
+          "$(head -c 300 "$work/out-${tokens[i]}")"
+      fi
+    elif [ "${statuses[i]}" != "$want" ]; then
+      fail "$what: the script ended with status ${statuses[i]}, not $want:" \
+        "$(head -c 300 "$work/out-${tokens[i]}")"
+    elif grep -q FAILED "$work/out-${tokens[i]}"; then
+      fail "$what: the script told of a failure:" "$(grep FAILED "$work/out-${tokens[i]}" |
+        head -c 300)"
+    fi
     for _ in $(seq $((left_within * 10))); do
       find_marked "${tokens[i]}\$"
       [ "${#marked[@]}" = 0 ] && break
       sleep 0.1
     done
-    [ "${#marked[@]}" = 0 ] && continue
-    fail "$what: $left_within s after the script's end it left running:" \
-      "$(for pid in "${marked[@]}"; do
-        printf '\n  %s %s' "$pid" "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
-      done)"
-    kill -KILL "${marked[@]}" 2>/dev/null
+    if [ "${#marked[@]}" -gt 0 ]; then
+      fail "$what: $left_within s after the script's end it left running:" \
+        "$(for pid in "${marked[@]}"; do
+          printf '\n  %s %s' "$pid" "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+        done)"
+      kill -KILL "${marked[@]}" 2>/dev/null
+    fi
+    left=$(ls -A "$work/tmp-${tokens[i]}")
+    [ -z "$left" ] || fail "$what: the script left its files in its TMPDIR: $left"
+  done
+  # A lock file new since the case began whose server has gone was left by a script.
+  lock_files
+  for lock in ${locks[@]+"${locks[@]}"}; do
+    [[ $before_locks == *" $lock "* ]] && continue
+    pid=$(tr -d ' ' <"$lock" 2>/dev/null)
+    [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && continue
+    fail "$said $moment s after the start: a script left the lock file $lock"
+    rm -f "$lock"
   done
   desktop_untouched "$said $moment s after the start"
-  rm -rf "$work"/tmp-* "$work"/out-*
-  printf '%s %s s after the start: every script gone %d.%d s after it\n' \
+  rm -rf "$work"/tmp-* "$work"/out-* "$work"/lost-*
+  printf '%s %s s after the start: every script gone %d.%d s after their start\n' \
     "$said" "$moment" $((took / 1000000)) $((took / 100000 % 10))
 }
 
 # The moment after the start and the signal to the script, a TERM or Ctrl+C; a TERM and a hangup
 # to the group follow at each moment too.
-for case in 0.05:TERM 0.1:INT 0.4:TERM 1.5:INT 4:TERM; do
+for case in 0:INT 0.02:TERM 0.05:TERM 0.1:INT 0.4:TERM 1.5:INT 4:TERM; do
   moment=${case%:*} signal=${case#*:}
   if [ "$signal" = INT ] && [ -z "$ctrl_c" ]; then
     echo "skipped: Ctrl+C $moment s on: env cannot start a script with Ctrl+C at its default"
@@ -234,5 +319,5 @@ if [ -z "$ctrl_c" ] || [ "${#skipped[@]}" -gt 0 ]; then
   echo "ended midway test: what could run passed; the rest was skipped"
   exit 77
 fi
-echo "ended midway test passed: ${#scripts[@]} scripts ended by four signals at five moments," \
+echo "ended midway test passed: ${#scripts[@]} scripts ended by four signals at seven moments," \
   "and by Ctrl+C at three more"

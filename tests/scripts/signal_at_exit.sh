@@ -8,15 +8,18 @@
 # (the library is built beside DESTROY_WINDOW). The runs go side by side, each on a display of
 # its own; DISPLAY_NUMBER=N gives them :N, :N+1 and so on instead of :0, :1 and so on.
 set -uo pipefail
+# The scripts' library before anything else: a signal ends the script at any moment of it.
+# shellcheck source=lib/processes.bash
+. "${0%"${0##*/}"}lib/processes.bash"
 exe=$(readlink -f "$1")
 slow_exit=$(dirname "$(readlink -f "${3:-$(dirname "$exe")/tests/destroy_window}")")
 slow_exit+=/libslow_exit.so
 
-work=$(mktemp -d)
+make_work_folder
 # shellcheck source=lib/virtual_display.bash
-. "$(dirname "$0")/lib/virtual_display.bash"
+. "$scripts_library/virtual_display.bash"
 # shellcheck source=lib/side_by_side.bash
-. "$(dirname "$0")/lib/side_by_side.bash"
+. "$scripts_library/side_by_side.bash"
 require_tools Xvfb xdotool xwininfo xdpyinfo import convert compare
 require_ctrl_c_at_default
 [ -f "$slow_exit" ] || fail "no slow exit library at $slow_exit"

@@ -12,11 +12,12 @@
 # Where env cannot start the command with Ctrl+C at its default, or script (which gives the
 # command a terminal) is missing, the other cases still run and it ends with status 77 (skipped).
 set -uo pipefail
+# The scripts' library before anything else: a signal ends the script at any moment of it.
+# shellcheck source=lib/processes.bash
+. "${0%"${0##*/}"}lib/processes.bash"
 src=$2
 
-work=$(mktemp -d)
-# shellcheck source=lib/processes.bash
-. "$(dirname "$0")/lib/processes.bash"
+make_work_folder
 script=""
 # A script still running when the test ends goes with it, and whatever it started.
 end_left() {
@@ -183,6 +184,7 @@ nothing_left() {
 
 failures=0
 fail() {
+  hold_if_ending
   echo "FAILED: $name: $*" >&2
   sed 's/^/  output: /' "$dir/out" >&2
   sed 's/^/  called: /' "$dir/calls" >&2
@@ -212,23 +214,26 @@ skipped=""
 new_case() {
   dir=$work/$((++cases))
   mkdir -p "$dir/copy/src/state" "$dir/copy/tests/support" "$dir/copy/tests/scripts/lib" \
-    "$dir/copy/build-thread/tests" "$dir/hold"
+    "$dir/copy/build-thread/tests" "$dir/hold" "$dir/tmp"
   cp "$src/build.sh" "$dir/copy/"
   cp "$src/tests/support/run_to_its_end.sh" "$dir/copy/tests/support/"
   cp "$src/tests/scripts/lib/processes.bash" "$dir/copy/tests/scripts/lib/"
   ln -s "$work/bin/stub" "$dir/copy/build-thread/tests/test_platform"
   touch "$dir/calls"
 }
-# What every case checks once the command has ended: nothing it started runs, the steps $1 name
-# ran and, each with a "-", did not, and the output shows the lines after it: those after a ">"
-# at its end, after each build's result, and none of those after a "!".
+# What every case checks once the command has ended: nothing it started runs, no file of it is
+# left in its TMPDIR (the test runs' marks among them), the steps $1 name ran and, each with a
+# "-", did not, and the output shows the lines after it: those after a ">" at its end, after each
+# build's result, and none of those after a "!".
 check_ended() {
-  local calls=$1 step line steps pid
+  local calls=$1 step line steps pid files
   shift
   if ! within 50 nothing_left; then
     fail "5 s after the script ended, what it started still runs:" "$(listed "${left[@]}")"
     kill -KILL "${left[@]}" 2>/dev/null
   fi
+  files=$(ls -A "$dir/tmp")
+  [ -z "$files" ] || fail "it left files in its TMPDIR: $files"
   IFS="," read -ra steps <<<"$calls"
   for step in "${steps[@]}"; do
     if [[ $step == -* ]]; then
@@ -262,9 +267,10 @@ listed() {
 # One case: its name, the steps that fail, how the script ends (by itself, `runs`; by itself
 # while the plain tests hold, `held`; or, once they hold, the ThreadSanitizer window device tests
 # have run and the step that STUB_HOLD_STEP names holds, where it names one, by a TERM or a
-# hangup to the script, `TERM` or `HUP`, or by Ctrl+C, `Ctrl+C`), its status (0 or `fail`), the
-# steps that must run and, each with a "-", those that must not, and then the lines its output
-# must show. The command runs in a session of its own, its process group with it.
+# hangup to the script, `TERM` or `HUP`, or by Ctrl+C, `Ctrl+C`), its status (0, `fail`, or
+# the status a signal ends it with, where it must tell of no failure), the steps that must run
+# and, each with a "-", those that must not, and then the lines its output must show. The command
+# runs in a session of its own, its process group with it, its TMPDIR a folder of the case's.
 check() {
   name=$1
   local failing=$2 end=$3 want=$4 calls=$5 hold="" status
@@ -276,7 +282,7 @@ check() {
   fi
   new_case
   [ "$end" = runs ] || hold=$dir/hold
-  env ${ctrl_c:+--default-signal=INT} STUB_CALLS="$dir/calls" STUB_FAIL="$failing" \
+  env ${ctrl_c:+--default-signal=INT} TMPDIR="$dir/tmp" STUB_CALLS="$dir/calls" STUB_FAIL="$failing" \
     STUB_CUT="${STUB_CUT:-}" STUB_HOLD="$hold" STUB_HOLD_STEP="${STUB_HOLD_STEP:-}" \
     PATH="$work/bin:$PATH" setsid bash "$dir/copy/build.sh" test >"$dir/out" 2>&1 &
   script=$!
@@ -304,6 +310,9 @@ check() {
     fail "the script ended with status $status, not 0"
   elif [ "$want" = fail ] && [ "$status" = 0 ]; then
     fail "the script ended with status 0 where a step failed"
+  elif [ "$want" != 0 ] && [ "$want" != fail ]; then
+    [ "$status" = "$want" ] || fail "the script ended with status $status, not $want"
+    ! grep -q FAILED "$dir/out" || fail "the script told of failures its signal caused"
   fi
   if [ "$end" != runs ] && [ ! -s "$dir/hold/ctest.pid" ]; then
     fail "the plain tests never held"
@@ -358,8 +367,8 @@ check_in_terminal() {
   exec {keys}>"$dir/keys"
   [[ $how != *" tostop "* ]] || type_line "stty tostop"
   # shellcheck disable=SC2016
-  printf -v line '(echo "$BASHPID" >%q && exec env STUB_CALLS=%q STUB_FAIL= STUB_CUT= ' \
-    "$dir/pid" "$dir/calls"
+  printf -v line '(echo "$BASHPID" >%q && exec env TMPDIR=%q STUB_CALLS=%q STUB_FAIL= STUB_CUT= ' \
+    "$dir/pid" "$dir/tmp" "$dir/calls"
   printf -v line '%sSTUB_HOLD=%q STUB_HOLD_STEP=%q PATH=%q bash %q test); echo "$?" >%q' "$line" \
     "$hold" "${STUB_HOLD_STEP:-}" "$work/bin:$PATH" "$dir/copy/build.sh" "$dir/status"
   type_line "$line"
@@ -463,12 +472,18 @@ check "the plain build fails" "build build" runs fail \
 check "a configure step fails while the plain tests run" "configure build-sanitize" held fail ""
 # A signal while the plain tests run, and while another step runs besides: a build, or a configure
 # step.
-check "a TERM while the plain tests run" "" TERM fail ""
-for end in TERM HUP Ctrl+C; do
-  STUB_HOLD_STEP="build build-sanitize" check "$end during the sanitized build" "" "$end" fail \
-    "-ctest build-sanitize"
+# A signal ends the command with its own status, starting no step after it: during the
+# ThreadSanitizer window device tests, the sanitized tree's configure and build must not run, and
+# the test run's mark must go with it.
+check "a TERM while the plain tests run" "" TERM 143 ""
+for case in TERM:143 HUP:129 Ctrl+C:130; do
+  end=${case%:*}
+  STUB_HOLD_STEP="build build-sanitize" check "$end during the sanitized build" "" "$end" \
+    "${case#*:}" "-ctest build-sanitize"
+  STUB_HOLD_STEP=test_platform check "$end during the ThreadSanitizer window device tests" "" \
+    "$end" "${case#*:}" "-ctest build-thread,-configure build-sanitize,-build build-sanitize"
 done
-STUB_HOLD_STEP="configure build-sanitize" check "TERM during a configure step" "" TERM fail \
+STUB_HOLD_STEP="configure build-sanitize" check "TERM during a configure step" "" TERM 143 \
   "-build build-sanitize"
 # In a terminal: Ctrl+Z stops the command with its steps and `fg` takes it to its end; under stty
 # tostop it runs to its end; a TERM after Ctrl+Z, under tostop too, ends it, reaching its stopped

@@ -5,13 +5,16 @@
 # its line, never by a signal, never by waiting for the compositor for good.
 #   bash wayland_lost_at_opening.sh EXECUTABLE SOURCE_DIR
 set -uo pipefail
+# The scripts' library before anything else: a signal ends the script at any moment of it.
+# shellcheck source=lib/processes.bash
+. "${0%"${0##*/}"}lib/processes.bash"
 exe=$(readlink -f "$1")
 
-work=$(mktemp -d)
+make_work_folder
 # shellcheck source=lib/virtual_display.bash
-. "$(dirname "$0")/lib/virtual_display.bash"
+. "$scripts_library/virtual_display.bash"
 # shellcheck source=lib/compositor.bash
-. "$(dirname "$0")/lib/compositor.bash"
+. "$scripts_library/compositor.bash"
 require_tools Xvfb weston xdotool xdpyinfo
 
 screen_w=1280 screen_h=720

@@ -6,13 +6,16 @@
 #   bash window_opening_crash.sh EXECUTABLE SOURCE_DIR DESTROY_WINDOW
 # (the crashing library is built beside DESTROY_WINDOW)
 set -uo pipefail
+# The scripts' library before anything else: a signal ends the script at any moment of it.
+# shellcheck source=lib/processes.bash
+. "${0%"${0##*/}"}lib/processes.bash"
 exe=$(readlink -f "$1")
 crash=$(dirname "$(readlink -f "${3:-$(dirname "$exe")/tests/destroy_window}")")
 crash+=/libwindow_system_crash.so
 
-work=$(mktemp -d)
+make_work_folder
 # shellcheck source=lib/virtual_display.bash
-. "$(dirname "$0")/lib/virtual_display.bash"
+. "$scripts_library/virtual_display.bash"
 trap 'end_processes_below "$BASHPID"; rm -rf "$work"' EXIT
 [ -f "$crash" ] || fail "no crashing library at $crash"
 

@@ -7,11 +7,14 @@
 # window to nothing.
 #   bash window_smoke.sh EXECUTABLE SOURCE_DIR
 set -uo pipefail
+# The scripts' library before anything else: a signal ends the script at any moment of it.
+# shellcheck source=lib/processes.bash
+. "${0%"${0##*/}"}lib/processes.bash"
 exe=$(readlink -f "$1")
 
-work=$(mktemp -d)
+make_work_folder
 # shellcheck source=lib/virtual_display.bash
-. "$(dirname "$0")/lib/virtual_display.bash"
+. "$scripts_library/virtual_display.bash"
 
 # The game first, then its display.
 end_game_and_display() {

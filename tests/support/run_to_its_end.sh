@@ -10,7 +10,15 @@ set -u
 # message bus library, where no session bus runs, start one on that display, which outlives the
 # tests there.
 unset DISPLAY WAYLAND_DISPLAY
-mark=$(mktemp "${TMPDIR:-/tmp}/test-run.XXXXXX") || exit 1
+# A signal that ends the run (Ctrl+C, or the end of the test command that runs it) ends this
+# script with it, and the file goes too. The file's name is set before the file is made, by the
+# shell alone, so that no signal comes between the two; a file of that name is left only by a
+# process that had this pid and has gone.
+mark=${TMPDIR:-/tmp}/test-run.$$
+trap 'rm -f "$mark"; exit 129' HUP
+trap 'rm -f "$mark"; exit 130' INT
+trap 'rm -f "$mark"; exit 143' TERM
+: >"$mark" || exit 1
 TEST_PREMATURE_EXIT_FILE=$mark "$@"
 status=$?
 if [ -e "$mark" ]; then

@@ -2,7 +2,14 @@
 # found from the process tree and from a mark in its environment however it was started (a server
 # in a session of its own too) and wherever it stands now, is ended at once where the script
 # ends, and a TERM, a hangup or Ctrl+C to the script or to its process group ends them all before
-# the script goes. Sourced by a script before it starts anything; safe under `set -e`.
+# the script goes, at any moment of it. A script sources it first, before anything else it runs
+# (its path by the shell's own words, `. "${0%"${0##*/}"}lib/processes.bash"`, never a command's
+# output); sourced again, by another of the scripts' libraries, it changes nothing. Safe under
+# `set -e`.
+[ -z "${processes_library_sourced:-}" ] || return 0
+processes_library_sourced=1
+# The scripts' libraries, for the script to source the others from.
+scripts_library=${BASH_SOURCE[0]%/*}
 
 # The time now, in microseconds.
 now() { echo "${EPOCHREALTIME//[!0-9]/}"; }
@@ -31,7 +38,6 @@ mark_processes_of_script() {
   stat_of "$BASHPID"
   export "STARTED_BY_SCRIPT_${BASHPID}_${fields[19]}=1"
 }
-mark_processes_of_script
 
 # Every process that the process $1 started, into the array `below`: every process below it,
 # and, where $1 is a script that set its mark, every process holding the mark and every process
@@ -49,12 +55,14 @@ processes_below() {
     pid=${pid%/stat}
     stat_of "$pid" || continue
     named[$pid]=$name
-    children[${fields[1]}]+=" $pid"
+    children[${fields[1]}]+=" $pid "
     started[$pid]=${fields[19]}
   done
   queue=("$1")
   mark="STARTED_BY_SCRIPT_$1_${started[$1]:-}=1"
   for pid in "${!started[@]}"; do
+    # The kernel's own threads (its thread 2 and those below it) hold no environment.
+    [ "$pid" != 2 ] && [[ ${children[2]:-} != *" $pid "* ]] || continue
     { mapfile -d '' -t environment <"/proc/$pid/environ"; } 2>/dev/null || continue
     printf -v lines '\n%s' ${environment[@]+"${environment[@]}"}
     [[ $lines$'\n' == *$'\n'"$mark"$'\n'* ]] && queue+=("$pid")
@@ -86,10 +94,15 @@ still_runs() {
 # Seconds the processes have to end after their TERM before a KILL ends them.
 processes_end_within=5
 
-# Waits until none of the processes $@ (each "PID:START", as `started` has it), sent a TERM, runs;
-# what is still there processes_end_within seconds on takes a KILL.
+# Sends the processes $@ (each "PID:START", as `started` has it) a TERM and a CONT, and waits
+# until none of them runs; what is still there processes_end_within seconds on takes a KILL.
+# Another script's end (one the script started, ending what it started) may stop one meanwhile:
+# each look gives what is left a CONT again, so that none waits out its time stopped, its TERM
+# untaken.
 ended_in_time() {
   local deadline killed="" entry left
+  [ "$#" -gt 0 ] || return 0
+  kill -TERM "${@%:*}" 2>/dev/null || true
   deadline=$(($(now) + processes_end_within * 1000000))
   while :; do
     left=()
@@ -97,6 +110,7 @@ ended_in_time() {
       still_runs "${entry%:*}" "${entry#*:}" && left+=("${entry%:*}")
     done
     [ "${#left[@]}" -gt 0 ] || return 0
+    kill -CONT "${left[@]}" 2>/dev/null || true
     if [ "$(now)" -ge "$deadline" ]; then
       # A process that a KILL leaves (one held in the kernel) is not waited for again.
       [ -z "$killed" ] || return 0
@@ -109,84 +123,182 @@ ended_in_time() {
 }
 
 # Ends every process below the process $1 (default this shell) and waits until none runs. Each
-# one found is stopped at once, and the search goes on until it finds no new one, so that none
-# starts another meanwhile, nor is left to pid 1 by a parent's end before it was found. Then all
-# run again (a stopped server or compositor too) and take a TERM together, but the virtual
-# displays, which take theirs once the rest has gone: a client whose display goes first can spin
-# on it and hold out against its TERM (the compositor does).
+# one found is stopped at once, and the children of each one stopped are looked for in turn (the
+# kernel lists them, where a search of all /proc takes some tenths of a second on a busy
+# machine), until no new one comes; then one more search of all /proc finds any that a process
+# gone before its stop left to pid 1, until it finds no new one: none starts another meanwhile,
+# nor is left by a parent's end before it was found. Then all take a TERM together and run
+# again, but the virtual displays, which run again at once and take their TERM once the rest has
+# gone: a client whose display goes first can spin on it and hold out against its TERM (the
+# compositor does). Called by the script's body for its own end, it first has the body take no
+# more signals, so that the body's cleanup runs whole; and where the body ends by a signal, its
+# top shell, which ends the same processes, does it alone.
 end_processes_below() {
-  local root=${1:-$BASHPID} pid fresh
-  local -a below started named
+  local root=${1:-$BASHPID} pid file fields name kids try
+  local -a below started named fresh found left
   local -A ending=()
   local clients=() displays=()
+  if [ "$root" = "$$" ] && [ "$BASHPID" = "$$" ] && [ -n "${script_top:-}" ]; then
+    trap '' TERM HUP
+    [ -z "$ended_by_signal" ] || ! still_runs "$script_top" "$script_top_started" || return 0
+  fi
   while :; do
     processes_below "$root"
-    fresh=""
+    fresh=()
     for pid in ${below[@]+"${below[@]}"}; do
-      [ -n "${ending[$pid]:-}" ] && continue
-      kill -STOP "$pid" 2>/dev/null || continue
-      ending[$pid]=${started[$pid]}
-      if [ "${named[$pid]}" = Xvfb ]; then
-        displays+=("$pid:${started[$pid]}")
-      else
-        clients+=("$pid:${started[$pid]}")
-      fi
-      fresh=1
+      [ -n "${ending[$pid]:-}" ] || fresh+=("$pid")
     done
-    [ -n "$fresh" ] || break
+    [ "${#fresh[@]}" -gt 0 ] || break
+    while [ "${#fresh[@]}" -gt 0 ]; do
+      found=()
+      for pid in "${fresh[@]}"; do
+        [ -z "${ending[$pid]:-}" ] && [ "$pid" != "$BASHPID" ] || continue
+        stat_of "$pid" && kill -STOP "$pid" 2>/dev/null || continue
+        ending[$pid]=${fields[19]}
+        if [ "$name" = Xvfb ]; then
+          displays+=("$pid:${fields[19]}")
+        else
+          clients+=("$pid:${fields[19]}")
+        fi
+        found+=("$pid")
+      done
+      # A stop takes effect as the process next runs: one midway through a fork may still make
+      # its child. Its children are read once it has stopped (or gone), a second at most.
+      for ((try = 0; try < 100; try++)); do
+        left=()
+        for pid in ${found[@]+"${found[@]}"}; do
+          stat_of "$pid" && [[ ${fields[0]} != [TtZX] ]] && left+=("$pid")
+        done
+        [ "${#left[@]}" -gt 0 ] || break
+        sleep 0.01
+      done
+      fresh=()
+      for pid in ${found[@]+"${found[@]}"}; do
+        for file in /proc/"$pid"/task/*/children; do
+          # The list ends with no newline: read says so, having read it.
+          kids=()
+          { read -r -a kids <"$file"; } 2>/dev/null || true
+          fresh+=(${kids[@]+"${kids[@]}"})
+        done
+      done
+    done
+    # Once more through all of /proc: a process that went before its stop may have left one to
+    # pid 1 that holds the mark.
   done
-  [ "${#ending[@]}" -gt 0 ] || return 0
-  [ "${#clients[@]}" = 0 ] || kill -TERM "${clients[@]%:*}" 2>/dev/null || true
-  kill -CONT "${!ending[@]}" 2>/dev/null || true
+  [ "${#displays[@]}" = 0 ] || kill -CONT "${displays[@]%:*}" 2>/dev/null || true
   ended_in_time ${clients[@]+"${clients[@]}"}
-  [ "${#displays[@]}" = 0 ] || kill -TERM "${displays[@]%:*}" 2>/dev/null || true
   ended_in_time ${displays[@]+"${displays[@]}"}
 }
 
-# A TERM, a hangup or Ctrl+C ends the script as its status says, once nothing it started runs;
-# its EXIT trap then runs as at any end. A signal that comes meanwhile changes nothing.
-end_script_by() {
-  trap '' TERM HUP INT USR1
+# The signals that the process $1 ignores, into `ignored`, a number (signal N is its bit N-1).
+signals_ignored_by() {
+  local line
+  ignored=0
+  { while read -r line; do
+    [[ $line != SigIgn:* ]] || ignored=$((16#${line##*[[:space:]]}))
+  done <"/proc/$1/status"; } 2>/dev/null
+}
+
+# A script runs as two shells: its top shell, which only waits, and its body, the whole script,
+# which the top shell runs in its background. Bash's own handling of Ctrl+C misses one that meets
+# a command in the foreground just as it ends by itself, and can then run no trap at all; the top
+# shell never has anything in its foreground, so its traps take every TERM, hangup and Ctrl+C,
+# at any moment. It then stops the body where it stands, so that the script starts nothing more
+# and tells of no failure that its end causes, ends all the script started (the body takes a
+# TERM, and its cleanup removes its files), and ends as the signal says: status 143, 129 or 130.
+# Where the body ends by itself, the top shell ends what the body left (all it started, where a
+# KILL ended it before its cleanup) and ends with its status. The body, a background job, takes
+# Ctrl+C ignored, and so does all it starts; env's --default-signal=INT gives a command Ctrl+C at
+# its default.
+# Sourced by no script (by hand, in a shell), it gives its functions alone.
+if [ "${#BASH_SOURCE[@]}" -lt 2 ]; then
+  mark_processes_of_script
+  return 0
+fi
+if [ "${SCRIPT_BODY_OF:-}" != "$PPID" ]; then
+  script_body=""
+  signals_ignored_by $$
+  script_top_ignores=$ignored
+  script_ends_by() {
+    trap '' TERM HUP INT
+    [ -z "$script_body" ] || kill -STOP "$script_body" 2>/dev/null || true
+    end_processes_below "$BASHPID"
+    exit "$1"
+  }
+  stat_of $$
+  work_folder=${TMPDIR:-/tmp}/script-$$-${fields[19]}
+  # The script's folder goes once nothing it started runs, whatever ended it.
+  trap '[ ! -e "$work_folder" ] || rm -rf "$work_folder"' EXIT
+  trap 'script_ends_by 143' TERM
+  trap 'script_ends_by 129' HUP
+  trap 'script_ends_by 130' INT
+  mark_processes_of_script
+  SCRIPT_BODY_OF=$$ SCRIPT_TOP_IGNORES=$script_top_ignores "$BASH" "$0" "$@" <&0 &
+  script_body=$!
+  script_status=0
+  wait "$script_body" || script_status=$?
+  # A signal while what the body left is ended still says how the script ended.
+  trap 'script_status=143' TERM
+  trap 'script_status=129' HUP
+  trap 'script_status=130' INT
   end_processes_below "$BASHPID"
+  [ ! -e "$work_folder" ] || rm -rf "$work_folder"
+  exit "$script_status"
+fi
+script_top_ignores=${SCRIPT_TOP_IGNORES:-0}
+unset SCRIPT_BODY_OF SCRIPT_TOP_IGNORES
+script_top=$PPID
+stat_of "$script_top"
+script_top_started=${fields[19]}
+work_folder=${TMPDIR:-/tmp}/script-$script_top-$script_top_started
+unset fields name
+ended_by_signal=""
+script_body_ends_by() {
+  trap '' TERM HUP
+  ended_by_signal=1
   exit "$1"
 }
-trap 'end_script_by 143' TERM
-trap 'end_script_by 129' HUP
-trap 'end_script_by 130' USR1
+trap 'script_body_ends_by 143' TERM
+trap 'script_body_ends_by 129' HUP
+mark_processes_of_script
 
-# Ctrl+C reaches the script through a watcher of its own alone, and the script itself ignores
-# the INT: bash's own handling of it misses a Ctrl+C that meets a command just as it ends by
-# itself, or a command substitution in a loop (on a loaded machine a loop of short commands
-# misses about one in twenty), and at times runs no trap at all from then on, a TERM's neither.
-# The watcher, in the script's background where nothing runs in the foreground, takes the Ctrl+C
-# with the script's process group, and from then on hands it to the script as a USR1 every half
-# second, until the script has taken one and ended it, or gone. It says on the pipe $2 when it
-# takes Ctrl+C, waits on builtins alone, and is ended with the rest of what the script started
-# (so a script ends a run's processes by the run's pid, never its own, before its end).
-watch_for_ctrl_c() {
-  local script=$1 start fields name wait_on ctrl_c=""
-  trap 'ctrl_c=1' INT
-  echo >&"$2"
-  stat_of "$script" || return 0
-  start=${fields[19]}
-  # A pipe of its own that nothing writes to: a read from it waits out its time.
-  exec {wait_on}<> <(:)
-  while still_runs "$script" "$start"; do
-    [ -z "$ctrl_c" ] || kill -USR1 "$script" 2>/dev/null || true
-    read -r -t 0.5 -u "$wait_on" || true
+# Whether the script is being ended by a signal: its top shell has one of a TERM, a hangup or
+# Ctrl+C on its way to it, or ignores one it took at its start (it is ending). Where the top shell
+# is not asleep on its wait (it may have just taken one), the answer is "not yet known", status 2.
+script_ending() {
+  local line state="" pending=0 ignored=0 signals=$(((1 << 0) | (1 << 1) | (1 << 14)))
+  [ -n "${script_top:-}" ] && still_runs "$script_top" "$script_top_started" || return 1
+  { while read -r line; do
+    case $line in
+      State:*) state=${line#State:*[[:space:]]} ;;
+      SigPnd:* | ShdPnd:*) pending=$((pending | 16#${line##*[[:space:]]})) ;;
+      SigIgn:*) ignored=$((16#${line##*[[:space:]]})) ;;
+    esac
+  done <"/proc/$script_top/status"; } 2>/dev/null
+  [ $(((pending | (ignored & ~script_top_ignores)) & signals)) = 0 ] || return 0
+  [ "${state:0:1}" = S ] && return 1
+  return 2
+}
+# Called before a script tells of a failure. A failure that the script's end by a signal caused
+# is none (Ctrl+C ends a run's server at once, and the run's game with it, while the top shell
+# has still to stop the body): there the script waits to be ended, telling of nothing.
+hold_if_ending() {
+  local how
+  while :; do
+    how=0
+    script_ending || how=$?
+    [ "$how" != 1 ] || return 0
+    sleep 0.01
   done
 }
-# The script ignores the INT once its watcher takes it (until then a Ctrl+C ends it at its
-# default, where it has started nothing yet but the watcher, which then goes by itself). The pid
-# is taken here, as the words of a command put in the background are read in its own process;
-# and the watcher is no job of the script's, so that a `wait` for all its jobs does not wait for
-# it. What the script starts takes the INT ignored, as a script's background jobs always have;
-# where a step is to take Ctrl+C at its default, `trap - INT` in its subshell gives it that.
-watched=$BASHPID
-exec {watching}<> <(:)
-watch_for_ctrl_c "$watched" "$watching" </dev/null >/dev/null 2>&1 &
-disown "$!"
-read -r -t 5 -u "$watching" || true
-exec {watching}<&-
-unset watched watching
-trap '' INT
+
+# Makes the script's own folder, `work`, in TMPDIR, and makes TMPDIR a folder in it, so that what
+# the script starts keeps its own temporary files there too (a picture tool given its TERM as it
+# writes leaves its files behind). The folder's name, the top shell's, is known before it is
+# made, and the top shell removes it at its end, once nothing the script started runs: a signal
+# as the script makes it, or before the script's cleanup is set, leaves none behind.
+make_work_folder() {
+  work=$work_folder
+  mkdir -m 0700 "$work" "$work/tmp"
+  export TMPDIR=$work/tmp
+}

@@ -4,7 +4,7 @@
 # game) and `work` (a folder of its own); safe under `set -e`.
 
 # shellcheck source=processes.bash
-. "$(dirname "${BASH_SOURCE[0]}")/processes.bash"
+. "${BASH_SOURCE[0]%/*}/processes.bash"
 
 # The game under test: no sound device, and the leak checks left to the unit tests (in the
 # sanitized build the display's libraries, the message bus and the GL driver, leave allocations
@@ -33,6 +33,7 @@ require_ctrl_c_at_default() {
 # Says what failed, with the game's messages, and ends the script (its EXIT trap cleans up). A
 # script that goes on past a failure defines its own.
 fail() {
+  hold_if_ending
   echo "FAILED: $*" >&2
   [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" >&2
   exit 1
