@@ -15,6 +15,8 @@ set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash
 . "${0%"${0##*/}"}lib/processes.bash"
+# shellcheck source=lib/left_behind.bash
+. "$scripts_library/left_behind.bash"
 
 make_work_folder
 lib=$(dirname "$(readlink -f "$0")")/lib
@@ -86,15 +88,6 @@ described() {
     blocked=$(grep -s '^SigBlk' "/proc/$pid/status")
     printf '\n  %s %s %s %s' "$pid" "${fields[0]}" "${blocked//[[:space:]]/}" \
       "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
-  done
-}
-# The processes whose environment holds the stand-in's token $1, into `marked`.
-find_marked() {
-  local file
-  marked=()
-  for file in $(grep -lzsx "STAND_IN=$1" /proc/[0-9]*/environ); do
-    file=${file#/proc/}
-    marked+=("${file%/environ}")
   done
 }
 
@@ -171,20 +164,7 @@ for case in "${cases[@]}"; do
     wait
     for i in $(seq "$side_by_side"); do
       what="$said, stand-in ${tokens[i]}"
-      for _ in $(seq $((left_within * 10))); do
-        find_marked "${tokens[i]}"
-        [ "${#marked[@]}" = 0 ] && break
-        sleep 0.1
-      done
-      if [ "${#marked[@]}" -gt 0 ]; then
-        fail "$what: $left_within s after its end it left running:" \
-          "$(for pid in "${marked[@]}"; do
-            printf '\n  %s %s' "$pid" "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
-          done)"
-        kill -KILL "${marked[@]}" 2>/dev/null
-      fi
-      left=$(ls -A "$work/tmp-${tokens[i]}")
-      [ -z "$left" ] || fail "$what: it left its files: $left"
+      check_nothing_left "STAND_IN=${tokens[i]}" "$work/tmp-${tokens[i]}"
     done
     stand_ins=$((stand_ins + side_by_side))
     rm -rf "$work"/tmp-* "$work"/out-* "$work"/child-* "$work"/lost-*

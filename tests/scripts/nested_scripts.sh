@@ -10,6 +10,8 @@ set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash
 . "${0%"${0##*/}"}lib/processes.bash"
+# shellcheck source=lib/left_behind.bash
+. "$scripts_library/left_behind.bash"
 
 make_work_folder
 lib=$(dirname "$(readlink -f "$0")")/lib
@@ -128,9 +130,7 @@ nested_case() {
   done
   if [ "${#left[@]}" -gt 0 ]; then
     fail "$what: the outer script's cleanup left what the innermost started running:" \
-      "$(for pid in "${left[@]}"; do
-        printf '\n  %s %s' "$pid" "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
-      done)"
+      "$(process_lines "${left[@]}")"
     kill -KILL "${left[@]}" 2>/dev/null
   fi
 }

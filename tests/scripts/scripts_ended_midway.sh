@@ -17,24 +17,16 @@ set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash
 . "${0%"${0##*/}"}lib/processes.bash"
+# shellcheck source=lib/left_behind.bash
+. "$scripts_library/left_behind.bash"
 
 make_work_folder
 
 mark=SCRIPT_ENDED_MIDWAY
-# The processes whose environment holds the mark $1 (a script's, or this test's prefix of them
-# all), into the array `marked`.
-find_marked() {
-  local file pid
-  marked=()
-  for file in $(grep -lzs "^$mark=$1" /proc/[0-9]*/environ); do
-    pid=${file#/proc/}
-    marked+=("${pid%/environ}")
-  done
-}
 # Whatever a script left goes, and whatever this test started.
 cleanup() {
   end_processes_below "$BASHPID"
-  find_marked "$$-"
+  find_marked "$mark=$$-.*"
   [ "${#marked[@]}" = 0 ] || kill -KILL "${marked[@]}" 2>/dev/null
   rm -rf "$work"
 }
@@ -263,20 +255,7 @@ ended_at_a_moment() {
       fail "$what: the script told of a failure:" "$(grep FAILED "$work/out-${tokens[i]}" |
         head -c 300)"
     fi
-    for _ in $(seq $((left_within * 10))); do
-      find_marked "${tokens[i]}\$"
-      [ "${#marked[@]}" = 0 ] && break
-      sleep 0.1
-    done
-    if [ "${#marked[@]}" -gt 0 ]; then
-      fail "$what: $left_within s after the script's end it left running:" \
-        "$(for pid in "${marked[@]}"; do
-          printf '\n  %s %s' "$pid" "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
-        done)"
-      kill -KILL "${marked[@]}" 2>/dev/null
-    fi
-    left=$(ls -A "$work/tmp-${tokens[i]}")
-    [ -z "$left" ] || fail "$what: the script left its files in its TMPDIR: $left"
+    check_nothing_left "$mark=${tokens[i]}" "$work/tmp-${tokens[i]}"
   done
   # A lock file new since the case began whose server has gone was left by a script.
   lock_files
