@@ -9,12 +9,15 @@
 # The stand-in desktop takes the first free number from DISPLAY_NUMBER=N on (0 where it is unset),
 # and the script's own servers the free ones after it.
 set -uo pipefail
+# The scripts' library before anything else: a signal ends the script at any moment of it.
+# shellcheck source=lib/processes.bash
+. "${0%"${0##*/}"}lib/processes.bash"
 exe=$(readlink -f "$1")
 src=$2
 
-work=$(mktemp -d)
+make_work_folder
 # shellcheck source=lib/virtual_display.bash
-. "$(dirname "$0")/lib/virtual_display.bash"
+. "$scripts_library/virtual_display.bash"
 trap 'end_processes_below "$BASHPID"; rm -rf "$work"' EXIT
 require_tools Xvfb xdpyinfo dbus-launch
 
@@ -47,7 +50,7 @@ buses_below() {
 # As from a terminal on the desktop: its DISPLAY, no session bus's address. The script's own
 # cleanup ends what it started, a bus too, so the buses are looked for while it runs.
 env -u DBUS_SESSION_BUS_ADDRESS DISPLAY="$desktop" \
-  bash "$(dirname "$0")/no_display.sh" "$exe" "$src" >"$work/out" 2>&1 &
+  bash "${0%"${0##*/}"}no_display.sh" "$exe" "$src" >"$work/out" 2>&1 &
 inner=$!
 started=$(now)
 buses=""
@@ -63,6 +66,8 @@ else
   wait "$inner"
   status=$?
 fi
+# A failure that the script's end by a signal caused is none.
+hold_if_ending
 failed=""
 if [ -n "$buses" ]; then
   echo "FAILED: a session bus was started for the desktop at $desktop:" >&2
