@@ -55,7 +55,9 @@ hold_display() {
   local number pid
   for _ in $(seq 5); do
     number=$(free_display_number "$from")
-    Xvfb ":$number" -screen 0 "${held_size}x24" -nolisten tcp -noreset "$@" \
+    # In a session of its own: a hangup to the script's group would reset it, its sockets
+    # going for a moment.
+    setsid Xvfb ":$number" -screen 0 "${held_size}x24" -nolisten tcp -noreset "$@" \
       2>"$work/held-$number.log" &
     pid=$!
     for _ in $(seq 200); do
