@@ -196,6 +196,11 @@ lock_files() {
 # gone within gone_within seconds with the signal's status, telling of no failure, and within
 # left_within seconds more nothing it started may run, nor may a file of its be left: none in
 # its TMPDIR, and no lock file of a server it started.
+# Each script's servers take numbers from a place of their own, far above the first free ones:
+# held_display.sh holds a display that listens only in /tmp/.X11-unix at the first free number
+# for a moment, and an X server given its number and -displayfd, as the scripts start theirs,
+# takes no lock: one that another script started there beside it would take that socket away.
+scripts_displays_from=$((${DISPLAY_NUMBER:-0} + 100))
 case_number=0
 ended_at_a_moment() {
   local moment=$1 signal=$2 i launched pid took said want status lock before_locks
@@ -210,6 +215,7 @@ ended_at_a_moment() {
     tokens[i]="$$-$case_number-$i"
     mkdir -p "$work/tmp-${tokens[i]}"
     env ${ctrl_c:+--default-signal=INT} "$mark=${tokens[i]}" TMPDIR="$work/tmp-${tokens[i]}" \
+      DISPLAY_NUMBER=$((scripts_displays_from + i * 16)) \
       setsid bash "${scripts[i]}" "$@" >"$work/out-${tokens[i]}" 2>&1 &
     pids[i]=$!
     signal_at "$moment" "${pids[i]}" "$signal" "$work/lost-${tokens[i]}" &
