@@ -7,8 +7,10 @@
 # others take Ctrl+C, a TERM to the script or a hangup to its group in their first tenth of a
 # second, as they source the library or make their folder. Each must be gone within 5 s with the
 # signal's status (130, 143 or 129), telling of no failure, nothing it started running and no
-# file of its left. Bash's own handling of Ctrl+C lets one or two of two hundred go by on a loaded
-# machine, and the end of the stand-in server beats an end that does not first stop the script.
+# file of its left, and one that polled must have run its own cleanup. Bash's own handling of
+# Ctrl+C lets one or two of two hundred go by on a loaded machine, the end of the stand-in server
+# beats an end that does not first stop the script, and bash loses a trap now and then as it runs
+# a command substitution: some stand-ins make their first TERM do nothing, as such a loss does.
 #   bash ctrl_c_never_missed.sh [EXECUTABLE SOURCE_DIR DESTROY_WINDOW] (none of them used)
 # Where env cannot start a script with Ctrl+C at its default, it ends with status 77 (skipped).
 set -uo pipefail
@@ -36,14 +38,19 @@ cat >"$work/stand_in.sh" <<EOF
 set -uo pipefail
 . "$lib/processes.bash"
 make_work_folder
-trap 'end_processes_below "\$BASHPID"; rm -rf "\$work"' EXIT
+child_file=\$1
+trap 'end_processes_below "\$BASHPID"; rm -rf "\$work"; : >"\$child_file.cleaned"' EXIT
+if [ -n "\${FIRST_TERM_LOST:-}" ]; then
+  kept=\$(trap -p TERM)
+  trap 'eval "\$kept"' TERM
+fi
 env --default-signal=INT sleep 600 &
 server=\$!
 sleep 600 &
 fields=() name=""
 stat_of "\$!"
-echo "\$!:\${fields[19]}" >"\$1.new"
-mv "\$1.new" "\$1"
+echo "\$!:\${fields[19]}" >"\$child_file.new"
+mv "\$child_file.new" "\$child_file"
 while :; do
   for _ in \$(seq 3); do
     /bin/true
@@ -92,10 +99,12 @@ described() {
 }
 
 # The signals and when they come: Ctrl+C (an INT to the group) once the stand-ins poll, 0 to 1 s
-# on; and in their first tenth of a second, 0 to 0.1 s after their start, Ctrl+C, a TERM to the
-# script and a hangup to its group. Each with the status it must end with and its rounds.
+# on, to stand-ins as they are and to ones whose first TERM does nothing; and in their first
+# tenth of a second, 0 to 0.1 s after their start, Ctrl+C, a TERM to the script and a hangup to
+# its group. Each with the status it must end with and its rounds.
 cases=(
   "INT polling 130 10"
+  "INT first-TERM-lost 130 2"
   "INT starting 130 4"
   "TERM starting 143 4"
   "HUP starting 129 4"
@@ -111,13 +120,15 @@ for case in "${cases[@]}"; do
     for i in $(seq "$side_by_side"); do
       tokens[i]=$signal-$when-$round-$i
       mkdir "$work/tmp-${tokens[i]}"
-      env --default-signal=INT STAND_IN="${tokens[i]}" TMPDIR="$work/tmp-${tokens[i]}" \
-        setsid bash "$work/stand_in.sh" "$work/child-${tokens[i]}" \
+      lost=""
+      [ "$when" = first-TERM-lost ] && lost=1
+      env --default-signal=INT STAND_IN="$$-${tokens[i]}" TMPDIR="$work/tmp-${tokens[i]}" \
+        FIRST_TERM_LOST=$lost setsid bash "$work/stand_in.sh" "$work/child-${tokens[i]}" \
         >"$work/out-${tokens[i]}" 2>&1 &
       pids[i]=$!
     done
     started=$(now)
-    if [ "$when" = polling ]; then
+    if [ "$when" != starting ]; then
       for i in $(seq "$side_by_side"); do
         written_in_time "$work/child-${tokens[i]}" "$started" ||
           fail "$said, stand-in ${tokens[i]}: it did not start polling within $start_within s"
@@ -160,11 +171,13 @@ for case in "${cases[@]}"; do
         "$(head -c 300 "$work/out-${tokens[i]}")"
       ! grep -q FAILED "$work/out-${tokens[i]}" ||
         fail "$what: it told of a failure: $(head -c 300 "$work/out-${tokens[i]}")"
+      [ "$when" = starting ] || [ -e "$work/child-${tokens[i]}.cleaned" ] ||
+        fail "$what: its own cleanup did not run"
     done
     wait
     for i in $(seq "$side_by_side"); do
       what="$said, stand-in ${tokens[i]}"
-      check_nothing_left "STAND_IN=${tokens[i]}" "$work/tmp-${tokens[i]}"
+      check_nothing_left "STAND_IN=$$-${tokens[i]}" "$work/tmp-${tokens[i]}"
     done
     stand_ins=$((stand_ins + side_by_side))
     rm -rf "$work"/tmp-* "$work"/out-* "$work"/child-* "$work"/lost-*

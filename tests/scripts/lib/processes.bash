@@ -98,25 +98,31 @@ processes_end_within=5
 # until none of them runs; what is still there processes_end_within seconds on takes a KILL.
 # Another script's end (one the script started, ending what it started) may stop one meanwhile:
 # each look gives what is left a CONT again, so that none waits out its time stopped, its TERM
-# untaken.
+# untaken. The script's body may lose its TERM's trap (see below): the top shell gives it the
+# TERM again at each look until it has taken one (its trap first ignores TERM). The clock is read
+# with no command substitution, where a signal could lose the shell's own trap.
 ended_in_time() {
-  local deadline killed="" entry left
+  local deadline killed="" entry left ignored
   [ "$#" -gt 0 ] || return 0
   kill -TERM "${@%:*}" 2>/dev/null || true
-  deadline=$(($(now) + processes_end_within * 1000000))
+  deadline=$((${EPOCHREALTIME//[!0-9]/} + processes_end_within * 1000000))
   while :; do
     left=()
     for entry in "$@"; do
       still_runs "${entry%:*}" "${entry#*:}" && left+=("${entry%:*}")
     done
     [ "${#left[@]}" -gt 0 ] || return 0
+    if [ -n "${script_body:-}" ] && [[ " ${left[*]} " == *" $script_body "* ]]; then
+      signals_ignored_by "$script_body"
+      [ $((ignored & (1 << 14))) != 0 ] || kill -TERM "$script_body" 2>/dev/null || true
+    fi
     kill -CONT "${left[@]}" 2>/dev/null || true
-    if [ "$(now)" -ge "$deadline" ]; then
+    if [ "${EPOCHREALTIME//[!0-9]/}" -ge "$deadline" ]; then
       # A process that a KILL leaves (one held in the kernel) is not waited for again.
       [ -z "$killed" ] || return 0
       kill -KILL "${left[@]}" 2>/dev/null || true
       killed=1
-      deadline=$(($(now) + 1000000))
+      deadline=$((${EPOCHREALTIME//[!0-9]/} + 1000000))
     fi
     sleep 0.05
   done
@@ -190,13 +196,22 @@ end_processes_below() {
   ended_in_time ${displays[@]+"${displays[@]}"}
 }
 
+# The lines of /proc/$1/status, into the array `status`, in one read. Read a line at a time, as
+# `read` does, the kernel makes the text anew for each line, and a line comes cut where the
+# process changed in between: a cut line of the top shell's once hid that it was ending.
+status_file_of() {
+  status=()
+  { mapfile -t status <"/proc/$1/status"; } 2>/dev/null
+}
+
 # The signals that the process $1 ignores, into `ignored`, a number (signal N is its bit N-1).
 signals_ignored_by() {
-  local line
+  local line status
   ignored=0
-  { while read -r line; do
+  status_file_of "$1"
+  for line in ${status[@]+"${status[@]}"}; do
     [[ $line != SigIgn:* ]] || ignored=$((16#${line##*[[:space:]]}))
-  done <"/proc/$1/status"; } 2>/dev/null
+  done
 }
 
 # A script runs as two shells: its top shell, which only waits, and its body, the whole script,
@@ -210,6 +225,11 @@ signals_ignored_by() {
 # KILL ended it before its cleanup) and ends with its status. The body, a background job, takes
 # Ctrl+C ignored, and so does all it starts; env's --default-signal=INT gives a command Ctrl+C at
 # its default.
+# This bash can lose a trap: a signal that comes as the shell runs a command substitution may
+# find the trap's words unreadable ("unexpected EOF while looking for matching `)'"), and the
+# trap does nothing (a TERM to a shell looping on `x=$(echo hi)` went by so about once in 150).
+# The top shell runs none once its traps are set; the body, which runs them all the time, takes
+# its TERM again until its trap has run.
 # Sourced by no script (by hand, in a shell), it gives its functions alone.
 if [ "${#BASH_SOURCE[@]}" -lt 2 ]; then
   mark_processes_of_script
@@ -266,15 +286,18 @@ mark_processes_of_script
 # Ctrl+C on its way to it, or ignores one it took at its start (it is ending). Where the top shell
 # is not asleep on its wait (it may have just taken one), the answer is "not yet known", status 2.
 script_ending() {
-  local line state="" pending=0 ignored=0 signals=$(((1 << 0) | (1 << 1) | (1 << 14)))
+  local line status state="" pending=0 ignored="" signals=$(((1 << 0) | (1 << 1) | (1 << 14)))
   [ -n "${script_top:-}" ] && still_runs "$script_top" "$script_top_started" || return 1
-  { while read -r line; do
+  status_file_of "$script_top"
+  for line in ${status[@]+"${status[@]}"}; do
     case $line in
       State:*) state=${line#State:*[[:space:]]} ;;
       SigPnd:* | ShdPnd:*) pending=$((pending | 16#${line##*[[:space:]]})) ;;
       SigIgn:*) ignored=$((16#${line##*[[:space:]]})) ;;
     esac
-  done <"/proc/$script_top/status"; } 2>/dev/null
+  done
+  # A file that went as it was read says nothing yet.
+  [ -n "$state" ] && [ -n "$ignored" ] || return 2
   [ $(((pending | (ignored & ~script_top_ignores)) & signals)) = 0 ] || return 0
   [ "${state:0:1}" = S ] && return 1
   return 2
