@@ -11,8 +11,14 @@ processes_library_sourced=1
 # The scripts' libraries, for the script to source the others from.
 scripts_library=${BASH_SOURCE[0]%/*}
 
-# The time now, in microseconds.
-now() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+# The time now, in microseconds, into the variable $1: read so, with no command substitution, as
+# the top shell's end reads it (see below). `now` writes it out.
+now_into() { printf -v "$1" '%s' "${EPOCHREALTIME//[!0-9]/}"; }
+now() {
+  local clock
+  now_into clock
+  echo "$clock"
+}
 
 # The fields of /proc/$1/stat after the process's name, into the array `fields`: the state, the
 # parent's pid, ..., the start time (the 22nd field of the line, the 20th of these). The name
@@ -99,13 +105,13 @@ processes_end_within=5
 # Another script's end (one the script started, ending what it started) may stop one meanwhile:
 # each look gives what is left a CONT again, so that none waits out its time stopped, its TERM
 # untaken. The script's body may lose its TERM's trap (see below): the top shell gives it the
-# TERM again at each look until it has taken one (its trap first ignores TERM). The clock is read
-# with no command substitution, where a signal could lose the shell's own trap.
+# TERM again at each look until it has taken one (its trap first ignores TERM).
 ended_in_time() {
-  local deadline killed="" entry left ignored
+  local deadline clock killed="" entry left ignored
   [ "$#" -gt 0 ] || return 0
   kill -TERM "${@%:*}" 2>/dev/null || true
-  deadline=$((${EPOCHREALTIME//[!0-9]/} + processes_end_within * 1000000))
+  now_into clock
+  deadline=$((clock + processes_end_within * 1000000))
   while :; do
     left=()
     for entry in "$@"; do
@@ -117,12 +123,13 @@ ended_in_time() {
       [ $((ignored & (1 << 14))) != 0 ] || kill -TERM "$script_body" 2>/dev/null || true
     fi
     kill -CONT "${left[@]}" 2>/dev/null || true
-    if [ "${EPOCHREALTIME//[!0-9]/}" -ge "$deadline" ]; then
+    now_into clock
+    if [ "$clock" -ge "$deadline" ]; then
       # A process that a KILL leaves (one held in the kernel) is not waited for again.
       [ -z "$killed" ] || return 0
       kill -KILL "${left[@]}" 2>/dev/null || true
       killed=1
-      deadline=$((${EPOCHREALTIME//[!0-9]/} + 1000000))
+      deadline=$((clock + 1000000))
     fi
     sleep 0.05
   done
