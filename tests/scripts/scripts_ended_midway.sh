@@ -181,13 +181,15 @@ signal_at() {
   now >"$4.at"
 }
 
-# The lock files that the case's X servers hold, looked at while the case runs: by the file's
-# name, its server's pid and start time (as `started` has them), or its pid and "-" where another
-# holds it. A lock file is a script's only where the process its pid names holds the mark of a
-# script of the case: the servers of other users and other runs, which start and end beside the
-# case, leave theirs too, and the process of another user refuses `kill -0`, as if it had gone.
-# The pattern $1 matches the case's marks.
-declare -A locks_seen=()
+# The lock files that the case's X servers hold, looked at from before the case's scripts start
+# until they have gone: by the file's name, its server's pid and start time (as `started` has
+# them), or its pid and "-" where another holds it; each server's name in `lock_holders`. A lock
+# file is a script's only where the process its pid names holds the mark of a script of the case:
+# the servers of other users and other runs, which start and end beside the case, leave theirs
+# too, and the process of another user refuses `kill -0`, as if it had gone. One there before the
+# scripts started is none of theirs, though a script's process has taken its pid since (the pids
+# come round within minutes on a busy machine). The pattern $1 matches the case's marks.
+declare -A locks_seen=() lock_holders=()
 note_scripts_locks() {
   local lock pid fields name
   for lock in /tmp/.X*-lock; do
@@ -195,8 +197,9 @@ note_scripts_locks() {
     { read -r pid <"$lock"; } 2>/dev/null
     [[ $pid =~ ^[1-9][0-9]*$ && ${locks_seen[$lock]:-} != "$pid:"* ]] || continue
     locks_seen[$lock]=$pid:-
-    grep -qzsx -- "$1" "/proc/$pid/environ" && stat_of "$pid" &&
-      locks_seen[$lock]=$pid:${fields[19]}
+    grep -qzsx -- "$1" "/proc/$pid/environ" && stat_of "$pid" || continue
+    locks_seen[$lock]=$pid:${fields[19]}
+    lock_holders[$lock]=$name
   done
 }
 # Fails, as $1 names the case, for each lock file of a script's server that the server left as
@@ -208,11 +211,11 @@ no_lock_left() {
     { read -r pid <"$lock"; } 2>/dev/null
     if [ "${locks_seen[$lock]#*:}" != - ] && [ "$pid" = "${locks_seen[$lock]%:*}" ] &&
       ! still_runs "$pid" "${locks_seen[$lock]#*:}"; then
-      fail "$1: a script left the lock file $lock"
+      fail "$1: a script left the lock file $lock of its ${lock_holders[$lock]} ($pid)"
       rm -f "$lock"
     fi
   done
-  locks_seen=()
+  locks_seen=() lock_holders=()
 }
 
 # Every script started side by side in a session of its own (its process group with it), each
@@ -236,6 +239,7 @@ ended_at_a_moment() {
   shift 2
   case_number=$((case_number + 1))
   marks="$mark=$$-$case_number-[0-9]*"
+  note_scripts_locks "$marks"
   for i in "${!scripts[@]}"; do
     tokens[i]="$$-$case_number-$i"
     mkdir -p "$work/tmp-${tokens[i]}"
