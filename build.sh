@@ -119,17 +119,22 @@ case "$mode" in
       ["sanitized tests"]="sanitized build's tests:"
     )
     # From the log of the step $1 its count of the tests passed, up to the list of the failed
-    # ones: ctest's count line and time summaries, or the test framework's count of a program's
-    # run; where it has neither, its last line if it passed (a run that ended midway fails, and
-    # the tests that failed say why).
+    # ones: ctest's count line and time summaries, or, in the log of a program run alone, the
+    # test framework's count of its run; where it has neither, its last line if it passed (a run
+    # that ended midway fails, and the tests that failed say why). In ctest's log the framework's
+    # lines are a failed test's own output, and count nothing.
     tests_summary() {
-      awk '/^[0-9]+% tests passed/ {shown = 1}
+      awk '/^Test project / || /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / {ctest = 1}
+        /^[0-9]+% tests passed/ {shown = 1}
         /^The following tests FAILED:/ {shown = 0}
         /^\[==========\] .* ran\./ || /^\[  PASSED  \]/ || /^\[  FAILED  \] [0-9]+ tests?,/ {
-          print; found = 1
+          framework[++counts] = $0
         }
         shown {print; found = 1}
-        END {exit !found}' "${logs[$1]}" 2>/dev/null ||
+        END {
+          if (!ctest) for (i = 1; i <= counts; i++) { print framework[i]; found = 1 }
+          exit !found
+        }' "${logs[$1]}" 2>/dev/null ||
         if passed "$1"; then tail -n 1 "${logs[$1]}" 2>/dev/null || true; fi
     }
     # The tests that failed in the step $1, each under its name with its own lines on why: a

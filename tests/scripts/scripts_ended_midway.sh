@@ -181,12 +181,41 @@ signal_at() {
   now >"$4.at"
 }
 
-# The lock files of the X servers of this machine, into `locks`.
-lock_files() {
-  locks=()
+# The lock files that the case's X servers hold, looked at from before the case's scripts start
+# until they have gone: by the file's name, its server's pid and start time (as `started` has
+# them), or its pid and "-" where another holds it; each server's name in `lock_holders`. A lock
+# file is a script's only where the process its pid names holds the mark of a script of the case:
+# the servers of other users and other runs, which start and end beside the case, leave theirs
+# too, and the process of another user refuses `kill -0`, as if it had gone. One there before the
+# scripts started is none of theirs, though a script's process has taken its pid since (the pids
+# come round within minutes on a busy machine). The pattern $1 matches the case's marks.
+declare -A locks_seen=() lock_holders=()
+note_scripts_locks() {
+  local lock pid fields name
   for lock in /tmp/.X*-lock; do
-    [ -e "$lock" ] && locks+=("$lock")
+    pid=""
+    { read -r pid <"$lock"; } 2>/dev/null
+    [[ $pid =~ ^[1-9][0-9]*$ && ${locks_seen[$lock]:-} != "$pid:"* ]] || continue
+    locks_seen[$lock]=$pid:-
+    grep -qzsx -- "$1" "/proc/$pid/environ" && stat_of "$pid" || continue
+    locks_seen[$lock]=$pid:${fields[19]}
+    lock_holders[$lock]=$name
   done
+}
+# Fails, as $1 names the case, for each lock file of a script's server that the server left as
+# it went, and removes it.
+no_lock_left() {
+  local lock pid
+  for lock in "${!locks_seen[@]}"; do
+    pid=""
+    { read -r pid <"$lock"; } 2>/dev/null
+    if [ "${locks_seen[$lock]#*:}" != - ] && [ "$pid" = "${locks_seen[$lock]%:*}" ] &&
+      ! still_runs "$pid" "${locks_seen[$lock]#*:}"; then
+      fail "$1: a script left the lock file $lock of its ${lock_holders[$lock]} ($pid)"
+      rm -f "$lock"
+    fi
+  done
+  locks_seen=() lock_holders=()
 }
 
 # Every script started side by side in a session of its own (its process group with it), each
@@ -203,14 +232,14 @@ lock_files() {
 scripts_displays_from=$((${DISPLAY_NUMBER:-0} + 100))
 case_number=0
 ended_at_a_moment() {
-  local moment=$1 signal=$2 i launched pid took said want status lock before_locks
+  local moment=$1 signal=$2 i launched pid took said want status marks
   local pids=() tokens=() statuses=() signallers=()
   said=$(signal_said "$signal")
   want=$(status_of "$signal")
   shift 2
   case_number=$((case_number + 1))
-  lock_files
-  before_locks=" ${locks[*]} "
+  marks="$mark=$$-$case_number-[0-9]*"
+  note_scripts_locks "$marks"
   for i in "${!scripts[@]}"; do
     tokens[i]="$$-$case_number-$i"
     mkdir -p "$work/tmp-${tokens[i]}"
@@ -227,6 +256,7 @@ ended_at_a_moment() {
     # Until the script is gone: gone_within seconds from its signal, and no longer than its
     # group and its moment may take for the signal to come.
     while kill -0 "$pid" 2>/dev/null; do
+      note_scripts_locks "$marks"
       if [ -s "$work/lost-${tokens[i]}.at" ]; then
         [ $(($(now) - $(<"$work/lost-${tokens[i]}.at"))) -lt $((gone_within * 1000000)) ] || break
       elif [ -e "$work/lost-${tokens[i]}" ] ||
@@ -246,6 +276,7 @@ ended_at_a_moment() {
   done
   wait "${signallers[@]}"
   took=$(($(now) - launched))
+  note_scripts_locks "$marks"
   for i in "${!scripts[@]}"; do
     local what="${scripts[i]##*/}, $said $moment s after its start"
     if [ -e "$work/lost-${tokens[i]}" ]; then
@@ -263,15 +294,7 @@ ended_at_a_moment() {
     fi
     check_nothing_left "$mark=${tokens[i]}" "$work/tmp-${tokens[i]}"
   done
-  # A lock file new since the case began whose server has gone was left by a script.
-  lock_files
-  for lock in ${locks[@]+"${locks[@]}"}; do
-    [[ $before_locks == *" $lock "* ]] && continue
-    pid=$(tr -d ' ' <"$lock" 2>/dev/null)
-    [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && continue
-    fail "$said $moment s after the start: a script left the lock file $lock"
-    rm -f "$lock"
-  done
+  no_lock_left "$said $moment s after the start"
   desktop_untouched "$said $moment s after the start"
   rm -rf "$work"/tmp-* "$work"/out-* "$work"/lost-*
   printf '%s %s s after the start: every script gone %d.%d s after their start\n' \

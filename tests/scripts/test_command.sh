@@ -35,7 +35,8 @@ trap end_left EXIT
 # file go in that folder), a minute at most, and a held step that takes a TERM notes its name in
 # the folder's file terms. A ctest that passes ends with ctest's count of the tests passed and
 # the time summaries after it; the test program, as its test framework does, removes the file
-# that TEST_PREMATURE_EXIT_FILE names once its run has ended.
+# that TEST_PREMATURE_EXIT_FILE names once its run has ended, and where it passes ends with the
+# framework's count of its run.
 mkdir -p "$work/bin"
 cat >"$work/bin/stub" <<'EOF'
 #!/usr/bin/env bash
@@ -47,8 +48,9 @@ hold() {
 }
 # A failing run's output, as ctest and the test framework give it, in the tree $1: among passing
 # tests' lines, a script that fails (its bash's lines on the jobs it killed before its FAILED
-# line) and a test's failure message; the window device's run has one failed test and one that a
-# sanitizer ends midway.
+# line) and a test's failure message with its framework's count of its program's run (which is
+# no count of the tree's); the window device's run has one failed test and one that a sanitizer
+# ends midway.
 failing_run() {
   if [ "$step" = test_platform ]; then
     cat <<OUT
@@ -81,10 +83,23 @@ FAILED: test_game_at_once: the game was still there 5 s after its display was lo
   game: the game's last words (tree $1)
 3/3 Test #3: Suite.Fails ......................***Failed    0.02 sec
 Running main() from gmock_main.cc
+Note: Google Test filter = Suite.Fails
+[==========] Running 1 test from 1 test suite.
+[----------] Global test environment set-up.
+[----------] 1 test from Suite
 [ RUN      ] Suite.Fails
 /src/tests/suite_test.cpp:42: Failure
 Expected equality of these values (tree $1)
 [  FAILED  ] Suite.Fails (0 ms)
+[----------] 1 test from Suite (0 ms total)
+
+[----------] Global test environment tear-down
+[==========] 1 test from 1 test suite ran. (0 ms total)
+[  PASSED  ] 0 tests.
+[  FAILED  ] 1 test, listed below:
+[  FAILED  ] Suite.Fails
+
+ 1 FAILED TEST
 
 33% tests passed, 2 tests failed out of 3
 
@@ -137,6 +152,9 @@ if [[ ",$STUB_FAIL," == *",$step,"* ]]; then
   exit 1
 fi
 echo "$step: every test passed"
+if [ "$step" = test_platform ]; then
+  printf '[==========] 2 tests from 1 test suite ran. (5 ms total)\n[  PASSED  ] 2 tests.\n'
+fi
 if [ "${step%% *}" = ctest ]; then
   case $step in
     "ctest build") count=828 ;;
@@ -420,6 +438,7 @@ cases=0
 plain_count="100% tests passed, 0 tests failed out of 828"
 check "all pass" "" runs 0 "ctest build,test_platform,ctest build-thread,ctest build-sanitize" \
   "plain build's tests:" "$plain_count" "plain build: passed" \
+  "ThreadSanitizer window device tests:" "[  PASSED  ] 2 tests." \
   "plain tests: passed" "ThreadSanitizer build: passed" \
   "ThreadSanitizer window device tests: passed" "ThreadSanitizer whole-game tests: passed" \
   "sanitized build: passed" "sanitized tests: passed"
@@ -428,11 +447,14 @@ check "the sanitized tests fail, and the plain ones" "ctest build-sanitize,ctest
   "plain build's tests:" "33% tests passed, 2 tests failed out of 3" "sanitized build's tests:" \
   "sanitized tests: FAILED (status 1; its whole log: build-sanitize/sanitized-tests.log)" \
   "plain tests: FAILED (status 1; its whole log: build/plain-tests.log)"
-# A test failing in each tree: the end names each one with its own lines on why, and shows none
-# of the passing tests' lines, nor bash's on the jobs a script killed, nor the rest of a failing
+# A test failing in each tree: the end shows each tree's count by ctest's, never by the count of
+# a failed program's run, names each failed test with its own lines on why, and shows none of
+# the passing tests' lines, nor bash's on the jobs a script killed, nor the rest of a failing
 # script's output, all of which stay in the logs.
 check "a test fails in each tree" \
   "ctest build,test_platform,ctest build-thread,ctest build-sanitize" runs fail "" \
+  "plain build's tests:" "33% tests passed, 2 tests failed out of 3" \
+  "!1 test from 1 test suite ran" "![  PASSED  ] 0 tests." "![  FAILED  ] 1 test, listed below:" \
   "ThreadSanitizer window device tests: FAILED (status 1; its whole log: \
 build-thread/window-device-tests.log)" \
   ">the tests that failed, each with its reason:" \

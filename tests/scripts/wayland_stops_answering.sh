@@ -30,12 +30,17 @@ server=weston
 screen_w=1280 screen_h=720
 # The game opens in full screen.
 picture_in_full_screen "$screen_w" "$screen_h"
+# The compositor, which stops, has a session of its own, and so has the display under it: a
+# TERM, a hangup or Ctrl+C to the script's process group that reached the display alone would end
+# it under the compositor, which then spins on its lost connection, never reading its own TERM,
+# until the KILL ends it seconds later. Out of the group both go as the script ends them: the
+# compositor first, the display once it has gone.
 open_display() {
+  local own_session=1
   # The run's compositor listens on a socket of its own.
   socket=$name
   start_display "${screen_w}x$screen_h" "" "$1" || return
-  # The compositor, which stops, has a session of its own.
-  own_session=1 start_compositor || return
+  start_compositor || return
   stopped=$weston
 }
 launch() {
