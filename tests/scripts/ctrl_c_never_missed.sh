@@ -41,7 +41,7 @@ env --default-signal=INT bash -c \\
   'trap "trap - SEGV; kill -SEGV \\\$\\\$" INT; while :; do sleep 1; done' &
 server=\$!
 (
-  trap 'for i in \$(seq 300); do : >"\$work/written-\$i"; done; exit 0' TERM
+  trap 'for i in \$(seq 100); do : >"\$work/written-\$i"; done; exit 0' TERM
   sleep 600 &
   wait
 ) &

@@ -143,13 +143,12 @@ listened_at() {
 # Ends every process below the process $1 (default this shell) and waits until none runs. Each
 # one found is stopped at once, and the children of each one stopped are looked for in turn (the
 # kernel lists them, where a search of all /proc takes some tenths of a second on a busy
-# machine), until no new one comes; then one more search of all /proc finds any that a process
-# gone before its stop left to pid 1, until it finds no new one: none starts another meanwhile,
-# nor is left by a parent's end before it was found. Then all take a TERM together and run
-# again, but the virtual displays, which run again at once and take their TERM once the rest has
-# gone: a client whose display goes first can spin on it and hold out against its TERM (the
-# compositor does). What one makes as it ends (a test runner its next test) is searched for
-# again, until none comes. An X server that a KILL ends leaves its socket (which goes where
+# machine), until no new one comes: none starts another meanwhile. Then all take a TERM together
+# and run again, but the virtual displays, which run again at once and take their TERM once the
+# rest has gone: a client whose display goes first can spin on it and hold out against its TERM
+# (the compositor does). Then one more search of all /proc finds any that a process gone before
+# its stop left to pid 1, or that one made as it ended (a test runner its next test), and ends
+# them so, until it finds none. An X server that a KILL ends leaves its socket (which goes where
 # nothing listens there now) and its lock file: a lock file goes where it holds the pid of a
 # process the end ended (one a script made for a display it holds too), never another's. The top
 # shell's forwarder (see below) is left to it.
@@ -158,58 +157,53 @@ end_processes_below() {
   local -a below started named fresh found left killed arguments clients displays
   local -A ending=() numbers=()
   while :; do
-    clients=() displays=()
-    while :; do
-      processes_below "$root"
-      fresh=()
-      for pid in ${below[@]+"${below[@]}"}; do
-        [ "${ending[$pid]:-}" = "${started[$pid]:-}" ] || [ "$pid" = "$BASHPID" ] ||
-          [ "$pid" = "${script_forwarder:-}" ] || fresh+=("$pid")
-      done
-      [ "${#fresh[@]}" -gt 0 ] || break
-      while [ "${#fresh[@]}" -gt 0 ]; do
-        found=()
-        for pid in "${fresh[@]}"; do
-          [ "$pid" != "$BASHPID" ] && [ "$pid" != "${script_forwarder:-}" ] || continue
-          stat_of "$pid" && [ "${ending[$pid]:-}" != "${fields[19]}" ] || continue
-          kill -STOP "$pid" 2>/dev/null || continue
-          ending[$pid]=${fields[19]}
-          if [ "$name" = Xvfb ]; then
-            displays+=("$pid:${fields[19]}")
-            arguments=()
-            { mapfile -d '' -t arguments <"/proc/$pid/cmdline"; } 2>/dev/null || true
-            for argument in ${arguments[@]+"${arguments[@]}"}; do
-              [[ ! $argument =~ ^:[0-9]+$ ]] || numbers[$pid]=${argument#:}
-            done
-          else
-            clients+=("$pid:${fields[19]}")
-          fi
-          found+=("$pid")
-        done
-        # A stop takes effect as the process next runs: one midway through a fork may still
-        # make its child. Its children are read once it has stopped (or gone), a second at most.
-        for ((try = 0; try < 100; try++)); do
-          left=()
-          for pid in ${found[@]+"${found[@]}"}; do
-            stat_of "$pid" && [[ ${fields[0]} != [TtZX] ]] && left+=("$pid")
-          done
-          [ "${#left[@]}" -gt 0 ] || break
-          sleep 0.01
-        done
-        fresh=()
-        for pid in ${found[@]+"${found[@]}"}; do
-          for file in /proc/"$pid"/task/*/children; do
-            # The list ends with no newline: read says so, having read it.
-            kids=()
-            { read -r -a kids <"$file"; } 2>/dev/null || true
-            fresh+=(${kids[@]+"${kids[@]}"})
-          done
-        done
-      done
-      # Once more through all of /proc: a process that went before its stop may have left one
-      # to pid 1 that holds the mark.
+    processes_below "$root"
+    fresh=()
+    for pid in ${below[@]+"${below[@]}"}; do
+      [ "${ending[$pid]:-}" = "${started[$pid]:-}" ] || [ "$pid" = "$BASHPID" ] ||
+        [ "$pid" = "${script_forwarder:-}" ] || fresh+=("$pid")
     done
-    [ "${#clients[@]}" -gt 0 ] || [ "${#displays[@]}" -gt 0 ] || break
+    [ "${#fresh[@]}" -gt 0 ] || break
+    clients=() displays=()
+    while [ "${#fresh[@]}" -gt 0 ]; do
+      found=()
+      for pid in "${fresh[@]}"; do
+        [ "$pid" != "$BASHPID" ] && [ "$pid" != "${script_forwarder:-}" ] || continue
+        stat_of "$pid" && [ "${ending[$pid]:-}" != "${fields[19]}" ] || continue
+        kill -STOP "$pid" 2>/dev/null || continue
+        ending[$pid]=${fields[19]}
+        if [ "$name" = Xvfb ]; then
+          displays+=("$pid:${fields[19]}")
+          arguments=()
+          { mapfile -d '' -t arguments <"/proc/$pid/cmdline"; } 2>/dev/null || true
+          for argument in ${arguments[@]+"${arguments[@]}"}; do
+            [[ ! $argument =~ ^:[0-9]+$ ]] || numbers[$pid]=${argument#:}
+          done
+        else
+          clients+=("$pid:${fields[19]}")
+        fi
+        found+=("$pid")
+      done
+      # A stop takes effect as the process next runs: one midway through a fork may still make
+      # its child. Its children are read once it has stopped (or gone), a second at most.
+      for ((try = 0; try < 100; try++)); do
+        left=()
+        for pid in ${found[@]+"${found[@]}"}; do
+          stat_of "$pid" && [[ ${fields[0]} != [TtZX] ]] && left+=("$pid")
+        done
+        [ "${#left[@]}" -gt 0 ] || break
+        sleep 0.01
+      done
+      fresh=()
+      for pid in ${found[@]+"${found[@]}"}; do
+        for file in /proc/"$pid"/task/*/children; do
+          # The list ends with no newline: read says so, having read it.
+          kids=()
+          { read -r -a kids <"$file"; } 2>/dev/null || true
+          fresh+=(${kids[@]+"${kids[@]}"})
+        done
+      done
+    done
     [ "${#displays[@]}" = 0 ] || kill -CONT "${displays[@]%:*}" 2>/dev/null || true
     ended_in_time ${clients[@]+"${clients[@]}"}
     ended_in_time ${displays[@]+"${displays[@]}"}
@@ -217,6 +211,8 @@ end_processes_below() {
       file=/tmp/.X11-unix/X${numbers[$pid]:-none}
       [ ! -S "$file" ] || listened_at "$file" || rm -f -- "$file" 2>/dev/null || true
     done
+    # Once more through all of /proc: a process that went before its stop may have left one to
+    # pid 1 that holds the mark, and one may have made another as it ended.
   done
   for lock in /tmp/.X*-lock; do
     held=""
