@@ -101,13 +101,12 @@ still_runs() {
 processes_end_within=5
 
 # Sends the processes $@ (each "PID:START", as `started` has it) a TERM and a CONT, and waits
-# until none of them runs; what is still there processes_end_within seconds on takes a KILL, and
-# goes into `killed` (each "PID:START"). Another script's end (one the script started, ending
-# what it started) may stop one meanwhile: each look gives what is left a CONT again, so that
-# none waits out its time stopped, its TERM untaken.
+# until none of them runs; what is still there processes_end_within seconds on takes a KILL.
+# Another script's end (one the script started, ending what it started) may stop one meanwhile:
+# each look gives what is left a CONT again, so that none waits out its time stopped, its TERM
+# untaken.
 ended_in_time() {
-  local deadline clock entry left
-  killed=()
+  local deadline clock killed="" entry left
   [ "$#" -gt 0 ] || return 0
   kill -TERM "${@%:*}" 2>/dev/null || true
   now_into clock
@@ -115,16 +114,16 @@ ended_in_time() {
   while :; do
     left=()
     for entry in "$@"; do
-      still_runs "${entry%:*}" "${entry#*:}" && left+=("$entry")
+      still_runs "${entry%:*}" "${entry#*:}" && left+=("${entry%:*}")
     done
     [ "${#left[@]}" -gt 0 ] || return 0
-    kill -CONT "${left[@]%:*}" 2>/dev/null || true
+    kill -CONT "${left[@]}" 2>/dev/null || true
     now_into clock
     if [ "$clock" -ge "$deadline" ]; then
       # A process that a KILL leaves (one held in the kernel) is not waited for again.
-      [ "${#killed[@]}" = 0 ] || return 0
-      kill -KILL "${left[@]%:*}" 2>/dev/null || true
-      killed=("${left[@]}")
+      [ -z "$killed" ] || return 0
+      kill -KILL "${left[@]}" 2>/dev/null || true
+      killed=1
       deadline=$((clock + 1000000))
     fi
     sleep 0.05
@@ -140,21 +139,22 @@ listened_at() {
   return 1
 }
 
-# Ends every process below the process $1 (default this shell) and waits until none runs. Each
-# one found is stopped at once, and the children of each one stopped are looked for in turn (the
-# kernel lists them, where a search of all /proc takes some tenths of a second on a busy
-# machine), until no new one comes: none starts another meanwhile. Then all take a TERM together
-# and run again, but the virtual displays, which run again at once and take their TERM once the
-# rest has gone: a client whose display goes first can spin on it and hold out against its TERM
-# (the compositor does). Then one more search of all /proc finds any that a process gone before
-# its stop left to pid 1, or that one made as it ended (a test runner its next test), and ends
-# them so, until it finds none. An X server that a KILL ends leaves its socket (which goes where
-# nothing listens there now) and its lock file: a lock file goes where it holds the pid of a
-# process the end ended (one a script made for a display it holds too), never another's. The top
-# shell's forwarder (see below) is left to it.
+# Ends every process below the process $1 (default this shell) and waits until none runs. Each one
+# found is stopped at once, and the children of each one stopped are looked for in turn (the
+# kernel lists them, where a search of all /proc takes some tenths of a second on a busy machine),
+# until no new one comes: none starts another meanwhile. Then all take a TERM together and run
+# again, but the virtual displays, which run again at once and take their TERM once the rest has
+# gone: a client whose display goes first can spin on it and hold out against its TERM (the
+# compositor does). Then one more search of all /proc finds any that a process gone before its
+# stop left to pid 1, or that one made as it ended (a test runner its next test), and ends them
+# so, until it finds none. An X server that a KILL ends (the end's own, or an inner script's)
+# leaves its socket, which goes once the server has gone where nothing listens there now, and its
+# lock file: a lock file goes where it holds the pid of a process the end ended (one a script made
+# for a display it holds too), never another's. The top shell's forwarder (see below) is left to
+# it.
 end_processes_below() {
   local root=${1:-$BASHPID} pid file fields name kids try argument lock held
-  local -a below started named fresh found left killed arguments clients displays
+  local -a below started named fresh found left arguments clients displays
   local -A ending=() numbers=()
   while :; do
     processes_below "$root"
@@ -207,7 +207,7 @@ end_processes_below() {
     [ "${#displays[@]}" = 0 ] || kill -CONT "${displays[@]%:*}" 2>/dev/null || true
     ended_in_time ${clients[@]+"${clients[@]}"}
     ended_in_time ${displays[@]+"${displays[@]}"}
-    for pid in ${killed[@]+"${killed[@]%:*}"}; do
+    for pid in ${displays[@]+"${displays[@]%:*}"}; do
       file=/tmp/.X11-unix/X${numbers[$pid]:-none}
       [ ! -S "$file" ] || listened_at "$file" || rm -f -- "$file" 2>/dev/null || true
     done
