@@ -6,9 +6,13 @@
 #                        threaded tests and the whole game's also under ThreadSanitizer)
 set -euo pipefail
 here=${0%"${0##*/}"}
-# The test command takes its signals as the test scripts do, from its first moment on (see below).
-# shellcheck source=tests/scripts/lib/processes.bash
-[ "${1:-}" != test ] || . "${here}tests/scripts/lib/processes.bash"
+# The test command takes its signals as the test scripts do, from its first moment on, and no part
+# of it stops for a write to the terminal (see below).
+if [ "${1:-}" = test ]; then
+  trap '' TTOU
+  # shellcheck source=tests/scripts/lib/processes.bash
+  . "${here}tests/scripts/lib/processes.bash"
+fi
 cd "${here:-.}"
 
 mode=${1:-play}
@@ -68,16 +72,19 @@ case "$mode" in
     # Every long step runs in the script's background, and the script waits for it. The steps
     # keep the script's process group, as any command's processes do, so that a terminal's
     # Ctrl+Z stops them with the script and `fg` takes them all on. No part of the command stops
-    # for a write to the terminal (stty tostop): from the background (the command stopped, or put
-    # there with bg) a step's write would stop the whole group, the script with it, and no TERM
-    # could end it. A TERM, a hangup or Ctrl+C, at any moment, ends the command as it ends a test
-    # script (the library sourced at the top): its top shell stops the rest of the command where
-    # it stands, so that no step starts after it, ends every step and whatever each started,
-    # stopped ones too, and ends with status 143, 129 or 130; where the command ends early by
-    # itself (a configure step's error), what it started that is still there is ended the same
-    # way. No step reads the terminal.
+    # for a write to the terminal (stty tostop; TTOU ignored at the top): from the background
+    # (the command stopped, or put there with bg) a step's write would stop the whole group, the
+    # script with it, and no TERM could end it. A TERM, a hangup or Ctrl+C, at any moment, ends
+    # the command as it ends a test script (the library sourced at the top): its top shell stops
+    # the rest of the command where it stands, so that no step starts after it, ends every step
+    # and whatever each started, stopped ones too, and ends with status 143, 129 or 130; where
+    # the command ends early by itself (a configure step's error), what it started that is still
+    # there is ended the same way. No step reads the terminal. What the steps make in TMPDIR (a
+    # test run's mark, a test's files, a script's folder) is in the command's own folder, which
+    # its top shell removes once nothing of it runs: a test run that its end, or its ctest,
+    # KILLs leaves nothing there.
     trap 'end_processes_below' EXIT
-    trap '' TTOU
+    make_work_folder
     start_job() {
       exec "$@" </dev/null &
       job=$!

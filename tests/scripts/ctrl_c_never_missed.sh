@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # A signal ends a script that uses the library wherever it meets it. Stand-in scripts, side by
-# side, start as the real ones do (the library, then a folder of their own) and poll as they do,
-# in loops of short commands and command substitutions, each with a child in its background and a
-# stand-in server that Ctrl+C ends at once, whose end the stand-in tells as a failure. Each takes
-# Ctrl+C, an INT to its process group, at a moment of its own over its first second in the loop;
-# others take Ctrl+C, a TERM to the script or a hangup to its group in their first tenth of a
-# second, as they source the library or make their folder. Each must be gone within 5 s with the
-# signal's status (130, 143 or 129), telling of no failure, nothing it started running and no
-# file of its left, and one that polled must have run its own cleanup. Bash's own handling of
-# Ctrl+C lets one or two of two hundred go by on a loaded machine, the end of the stand-in server
-# beats an end that does not first stop the script, and bash loses a trap now and then as it runs
-# a command substitution: some stand-ins make their first TERM do nothing, as such a loss does.
+# side, start as the real ones do (the library, then a folder of their own, which their cleanup
+# removes) and poll as they do, in loops of short commands and command substitutions, each with a
+# child in its background that writes into the stand-in's folder as it takes its TERM, and a
+# stand-in server that Ctrl+C ends at once, by a segmentation fault (as a compositor whose display
+# goes), whose end the stand-in tells as a failure. Each takes Ctrl+C, an INT to its process
+# group, at a moment of its own over its first second in the loop; others take Ctrl+C, a TERM to
+# the script or a hangup to its group in their first tenth of a second, as they source the library
+# or make their folder. Each must be gone within 5 s with the signal's status (130, 143 or 129),
+# printing nothing (no failure, no word of bash's on the server's end, no word of its cleanup's),
+# nothing it started running and no file of its left. Bash's own handling of Ctrl+C lets one or
+# two of two hundred go by on a loaded machine, and the end of the stand-in server beats an end
+# that does not first stop the script.
 #   bash ctrl_c_never_missed.sh [EXECUTABLE SOURCE_DIR DESTROY_WINDOW] (none of them used)
 # Where env cannot start a script with Ctrl+C at its default, it ends with status 77 (skipped).
 set -uo pipefail
@@ -22,11 +23,7 @@ set -uo pipefail
 
 make_work_folder
 lib=$(dirname "$(readlink -f "$0")")/lib
-cleanup() {
-  end_processes_below "$BASHPID"
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'end_processes_below "$BASHPID"' EXIT
 
 if ! env --default-signal=INT true 2>/dev/null; then
   echo "skipped: env cannot start a script with Ctrl+C at its default"
@@ -39,14 +36,15 @@ set -uo pipefail
 . "$lib/processes.bash"
 make_work_folder
 child_file=\$1
-trap 'end_processes_below "\$BASHPID"; rm -rf "\$work"; : >"\$child_file.cleaned"' EXIT
-if [ -n "\${FIRST_TERM_LOST:-}" ]; then
-  kept=\$(trap -p TERM)
-  trap 'eval "\$kept"' TERM
-fi
-env --default-signal=INT sleep 600 &
+trap 'end_processes_below "\$BASHPID"; rm -rf "\$work"' EXIT
+env --default-signal=INT bash -c \\
+  'trap "trap - SEGV; kill -SEGV \\\$\\\$" INT; while :; do sleep 1; done' &
 server=\$!
-sleep 600 &
+(
+  trap 'for i in \$(seq 100); do : >"\$work/written-\$i"; done; exit 0' TERM
+  sleep 600 &
+  wait
+) &
 fields=() name=""
 stat_of "\$!"
 echo "\$!:\${fields[19]}" >"\$child_file.new"
@@ -56,7 +54,6 @@ while :; do
     /bin/true
   done
   if ! kill -0 "\$server" 2>/dev/null; then
-    hold_if_ending
     echo "FAILED: the stand-in server went" >&2
     exit 1
   fi
@@ -72,7 +69,6 @@ side_by_side=20
 
 failed=0
 fail() {
-  hold_if_ending
   echo "FAILED: $*" >&2
   failed=1
 }
@@ -99,12 +95,10 @@ described() {
 }
 
 # The signals and when they come: Ctrl+C (an INT to the group) once the stand-ins poll, 0 to 1 s
-# on, to stand-ins as they are and to ones whose first TERM does nothing; and in their first
-# tenth of a second, 0 to 0.1 s after their start, Ctrl+C, a TERM to the script and a hangup to
-# its group. Each with the status it must end with and its rounds.
+# on; and in their first tenth of a second, 0 to 0.1 s after their start, Ctrl+C, a TERM to the
+# script and a hangup to its group. Each with the status it must end with and its rounds.
 cases=(
-  "INT polling 130 10"
-  "INT first-TERM-lost 130 2"
+  "INT polling 130 12"
   "INT starting 130 4"
   "TERM starting 143 4"
   "HUP starting 129 4"
@@ -120,10 +114,8 @@ for case in "${cases[@]}"; do
     for i in $(seq "$side_by_side"); do
       tokens[i]=$signal-$when-$round-$i
       mkdir "$work/tmp-${tokens[i]}"
-      lost=""
-      [ "$when" = first-TERM-lost ] && lost=1
       env --default-signal=INT STAND_IN="$$-${tokens[i]}" TMPDIR="$work/tmp-${tokens[i]}" \
-        FIRST_TERM_LOST=$lost setsid bash "$work/stand_in.sh" "$work/child-${tokens[i]}" \
+        setsid bash "$work/stand_in.sh" "$work/child-${tokens[i]}" \
         >"$work/out-${tokens[i]}" 2>&1 &
       pids[i]=$!
     done
@@ -169,10 +161,8 @@ for case in "${cases[@]}"; do
       [ ! -e "$work/lost-${tokens[i]}" ] || fail "$what: the signal found no process"
       [ "$status" = "$want" ] || fail "$what: it ended with status $status, not $want:" \
         "$(head -c 300 "$work/out-${tokens[i]}")"
-      ! grep -q FAILED "$work/out-${tokens[i]}" ||
-        fail "$what: it told of a failure: $(head -c 300 "$work/out-${tokens[i]}")"
-      [ "$when" = starting ] || [ -e "$work/child-${tokens[i]}.cleaned" ] ||
-        fail "$what: its own cleanup did not run"
+      [ ! -s "$work/out-${tokens[i]}" ] ||
+        fail "$what: it printed: $(head -c 300 "$work/out-${tokens[i]}")"
     done
     wait
     for i in $(seq "$side_by_side"); do

@@ -21,14 +21,11 @@ make_work_folder
 # The held displays' servers, by number.
 declare -A held_by
 lock=""
-# Whatever is still there goes: the held displays, the starts side by side and their servers.
+# Whatever is still there goes: the held displays, the starts side by side and their servers;
+# and the lock file that holds the sleeper's pid (the end of the script, whatever ends it,
+# removes a lock file that holds the pid of a process it ended), never another's of that number.
 cleanup() {
   end_processes_below "$BASHPID"
-  # The lock file is named before it is made, so that a signal between the two leaves none: it
-  # goes where it holds the sleeper's pid, never where another's holds that number.
-  local held=""
-  [ -n "$lock" ] && { read -r held <"$lock"; } 2>/dev/null
-  [ -n "$held" ] && [ "$held" = "${sleeper:-}" ] && rm -f "$lock"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -36,7 +33,6 @@ require_tools Xvfb xdpyinfo
 
 failed=0
 fail() {
-  hold_if_ending
   echo "FAILED: $*" >&2
   failed=1
 }

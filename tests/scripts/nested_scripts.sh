@@ -4,8 +4,12 @@
 # has lost its parent, and the outer script's cleanup must still end it, whether the outer ends
 # by itself once its inner script has gone or by a TERM. Stand-in scripts, using the library as
 # the real ones do, two and three deep; the inner ones are KILLed at once, or one by one from the
-# outermost down (each then left to pid 1 before its own KILL).
+# outermost down (each then left to pid 1 before its own KILL). A script's body whose top shell
+# went before the body started (a KILL to the top shell) must run nothing of the script. And a
+# script's X server that takes no TERM (one that the end must KILL, as a busy machine's end does
+# at its deadline) must leave neither its socket nor its lock file.
 #   bash nested_scripts.sh [EXECUTABLE SOURCE_DIR DESTROY_WINDOW] (none of them used)
+# Where Xvfb is missing, the rest still runs and it ends with status 77 (skipped).
 set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash
@@ -25,13 +29,11 @@ cleanup() {
   for entry in $(recorded); do
     still_runs "${entry%:*}" "${entry#*:}" && kill -KILL "${entry%:*}" 2>/dev/null
   done
-  rm -rf "$work"
 }
 trap cleanup EXIT
 
 failed=0
 fail() {
-  hold_if_ending
   echo "FAILED: $*" >&2
   failed=1
 }
@@ -135,6 +137,75 @@ nested_case() {
   fi
 }
 
+# A body whose top shell has gone: the stand-in started as the body of a process that has ended.
+# It must end at once, writing nothing.
+body_without_top() {
+  local folder=$work/no-top gone status
+  mkdir "$folder"
+  (:) &
+  gone=$!
+  wait "$gone"
+  SCRIPT_BODY_OF=$gone bash "$work/stand_in.sh" 1 "$folder" 2>"$folder/messages" &
+  outer=$!
+  for _ in $(seq $((end_within * 10))); do kill -0 "$outer" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$outer" 2>/dev/null; then
+    fail "a body whose top shell had gone was still there $end_within s on"
+    end_processes_below "$outer"
+  fi
+  wait "$outer"
+  status=$?
+  [ "$status" != 0 ] || fail "a body whose top shell had gone ended with status 0"
+  [ ! -e "$folder/script-1" ] || fail "a body whose top shell had gone ran the script"
+}
+
+# A stand-in script whose X server, at the first free number from `from` on, has its TERM
+# blocked, ended by a TERM: once it has gone, the server must have gone and neither its socket nor
+# its lock file may be left.
+from=$((${DISPLAY_NUMBER:-0} + 400))
+display_taking_no_term() {
+  local number=$from folder=$work/display script entry socket lock
+  mkdir "$folder"
+  while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] ||
+    grep -q "/tmp/.X11-unix/X$number\$" /proc/net/unix; do
+    number=$((number + 1))
+  done
+  socket=/tmp/.X11-unix/X$number lock=/tmp/.X$number-lock
+  cat >"$folder/script.sh" <<EOF
+. "$lib/processes.bash"
+env --block-signal=TERM Xvfb ":$number" -nolisten tcp >"$folder/xvfb.log" 2>&1 &
+xvfb=\$!
+fields=() name=""
+stat_of "\$xvfb"
+echo "\$xvfb:\${fields[19]}" >"$folder/server"
+wait
+EOF
+  bash "$folder/script.sh" &
+  script=$!
+  for _ in $(seq $((start_within * 10))); do
+    [ -S "$socket" ] && [ -s "$folder/server" ] && break
+    sleep 0.1
+  done
+  if [ ! -S "$socket" ] || [ ! -s "$folder/server" ]; then
+    fail "the display taking no TERM did not start within $start_within s:" \
+      "$(head -c 300 "$folder/xvfb.log")"
+  fi
+  entry=$(cat "$folder/server" 2>/dev/null)
+  kill -TERM "$script"
+  for _ in $(seq $((end_within * 10))); do kill -0 "$script" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$script" 2>/dev/null; then
+    fail "the script of the display taking no TERM was still there $end_within s after its TERM"
+    kill -KILL "$script"
+  fi
+  wait "$script"
+  if [ -n "$entry" ] && still_runs "${entry%:*}" "${entry#*:}"; then
+    fail "the display taking no TERM still ran after its script's end"
+    kill -KILL "${entry%:*}"
+  elif [ -n "$entry" ]; then
+    [ ! -e "$socket" ] || fail "the display the end KILLed left its socket $socket"
+    [ ! -e "$lock" ] || fail "the display the end KILLed left its lock file $lock"
+  fi
+}
+
 cases=0
 for nesting in "2 at_once" "3 at_once" "3 down_from_the_outermost"; do
   for how in by_itself TERM; do
@@ -144,5 +215,20 @@ for nesting in "2 at_once" "3 at_once" "3 down_from_the_outermost"; do
   done
 done
 
+body_without_top
+cases=$((cases + 1))
+skipped=""
+if command -v Xvfb >/dev/null; then
+  display_taking_no_term
+  cases=$((cases + 1))
+else
+  skipped="skipped: the display taking no TERM: Xvfb is not installed"
+fi
+
 [ "$failed" = 0 ] || exit 1
+if [ -n "$skipped" ]; then
+  echo "$skipped"
+  echo "nested scripts test: the other $cases cases passed"
+  exit 77
+fi
 echo "nested scripts test passed: $cases cases"

@@ -66,8 +66,6 @@ else
   wait "$inner"
   status=$?
 fi
-# A failure that the script's end by a signal caused is none.
-hold_if_ending
 failed=""
 if [ -n "$buses" ]; then
   echo "FAILED: a session bus was started for the desktop at $desktop:" >&2

@@ -40,7 +40,6 @@ trap cleanup EXIT
 
 failed=0
 fail() {
-  hold_if_ending
   echo "FAILED: $*" >&2
   sed 's/^/  game: /' "$work/game.log" >&2
   failed=1

@@ -81,7 +81,6 @@ check() {
     why="apt-get ran with nothing missing"
   fi
   [ -z "$why" ] && return
-  hold_if_ending
   echo "FAILED: $name: $why" >&2
   sed 's/^/  output: /' "$dir/out" >&2
   sed 's/^/  called: /' "$dir/calls" >&2

@@ -34,7 +34,6 @@ trap cleanup EXIT
 
 failed=0
 fail() {
-  hold_if_ending
   echo "FAILED: $*" >&2
   failed=1
 }
@@ -218,13 +217,14 @@ no_lock_left() {
   locks_seen=() lock_holders=()
 }
 
-# Every script started side by side in a session of its own (its process group with it), each
-# with its mark and its temporary folders in this test's; then the signal $2 (as signal_said
-# takes it) $1 seconds after its group is there. A script that the signal finds gone must have
-# ended by itself, passed or skipped (the quickest take under a second); every other must be
-# gone within gone_within seconds with the signal's status, telling of no failure, and within
-# left_within seconds more nothing it started may run, nor may a file of its be left: none in
-# its TMPDIR, and no lock file of a server it started.
+# Every script started side by side in a session of its own (its process group with it), each with
+# its mark and its temporary folders in this test's (short names: a compositor's socket, some
+# folders below them, must fit the 107 bytes of a socket's name); then the signal $2 (as signal_said
+# takes it) $1 seconds after its group is there. A script that the signal finds gone must have ended
+# by itself, passed or skipped (the quickest take under a second); every other must be gone within
+# gone_within seconds with the signal's status, telling of no failure, and within left_within
+# seconds more nothing it started may run, nor may a file of its be left: none in its TMPDIR, and no
+# lock file of a server it started.
 # Each script's servers take numbers from a place of their own, far above the first free ones:
 # held_display.sh holds a display that listens only in /tmp/.X11-unix at the first free number
 # for a moment, and an X server given its number and -displayfd, as the scripts start theirs,
@@ -242,8 +242,8 @@ ended_at_a_moment() {
   note_scripts_locks "$marks"
   for i in "${!scripts[@]}"; do
     tokens[i]="$$-$case_number-$i"
-    mkdir -p "$work/tmp-${tokens[i]}"
-    env ${ctrl_c:+--default-signal=INT} "$mark=${tokens[i]}" TMPDIR="$work/tmp-${tokens[i]}" \
+    mkdir -p "$work/t$i"
+    env ${ctrl_c:+--default-signal=INT} "$mark=${tokens[i]}" TMPDIR="$work/t$i" \
       DISPLAY_NUMBER=$((scripts_displays_from + i * 16)) \
       setsid bash "${scripts[i]}" "$@" >"$work/out-${tokens[i]}" 2>&1 &
     pids[i]=$!
@@ -292,11 +292,11 @@ ended_at_a_moment() {
       fail "$what: the script told of a failure:" "$(grep FAILED "$work/out-${tokens[i]}" |
         head -c 300)"
     fi
-    check_nothing_left "$mark=${tokens[i]}" "$work/tmp-${tokens[i]}"
+    check_nothing_left "$mark=${tokens[i]}" "$work/t$i"
   done
   no_lock_left "$said $moment s after the start"
   desktop_untouched "$said $moment s after the start"
-  rm -rf "$work"/tmp-* "$work"/out-* "$work"/lost-*
+  rm -rf "$work"/t[0-9]* "$work"/out-* "$work"/lost-*
   printf '%s %s s after the start: every script gone %d.%d s after their start\n' \
     "$said" "$moment" $((took / 1000000)) $((took / 100000 % 10))
 }

@@ -5,9 +5,12 @@
 # and nothing a developer must read past (the passing tests' lines and bash's job lines stay in
 # the logs), the command must fail where any step failed, and where it ends early (a configure
 # step's error; a TERM, a hangup or Ctrl+C, during a build step too) nothing it started may be
-# left, the plain tests run in the background among them, and a signal must end it within 10 s. In a terminal, started from an
-# interactive shell there, Ctrl+Z must stop the command and every step, `fg` take it to its end
-# and a TERM end it, and under stty tostop it must run to its end.
+# left, the plain tests run in the background among them (nor a test run's mark, where ctest KILLs
+# a run and starts another as the end reaches it), and a signal must end it within 10 s; a hangup
+# to its group at moments over its first half second must end it with status 129, leaving
+# nothing. In a terminal, started from an interactive shell there, Ctrl+Z must stop the command
+# and every step, `fg` take it to its end and a TERM end it, and under stty tostop it must run to
+# its end.
 #   bash test_command.sh EXECUTABLE SOURCE_DIR
 # Where env cannot start the command with Ctrl+C at its default, or script (which gives the
 # command a terminal) is missing, the other cases still run and it ends with status 77 (skipped).
@@ -26,17 +29,19 @@ end_left() {
 }
 trap end_left EXIT
 
-# One stand-in for every tool the script calls, by the name it is called by. It notes each step
-# in $STUB_CALLS and fails those $STUB_FAIL names (a comma between two); the test program ends
-# before its run's end, with status 0, where $STUB_CUT names it. Where $STUB_HOLD names a folder,
-# the plain tests' ctest notes its pid there and holds, a test of its running, and a step that
-# fails first waits until it does; the step that $STUB_HOLD_STEP names notes its name there and
-# holds as a build does, its work in its foreground. A step holds until the case lets it go (the
-# file go in that folder), a minute at most, and a held step that takes a TERM notes its name in
-# the folder's file terms. A ctest that passes ends with ctest's count of the tests passed and
-# the time summaries after it; the test program, as its test framework does, removes the file
-# that TEST_PREMATURE_EXIT_FILE names once its run has ended, and where it passes ends with the
-# framework's count of its run.
+# One stand-in for every tool the script calls, by the name it is called by. It notes each step in
+# $STUB_CALLS and fails those $STUB_FAIL names (a comma between two); the test program ends before
+# its run's end, with status 0, where $STUB_CUT names it. Where $STUB_HOLD names a folder, the plain
+# tests' ctest notes its pid there and holds, a test of its running, and a step that fails first
+# waits until it does; the step that $STUB_HOLD_STEP names notes its name there and holds as a build
+# does, its work in its foreground. A step holds until the case lets it go (the file go in that
+# folder), a minute at most, and a held step that takes a TERM notes its name in the folder's file
+# terms. Where $STUB_RUNS is set too, the held ctest runs a test of its own through
+# run_to_its_end.sh (its mark made before the ctest holds), and, taking a TERM, KILLs it and starts
+# another, as a ctest that ends its tests and starts the next. A ctest that passes ends with ctest's
+# count of the tests passed and the time summaries after it; the test program, as its test framework
+# does, removes the file that TEST_PREMATURE_EXIT_FILE names once its run has ended, and where it
+# passes ends with the framework's count of its run.
 mkdir -p "$work/bin"
 cat >"$work/bin/stub" <<'EOF'
 #!/usr/bin/env bash
@@ -128,6 +133,17 @@ esac
 echo "$step" >>"$STUB_CALLS"
 if [ -n "$STUB_HOLD" ] && [ "$step" = "ctest build" ]; then
   trap 'echo "$step" >>"$STUB_HOLD/terms"; exit 143' TERM
+  if [ -n "$STUB_RUNS" ]; then
+    bash ../tests/support/run_to_its_end.sh sleep 600 &
+    run=$!
+    for _ in $(seq 100); do
+      compgen -G "$TMPDIR/test-run.*" >/dev/null && break
+      sleep 0.1
+    done
+    trap 'echo "$step" >>"$STUB_HOLD/terms"; kill -KILL "$run"
+      bash ../tests/support/run_to_its_end.sh sleep 600 &
+      exit 143' TERM
+  fi
   hold &
   echo "$$" >"$STUB_HOLD/ctest.pid"
   wait
@@ -202,7 +218,6 @@ nothing_left() {
 
 failures=0
 fail() {
-  hold_if_ending
   echo "FAILED: $name: $*" >&2
   sed 's/^/  output: /' "$dir/out" >&2
   sed 's/^/  called: /' "$dir/calls" >&2
@@ -301,7 +316,7 @@ check() {
   new_case
   [ "$end" = runs ] || hold=$dir/hold
   env ${ctrl_c:+--default-signal=INT} TMPDIR="$dir/tmp" STUB_CALLS="$dir/calls" STUB_FAIL="$failing" \
-    STUB_CUT="${STUB_CUT:-}" STUB_HOLD="$hold" STUB_HOLD_STEP="${STUB_HOLD_STEP:-}" \
+    STUB_CUT="${STUB_CUT:-}" STUB_RUNS="${STUB_RUNS:-}" STUB_HOLD="$hold" STUB_HOLD_STEP="${STUB_HOLD_STEP:-}" \
     PATH="$work/bin:$PATH" setsid bash "$dir/copy/build.sh" test >"$dir/out" 2>&1 &
   script=$!
   case $end in
@@ -507,6 +522,34 @@ for case in TERM:143 HUP:129 Ctrl+C:130; do
 done
 STUB_HOLD_STEP="configure build-sanitize" check "TERM during a configure step" "" TERM 143 \
   "-build build-sanitize"
+# Ctrl+C while the plain tests' ctest KILLs a test run (whose mark stays in TMPDIR) and starts
+# another as the end reaches it: neither the run nor a mark may be left.
+STUB_RUNS=1 check "Ctrl+C as ctest KILLs a test run and starts another" "" Ctrl+C 130 ""
+# A hangup to the command's group at moments over its first half second, as it sources the
+# library, starts its body and starts its steps, the plain tests holding once they run: each time
+# it must end within ends_within seconds with status 129, leaving nothing.
+for moment in 0 0.005 0.01 0.02 0.03 0.05 0.07 0.1 0.15 0.2 0.3 0.4 0.5; do
+  name="a hangup to its group $moment s after its start"
+  new_case
+  env TMPDIR="$dir/tmp" STUB_CALLS="$dir/calls" STUB_FAIL="" STUB_CUT="" STUB_RUNS="" \
+    STUB_HOLD="$dir/hold" STUB_HOLD_STEP="" PATH="$work/bin:$PATH" \
+    setsid bash "$dir/copy/build.sh" test >"$dir/out" 2>&1 &
+  script=$!
+  group_there() {
+    local fields name
+    stat_of "$script" && [ "${fields[2]}" = "$script" ]
+  }
+  within 100 group_there || { give_up "its process group never came within 10 s"; continue; }
+  sleep "$moment"
+  kill -HUP -- "-$script"
+  within $((ends_within * 10)) script_ended ||
+    { give_up "the script did not end within $ends_within s of the hangup"; continue; }
+  wait "$script"
+  status=$?
+  script=""
+  [ "$status" = 129 ] || fail "the script ended with status $status, not 129"
+  check_ended ""
+done
 # In a terminal: Ctrl+Z stops the command with its steps and `fg` takes it to its end; under stty
 # tostop it runs to its end; a TERM after Ctrl+Z, under tostop too, ends it, reaching its stopped
 # steps at once.

@@ -104,10 +104,9 @@ processes_end_within=5
 # until none of them runs; what is still there processes_end_within seconds on takes a KILL.
 # Another script's end (one the script started, ending what it started) may stop one meanwhile:
 # each look gives what is left a CONT again, so that none waits out its time stopped, its TERM
-# untaken. The script's body may lose its TERM's trap (see below): the top shell gives it the
-# TERM again at each look until it has taken one (its trap first ignores TERM).
+# untaken.
 ended_in_time() {
-  local deadline clock killed="" entry left ignored
+  local deadline clock killed="" entry left
   [ "$#" -gt 0 ] || return 0
   kill -TERM "${@%:*}" 2>/dev/null || true
   now_into clock
@@ -118,10 +117,6 @@ ended_in_time() {
       still_runs "${entry%:*}" "${entry#*:}" && left+=("${entry%:*}")
     done
     [ "${#left[@]}" -gt 0 ] || return 0
-    if [ -n "${script_body:-}" ] && [[ " ${left[*]} " == *" $script_body "* ]]; then
-      signals_ignored_by "$script_body"
-      [ $((ignored & (1 << 14))) != 0 ] || kill -TERM "$script_body" 2>/dev/null || true
-    fi
     kill -CONT "${left[@]}" 2>/dev/null || true
     now_into clock
     if [ "$clock" -ge "$deadline" ]; then
@@ -135,41 +130,55 @@ ended_in_time() {
   done
 }
 
-# Ends every process below the process $1 (default this shell) and waits until none runs. Each
-# one found is stopped at once, and the children of each one stopped are looked for in turn (the
-# kernel lists them, where a search of all /proc takes some tenths of a second on a busy
-# machine), until no new one comes; then one more search of all /proc finds any that a process
-# gone before its stop left to pid 1, until it finds no new one: none starts another meanwhile,
-# nor is left by a parent's end before it was found. Then all take a TERM together and run
+# Whether a process listens at the socket $1 (a path), from /proc/net/unix.
+listened_at() {
+  local line
+  while read -r line; do
+    [ "${line##* }" != "$1" ] || return 0
+  done </proc/net/unix
+  return 1
+}
+
+# Ends every process below the process $1 (default this shell) and waits until none runs. Each one
+# found is stopped at once, and the children of each one stopped are looked for in turn (the
+# kernel lists them, where a search of all /proc takes some tenths of a second on a busy machine),
+# until no new one comes: none starts another meanwhile. Then all take a TERM together and run
 # again, but the virtual displays, which run again at once and take their TERM once the rest has
 # gone: a client whose display goes first can spin on it and hold out against its TERM (the
-# compositor does). Called by the script's body for its own end, it first has the body take no
-# more signals, so that the body's cleanup runs whole; and where the body ends by a signal, its
-# top shell, which ends the same processes, does it alone.
+# compositor does). Then one more search of all /proc finds any that a process gone before its
+# stop left to pid 1, or that one made as it ended (a test runner its next test), and ends them
+# so, until it finds none. An X server that a KILL ends (the end's own, or an inner script's)
+# leaves its socket, which goes once the server has gone where nothing listens there now, and its
+# lock file: a lock file goes where it holds the pid of a process the end ended (one a script made
+# for a display it holds too), never another's. The top shell's forwarder (see below) is left to
+# it.
 end_processes_below() {
-  local root=${1:-$BASHPID} pid file fields name kids try
-  local -a below started named fresh found left
-  local -A ending=()
-  local clients=() displays=()
-  if [ "$root" = "$$" ] && [ "$BASHPID" = "$$" ] && [ -n "${script_top:-}" ]; then
-    trap '' TERM HUP
-    [ -z "$ended_by_signal" ] || ! still_runs "$script_top" "$script_top_started" || return 0
-  fi
+  local root=${1:-$BASHPID} pid file fields name kids try argument lock held
+  local -a below started named fresh found left arguments clients displays
+  local -A ending=() numbers=()
   while :; do
     processes_below "$root"
     fresh=()
     for pid in ${below[@]+"${below[@]}"}; do
-      [ -n "${ending[$pid]:-}" ] || fresh+=("$pid")
+      [ "${ending[$pid]:-}" = "${started[$pid]:-}" ] || [ "$pid" = "$BASHPID" ] ||
+        [ "$pid" = "${script_forwarder:-}" ] || fresh+=("$pid")
     done
     [ "${#fresh[@]}" -gt 0 ] || break
+    clients=() displays=()
     while [ "${#fresh[@]}" -gt 0 ]; do
       found=()
       for pid in "${fresh[@]}"; do
-        [ -z "${ending[$pid]:-}" ] && [ "$pid" != "$BASHPID" ] || continue
-        stat_of "$pid" && kill -STOP "$pid" 2>/dev/null || continue
+        [ "$pid" != "$BASHPID" ] && [ "$pid" != "${script_forwarder:-}" ] || continue
+        stat_of "$pid" && [ "${ending[$pid]:-}" != "${fields[19]}" ] || continue
+        kill -STOP "$pid" 2>/dev/null || continue
         ending[$pid]=${fields[19]}
         if [ "$name" = Xvfb ]; then
           displays+=("$pid:${fields[19]}")
+          arguments=()
+          { mapfile -d '' -t arguments <"/proc/$pid/cmdline"; } 2>/dev/null || true
+          for argument in ${arguments[@]+"${arguments[@]}"}; do
+            [[ ! $argument =~ ^:[0-9]+$ ]] || numbers[$pid]=${argument#:}
+          done
         else
           clients+=("$pid:${fields[19]}")
         fi
@@ -195,29 +204,20 @@ end_processes_below() {
         done
       done
     done
+    [ "${#displays[@]}" = 0 ] || kill -CONT "${displays[@]%:*}" 2>/dev/null || true
+    ended_in_time ${clients[@]+"${clients[@]}"}
+    ended_in_time ${displays[@]+"${displays[@]}"}
+    for pid in ${displays[@]+"${displays[@]%:*}"}; do
+      file=/tmp/.X11-unix/X${numbers[$pid]:-none}
+      [ ! -S "$file" ] || listened_at "$file" || rm -f -- "$file" 2>/dev/null || true
+    done
     # Once more through all of /proc: a process that went before its stop may have left one to
-    # pid 1 that holds the mark.
+    # pid 1 that holds the mark, and one may have made another as it ended.
   done
-  [ "${#displays[@]}" = 0 ] || kill -CONT "${displays[@]%:*}" 2>/dev/null || true
-  ended_in_time ${clients[@]+"${clients[@]}"}
-  ended_in_time ${displays[@]+"${displays[@]}"}
-}
-
-# The lines of /proc/$1/status, into the array `status`, in one read. Read a line at a time, as
-# `read` does, the kernel makes the text anew for each line, and a line comes cut where the
-# process changed in between: a cut line of the top shell's once hid that it was ending.
-status_file_of() {
-  status=()
-  { mapfile -t status <"/proc/$1/status"; } 2>/dev/null
-}
-
-# The signals that the process $1 ignores, into `ignored`, a number (signal N is its bit N-1).
-signals_ignored_by() {
-  local line status
-  ignored=0
-  status_file_of "$1"
-  for line in ${status[@]+"${status[@]}"}; do
-    [[ $line != SigIgn:* ]] || ignored=$((16#${line##*[[:space:]]}))
+  for lock in /tmp/.X*-lock; do
+    held=""
+    { read -r held <"$lock"; } 2>/dev/null || true
+    [ -z "$held" ] || [ -z "${ending[$held]:-}" ] || rm -f -- "$lock" 2>/dev/null || true
   done
 }
 
@@ -225,30 +225,42 @@ signals_ignored_by() {
 # which the top shell runs in its background. Bash's own handling of Ctrl+C misses one that meets
 # a command in the foreground just as it ends by itself, and can then run no trap at all; the top
 # shell never has anything in its foreground, so its traps take every TERM, hangup and Ctrl+C,
-# at any moment. It then stops the body where it stands, so that the script starts nothing more
-# and tells of no failure that its end causes, ends all the script started (the body takes a
-# TERM, and its cleanup removes its files), and ends as the signal says: status 143, 129 or 130.
-# Where the body ends by itself, the top shell ends what the body left (all it started, where a
-# KILL ended it before its cleanup) and ends with its status. The body, a background job, takes
-# Ctrl+C ignored, and so does all it starts; env's --default-signal=INT gives a command Ctrl+C at
-# its default.
-# This bash can lose a trap: a signal that comes as the shell runs a command substitution may
-# find the trap's words unreadable ("unexpected EOF while looking for matching `)'"), and the
-# trap does nothing (a TERM to a shell looping on `x=$(echo hi)` went by so about once in 150).
-# The top shell runs none once its traps are set; the body, which runs them all the time, takes
-# its TERM again until its trap has run.
+# at any moment. It then stops the body where it stands, so that the script starts nothing more,
+# ends all the script started, the body too, and ends as the signal says: status 143, 129 or
+# 130. The body sets no trap for a signal, and a TERM or a hangup ends it at once (this bash can
+# lose a trap whose signal comes as it runs a command substitution); what a script's cleanup
+# does, the top shell's end does too (the processes, the lock files, the script's folder).
+# Where the body ends by itself, the top shell ends what the body left and ends with its status.
+# The body, a background job, takes Ctrl+C ignored, and so does all it starts; env's
+# --default-signal=INT gives a command Ctrl+C at its default. Ctrl+C ends a run's server at
+# once, while the body runs on until it is stopped, telling of the failures the end causes, and
+# bash of the jobs it ended ("Segmentation fault"): the body's standard error, where a script
+# tells what failed, reaches the script's own through the top shell's forwarder, in the script's
+# process group, which Ctrl+C or a signal to the group ends at once, and the top shell's end
+# first; nothing written after the signal shows. The top shell runs no command substitution, nor
+# a process substitution, once its traps are set: bash reads their words as it runs them.
 # Sourced by no script (by hand, in a shell), it gives its functions alone.
 if [ "${#BASH_SOURCE[@]}" -lt 2 ]; then
   mark_processes_of_script
   return 0
 fi
-if [ "${SCRIPT_BODY_OF:-}" != "$PPID" ]; then
+if [ -z "${SCRIPT_BODY_OF:-}" ]; then
+  # Before the traps: a signal now ends the top shell at its default, and with it the pipe's
+  # only writer.
+  exec {script_errors}> >(exec cat >&2)
+  script_forwarder=$!
+  # The top shell holds the pipe's other end too: once the forwarder has gone, a write there
+  # waits as the end comes (a TERM ends it there), where it would take a SIGPIPE.
+  exec {script_errors_kept}</dev/fd/"$script_errors"
+  stat_of "$script_forwarder" || true
+  script_forwarder_started=${fields[19]:-}
   script_body=""
-  signals_ignored_by $$
-  script_top_ignores=$ignored
   script_ends_by() {
     trap '' TERM HUP INT
-    [ -z "$script_body" ] || kill -STOP "$script_body" 2>/dev/null || true
+    exec 2>/dev/null
+    ! still_runs "$script_forwarder" "$script_forwarder_started" ||
+      kill -KILL "$script_forwarder" || true
+    [ -z "$script_body" ] || kill -STOP "$script_body" || true
     end_processes_below "$BASHPID"
     exit "$1"
   }
@@ -260,8 +272,10 @@ if [ "${SCRIPT_BODY_OF:-}" != "$PPID" ]; then
   trap 'script_ends_by 129' HUP
   trap 'script_ends_by 130' INT
   mark_processes_of_script
-  SCRIPT_BODY_OF=$$ SCRIPT_TOP_IGNORES=$script_top_ignores "$BASH" "$0" "$@" <&0 &
+  SCRIPT_BODY_OF=$$ "$BASH" "$0" "$@" <&0 2>&"$script_errors" {script_errors}>&- \
+    {script_errors_kept}<&- &
   script_body=$!
+  exec {script_errors}>&-
   script_status=0
   wait "$script_body" || script_status=$?
   # A signal while what the body left is ended still says how the script ended.
@@ -269,58 +283,21 @@ if [ "${SCRIPT_BODY_OF:-}" != "$PPID" ]; then
   trap 'script_status=129' HUP
   trap 'script_status=130' INT
   end_processes_below "$BASHPID"
+  for ((script_try = 0; script_try < processes_end_within * 20; script_try++)); do
+    still_runs "$script_forwarder" "$script_forwarder_started" || break
+    sleep 0.05
+  done
+  ! still_runs "$script_forwarder" "$script_forwarder_started" ||
+    kill -KILL "$script_forwarder" 2>/dev/null || true
   [ ! -e "$work_folder" ] || rm -rf "$work_folder"
   exit "$script_status"
 fi
-script_top_ignores=${SCRIPT_TOP_IGNORES:-0}
-unset SCRIPT_BODY_OF SCRIPT_TOP_IGNORES
-script_top=$PPID
-stat_of "$script_top"
-script_top_started=${fields[19]}
-work_folder=${TMPDIR:-/tmp}/script-$script_top-$script_top_started
+# A body whose top shell went before it started (a KILL) is no script's: it runs nothing.
+[ "$SCRIPT_BODY_OF" = "$PPID" ] && stat_of "$PPID" || exit 1
+unset SCRIPT_BODY_OF
+work_folder=${TMPDIR:-/tmp}/script-$PPID-${fields[19]}
 unset fields name
-ended_by_signal=""
-script_body_ends_by() {
-  trap '' TERM HUP
-  ended_by_signal=1
-  exit "$1"
-}
-trap 'script_body_ends_by 143' TERM
-trap 'script_body_ends_by 129' HUP
 mark_processes_of_script
-
-# Whether the script is being ended by a signal: its top shell has one of a TERM, a hangup or
-# Ctrl+C on its way to it, or ignores one it took at its start (it is ending). Where the top shell
-# is not asleep on its wait (it may have just taken one), the answer is "not yet known", status 2.
-script_ending() {
-  local line status state="" pending=0 ignored="" signals=$(((1 << 0) | (1 << 1) | (1 << 14)))
-  [ -n "${script_top:-}" ] && still_runs "$script_top" "$script_top_started" || return 1
-  status_file_of "$script_top"
-  for line in ${status[@]+"${status[@]}"}; do
-    case $line in
-      State:*) state=${line#State:*[[:space:]]} ;;
-      SigPnd:* | ShdPnd:*) pending=$((pending | 16#${line##*[[:space:]]})) ;;
-      SigIgn:*) ignored=$((16#${line##*[[:space:]]})) ;;
-    esac
-  done
-  # A file that went as it was read says nothing yet.
-  [ -n "$state" ] && [ -n "$ignored" ] || return 2
-  [ $(((pending | (ignored & ~script_top_ignores)) & signals)) = 0 ] || return 0
-  [ "${state:0:1}" = S ] && return 1
-  return 2
-}
-# Called before a script tells of a failure. A failure that the script's end by a signal caused
-# is none (Ctrl+C ends a run's server at once, and the run's game with it, while the top shell
-# has still to stop the body): there the script waits to be ended, telling of nothing.
-hold_if_ending() {
-  local how
-  while :; do
-    how=0
-    script_ending || how=$?
-    [ "$how" != 1 ] || return 0
-    sleep 0.01
-  done
-}
 
 # Makes the script's own folder, `work`, in TMPDIR, and makes TMPDIR a folder in it, so that what
 # the script starts keeps its own temporary files there too (a picture tool given its TERM as it

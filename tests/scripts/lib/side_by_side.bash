@@ -88,7 +88,6 @@ run_side_by_side() {
     i=$((i + 1))
   done
   wait "${run_shells[@]}"
-  hold_if_ending
   for line in "${runs[@]}"; do
     read -r name _ <<<"$line"
     folder=$runs_folder/$name

@@ -33,7 +33,6 @@ require_ctrl_c_at_default() {
 # Says what failed, with the game's messages, and ends the script (its EXIT trap cleans up). A
 # script that goes on past a failure defines its own.
 fail() {
-  hold_if_ending
   echo "FAILED: $*" >&2
   [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" >&2
   exit 1
