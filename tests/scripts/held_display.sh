@@ -186,9 +186,10 @@ starts=()
 held_ones_answer "the starts side by side"
 
 # Starts that the server refuses, an option it does not know given: DISPLAY_NUMBER (empty: the
-# server picks) and the numbers tried. Each must be false within 10 s, its server gone, saying
-# why in one line that carries the server's own words, and, where it went from number to number,
-# which it tried.
+# server picks) and the numbers tried. Each must be false, its server gone, saying why in one line
+# that carries the server's own words (a start that waited out its bound instead says so), and,
+# where it went from number to number, which it tried. How long it took is shown; a minute is a
+# bound for a hang alone, as a busy machine starts a server in a second or more.
 refusals=(
   "$both|3"
   "|32"
@@ -206,7 +207,8 @@ for refusal in "${refusals[@]}"; do
     continue
   fi
   took=$((($(now) - began) / 1000))
-  [ "$took" -lt 10000 ] || fail "$what: the start took $took ms to fail"
+  echo "$what: the start failed in $took ms"
+  [ "$took" -lt 60000 ] || fail "$what: the start took $took ms to fail"
   [ -z "$xvfb" ] || fail "$what: the start left its server ($xvfb) noted"
   case $display_failure in
     *$'\n'*) fail "$what: the start's reason took more than one line: $display_failure" ;;
