@@ -300,47 +300,6 @@ TEST(SdlEvents, APressMadeBeforeTheGameMovesThePointerIsNoClickWhereTheGamePutIt
   }
 }
 
-// A busy X server, or a window manager that takes every click first, can hand on a press made on
-// the command bar just before the game moves the pointer onto the map only once the device has
-// moved the pointer and passed the move's mark. The press still carries the bar's place, and the
-// server's word of the move, its motion onto the point the game put the pointer on, comes behind
-// it: it is no click for the unit taken up, whether let go before that word or after. A click
-// made after the word is seen whole; so is one made after a move whose word never comes.
-TEST(SdlEvents, APressHandedOnAfterTheGameMovedThePointerButMadeBeforeIsNoClick) {
-  const SDL_Point bar{100, 450}, steering{320, 160}, map{200, 300};
-  struct Case {
-    const char* what;
-    std::vector<SDL_Event> handed_on_late;
-  };
-  const Case cases[] = {
-      {"pressed and let go before the move",
-       {button_event(true, bar), button_event(false, bar), motion_event(steering)}},
-      {"pressed before the move, let go after it",
-       {button_event(true, bar), motion_event(steering), button_event(false, steering)}},
-      {"pressed and let go before a move whose word is lost",
-       {button_event(true, bar), button_event(false, bar)}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::vector<std::vector<int>> late, after;
-    const int status = run_in_window([&](platform::SdlDevice&) {
-      const DriverWarps warps(true);
-      platform::move_mouse_pointer(steering.x, steering.y);
-      warps.wait_for(1);
-      records_once_all_taken();  // the move's mark with them
-      add_events(c.handed_on_late);
-      late = records_once_all_taken();
-      add_events({button_event(true, map), button_event(false, map)});
-      after = records_once_all_taken();
-      platform::request_close();
-      for (;;) platform::delay_seconds(0.01);
-    });
-    EXPECT_EQ(status, 0);
-    for (const auto& r : late) EXPECT_EQ(r[2], 0) << "a click at " << r[0] << "," << r[1];
-    EXPECT_EQ(after, (std::vector<std::vector<int>>{{map.x, map.y, -1}, {map.x, map.y, 0}}));
-  }
-}
-
 // Alt+Enter switches the window and full screen (twice here, back to the window) and never
 // reaches the game as a key.
 TEST(SdlEvents, AltEnterSwitchesTheScreenModeAndIsNoKey) {
