@@ -206,13 +206,15 @@ TEST(SdlEvents, KeysTextMouseAndBreakReachTheGame) {
   EXPECT_EQ(y, 20);
 }
 
-// A click let go on the command bar just before the game moves the pointer onto the map, and a
-// motion made then, reach the device after the game's record of the move: they were made before
-// it, so the game's pointer stays where the game put it, with the button let go. What the hand
-// does once the pointer has moved acts where it is done again.
+// A click let go on the command bar just before the game moves the pointer onto the map, and
+// motions made then, reach the device after the game's record of the move, one of them queued
+// after the game's request (SDL takes it in before the device has moved the pointer): they were
+// made before it, so the game's pointer stays where the game put it, with the button let go. What
+// the hand does once the pointer has moved acts where it is done again.
 TEST(SdlEvents, APointerMovedByTheGameStaysThereThroughEventsMadeBeforeTheMove) {
   std::vector<std::vector<int>> seen;
   std::vector<std::vector<int>> seen_after;
+  long made_after_the_request_taken = 0;
   const auto read_to_the_end = [] {
     while (platform::advance_mouse_event()) {
     }
@@ -227,8 +229,12 @@ TEST(SdlEvents, APointerMovedByTheGameStaysThereThroughEventsMadeBeforeTheMove) 
       push_button_event(SDL_BUTTON_LEFT, false, 100, 450);
       push_motion_event(110, 452);
       platform::move_mouse_pointer(320, 160);
+      push_motion_event(115, 455);
       warps.wait_for(i + 1);
       keys_once_all_taken();
+      const std::vector<std::vector<int>> records = read_records();
+      made_after_the_request_taken +=
+          std::count(records.begin(), records.end(), std::vector<int>{115, 455, 0});
       seen.push_back(read_to_the_end());
       push_motion_event(200, 300);
       push_button_event(SDL_BUTTON_LEFT, true, 200, 300);
@@ -241,6 +247,7 @@ TEST(SdlEvents, APointerMovedByTheGameStaysThereThroughEventsMadeBeforeTheMove) 
     for (;;) platform::delay_seconds(0.01);
   });
   EXPECT_EQ(status, 0);
+  EXPECT_EQ(made_after_the_request_taken, 0);
   for (const auto& s : seen) EXPECT_EQ(s, (std::vector<int>{320, 160, 0}));
   for (const auto& s : seen_after) EXPECT_EQ(s, (std::vector<int>{200, 300, -1}));
 }
