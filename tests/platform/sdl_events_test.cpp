@@ -98,16 +98,6 @@ SDL_Event button_event(bool down, SDL_Point at) {
   return ev;
 }
 
-SDL_Event motion_event(SDL_Point at) {
-  SDL_Event ev{};
-  ev.type = SDL_MOUSEMOTION;
-  ev.motion.timestamp = SDL_GetTicks();
-  ev.motion.which = kTestMouse;
-  ev.motion.x = at.x;
-  ev.motion.y = at.y;
-  return ev;
-}
-
 // The device takes SDL's queue in order: once the game has read a key queued behind the test's
 // events (F12, which no case here presses), the device has taken all of them. The keys read
 // before it; ten seconds at most.
