@@ -48,6 +48,12 @@ class Device {
   // Window requests from the game thread, carried out where the device can.
   virtual void set_fullscreen(bool on) { (void)on; }
   virtual void set_pointer_visible(bool visible) { (void)visible; }
+  // Moves the pointer onto the page point (x, y). The move starts what the player does next (the
+  // orders of a unit taken up, the choice of a city's order): a press made before it, however late
+  // the window system hands it on, was none of that and is dropped, and so is never a click where
+  // the game put the pointer (on a unit's steering point, say). Its release then changes no
+  // button of the game's. A press made after the move acts, whatever the window system said or
+  // kept to itself of the move.
   virtual void warp_pointer(int x, int y) {
     (void)x;
     (void)y;

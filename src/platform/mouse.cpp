@@ -256,10 +256,8 @@ void move_mouse_pointer(Real x, Real y) {
       cut(static_cast<int>(std::clamp<int64_t>(to_integer(x), -1, kScreenWidth)), kScreenWidth);
   const int py =
       cut(static_cast<int>(std::clamp<int64_t>(to_integer(y), -1, kScreenHeight)), kScreenHeight);
-  // A press made before the move is dropped, however late the window system hands it on: the
-  // move starts what the player does next (the orders of a unit taken up), and that press was
-  // none of it. The device is asked first: what it takes from then on until it has moved the
-  // pointer was made before the move, and never takes the game's pointer back to where it was.
+  // The device first: what it takes from then on until it has moved the pointer was made before
+  // the move (see Device::warp_pointer), and never takes the game's pointer back to where it was.
   device().warp_pointer(px, py);
   const MouseEvent before = newest_mouse_event();
   queue_mouse_motion(px, py, px - before.x, py - before.y);

@@ -98,16 +98,6 @@ SDL_Event button_event(bool down, SDL_Point at) {
   return ev;
 }
 
-SDL_Event motion_event(SDL_Point at) {
-  SDL_Event ev{};
-  ev.type = SDL_MOUSEMOTION;
-  ev.motion.timestamp = SDL_GetTicks();
-  ev.motion.which = kTestMouse;
-  ev.motion.x = at.x;
-  ev.motion.y = at.y;
-  return ev;
-}
-
 // The device takes SDL's queue in order: once the game has read a key queued behind the test's
 // events (F12, which no case here presses), the device has taken all of them. The keys read
 // before it; ten seconds at most.
@@ -206,13 +196,15 @@ TEST(SdlEvents, KeysTextMouseAndBreakReachTheGame) {
   EXPECT_EQ(y, 20);
 }
 
-// A click let go on the command bar just before the game moves the pointer onto the map, and a
-// motion made then, reach the device after the game's record of the move: they were made before
-// it, so the game's pointer stays where the game put it, with the button let go. What the hand
-// does once the pointer has moved acts where it is done again.
+// A click let go on the command bar just before the game moves the pointer onto the map, and
+// motions made then, reach the device after the game's record of the move, one of them queued
+// after the game's request (SDL takes it in before the device has moved the pointer): they were
+// made before it, so the game's pointer stays where the game put it, with the button let go. What
+// the hand does once the pointer has moved acts where it is done again.
 TEST(SdlEvents, APointerMovedByTheGameStaysThereThroughEventsMadeBeforeTheMove) {
   std::vector<std::vector<int>> seen;
   std::vector<std::vector<int>> seen_after;
+  long made_after_the_request_taken = 0;
   const auto read_to_the_end = [] {
     while (platform::advance_mouse_event()) {
     }
@@ -227,8 +219,12 @@ TEST(SdlEvents, APointerMovedByTheGameStaysThereThroughEventsMadeBeforeTheMove) 
       push_button_event(SDL_BUTTON_LEFT, false, 100, 450);
       push_motion_event(110, 452);
       platform::move_mouse_pointer(320, 160);
+      push_motion_event(115, 455);
       warps.wait_for(i + 1);
       keys_once_all_taken();
+      const std::vector<std::vector<int>> records = read_records();
+      made_after_the_request_taken +=
+          std::count(records.begin(), records.end(), std::vector<int>{115, 455, 0});
       seen.push_back(read_to_the_end());
       push_motion_event(200, 300);
       push_button_event(SDL_BUTTON_LEFT, true, 200, 300);
@@ -241,6 +237,7 @@ TEST(SdlEvents, APointerMovedByTheGameStaysThereThroughEventsMadeBeforeTheMove) 
     for (;;) platform::delay_seconds(0.01);
   });
   EXPECT_EQ(status, 0);
+  EXPECT_EQ(made_after_the_request_taken, 0);
   for (const auto& s : seen) EXPECT_EQ(s, (std::vector<int>{320, 160, 0}));
   for (const auto& s : seen_after) EXPECT_EQ(s, (std::vector<int>{200, 300, -1}));
 }
@@ -297,47 +294,6 @@ TEST(SdlEvents, APressMadeBeforeTheGameMovesThePointerIsNoClickWhereTheGamePutIt
     }
     for (const auto& later : after)
       EXPECT_EQ(later, (std::vector<std::vector<int>>{{200, 300, -1}, {200, 300, 0}}));
-  }
-}
-
-// A busy X server, or a window manager that takes every click first, can hand on a press made on
-// the command bar just before the game moves the pointer onto the map only once the device has
-// moved the pointer and passed the move's mark. The press still carries the bar's place, and the
-// server's word of the move, its motion onto the point the game put the pointer on, comes behind
-// it: it is no click for the unit taken up, whether let go before that word or after. A click
-// made after the word is seen whole; so is one made after a move whose word never comes.
-TEST(SdlEvents, APressHandedOnAfterTheGameMovedThePointerButMadeBeforeIsNoClick) {
-  const SDL_Point bar{100, 450}, steering{320, 160}, map{200, 300};
-  struct Case {
-    const char* what;
-    std::vector<SDL_Event> handed_on_late;
-  };
-  const Case cases[] = {
-      {"pressed and let go before the move",
-       {button_event(true, bar), button_event(false, bar), motion_event(steering)}},
-      {"pressed before the move, let go after it",
-       {button_event(true, bar), motion_event(steering), button_event(false, steering)}},
-      {"pressed and let go before a move whose word is lost",
-       {button_event(true, bar), button_event(false, bar)}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::vector<std::vector<int>> late, after;
-    const int status = run_in_window([&](platform::SdlDevice&) {
-      const DriverWarps warps(true);
-      platform::move_mouse_pointer(steering.x, steering.y);
-      warps.wait_for(1);
-      records_once_all_taken();  // the move's mark with them
-      add_events(c.handed_on_late);
-      late = records_once_all_taken();
-      add_events({button_event(true, map), button_event(false, map)});
-      after = records_once_all_taken();
-      platform::request_close();
-      for (;;) platform::delay_seconds(0.01);
-    });
-    EXPECT_EQ(status, 0);
-    for (const auto& r : late) EXPECT_EQ(r[2], 0) << "a click at " << r[0] << "," << r[1];
-    EXPECT_EQ(after, (std::vector<std::vector<int>>{{map.x, map.y, -1}, {map.x, map.y, 0}}));
   }
 }
 

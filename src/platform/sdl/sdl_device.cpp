@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/events.h"
@@ -25,6 +27,7 @@
 #include "platform/mouse.h"
 #include "platform/presentation.h"
 #include "platform/sdl/lost_display.h"
+#include "platform/sdl/move_order.h"
 #include "platform/sdl/pc_keys.h"
 #include "platform/sdl/pointer_hold.h"
 #include "platform/sdl/typed_characters.h"
@@ -120,6 +123,61 @@ SDL_Point game_pointer() {
 constexpr Sint32 kWarpMark = 1;
 constexpr Sint32 kGameWarpMark = 2;
 
+// On X the device asks the server for word of each of the game's moves of the pointer (see
+// MoveOrder) through Xlib, which SDL has loaded: the game links nothing of X. Called on the main
+// thread alone, where SDL makes its own X calls.
+struct XMoveWord {
+  using InternAtom = Atom (*)(Display*, const char*, Bool);
+  using ChangeProperty = int (*)(Display*, Window, Atom, Atom, int, int, const unsigned char*, int);
+  using Flush = int (*)(Display*);
+  using NextRequest = unsigned long (*)(Display*);
+  Display* display = nullptr;
+  Window window = 0;
+  Atom atom = 0;
+  ChangeProperty change_property = nullptr;
+  Flush flush = nullptr;
+  NextRequest next_request = nullptr;
+
+  // False where the window is not on X or Xlib lacks any of it.
+  bool open(const SDL_SysWMinfo& system) {
+    if (system.subsystem != SDL_SYSWM_X11) return false;
+    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (xlib == nullptr) return false;
+    const auto intern = reinterpret_cast<InternAtom>(dlsym(xlib, "XInternAtom"));
+    change_property = reinterpret_cast<ChangeProperty>(dlsym(xlib, "XChangeProperty"));
+    flush = reinterpret_cast<Flush>(dlsym(xlib, "XFlush"));
+    next_request = reinterpret_cast<NextRequest>(dlsym(xlib, "XNextRequest"));
+    dlclose(xlib);  // SDL keeps it loaded
+    if (intern == nullptr || change_property == nullptr || flush == nullptr ||
+        next_request == nullptr)
+      return false;
+    display = system.info.x11.display;
+    window = system.info.x11.window;
+    atom = intern(display, "EMPIRES_POINTER_MOVED", False);
+    return atom != 0;
+  }
+
+  // After the move: a change of nothing to the window's property, which the server tells of with
+  // its time once it has carried out all asked before. Returns the request's number.
+  unsigned long ask() const {
+    const unsigned long request = next_request(display);
+    change_property(display, window, atom, XA_INTEGER, 32, PropModeAppend, nullptr, 0);
+    flush(display);
+    return request;
+  }
+
+  // The X events the device reads: the presses' times and the moves' notices. SDL hands every X
+  // event on where asked to: the others stay out of its queue.
+  bool wanted(const SDL_Event& ev) const {
+    if (ev.type != SDL_SYSWMEVENT || ev.syswm.msg->subsystem != SDL_SYSWM_X11) return true;
+    const XEvent& x = ev.syswm.msg->msg.x11.event;
+    return x.type == ButtonPress || told(x);
+  }
+  bool told(const XEvent& x) const {
+    return x.type == PropertyNotify && x.xproperty.window == window && x.xproperty.atom == atom;
+  }
+};
+
 // A pass of 15 ms and 1 ms, slept in one piece: every wake-up costs an idle game CPU time.
 constexpr int kPassMs = 16;
 // Frame passes in a row that found the picture unchanged before the presentation waits.
@@ -169,30 +227,21 @@ struct SdlDevice::Impl {
   // before that warp; and those of them that the game asked for.
   int warps_in_queue = 0;
   int game_warps_in_queue = 0;
-  // Whether an event taken now was made before the game's newest move of the pointer: one asked
-  // for and not yet carried out (the game asks before it queues its record), or carried out with
-  // its mark still to come. A motion made then is dropped, the game having moved on; a button
-  // acts where the game put the pointer, never where the pointer was before (or is dropped: see
-  // below).
-  bool behind_warp() const {
-    return warps_in_queue > 0 || (warp_request.load() & 0x80000000u) != 0;
-  }
-  // Whether it was made before the game's own newest move of the pointer, not a change of mode's:
-  // that move starts what the player does next (a unit's orders, the choice of a city's order),
-  // and a press made before it is none of that, so it is dropped. Its release, whenever it comes,
-  // then changes no button of the game's; a release whose press the game has seen lets it go.
-  bool behind_game_warp() const {
-    return game_warps_in_queue > 0 || (warp_request.load() & 0x80000000u) != 0;
-  }
-  // SDL's X warp does not wait for the server, and a window manager that takes a click first
-  // hands it on when it likes: a press made before the game's move can reach SDL's queue behind
-  // the move's mark. The server tells of every move (one onto where the pointer stands too) with
-  // a motion onto its target, behind all it made before: a press taken ahead of that word was
-  // made before the move. A word lost on its way must not cost every click after, so the first
-  // press dropped for it ends the wait. Here, the page points SDL may report for the target's
-  // window pixel while the word is awaited; a Wayland compositor moves no pointer for the game
-  // and says nothing of its warps.
-  std::optional<SDL_Rect> move_untold;
+  // Whether an event taken now was made before the newest warp: one of the game's asked for and
+  // not yet carried out (the game asks before it queues its record), or one carried out with its
+  // mark still to come. A motion made then is dropped, the game having moved on; a button acts
+  // where the game put the pointer, never where the pointer was before.
+  bool behind_warp() const { return warps_in_queue > 0 || game_warp_asked(); }
+  bool game_warp_asked() const { return (warp_request.load() & 0x80000000u) != 0; }
+  // On X, the server's word of the game's moves and the time of the press taken last (its X
+  // event comes just ahead of SDL's); elsewhere the game's marks tell.
+  XMoveWord x_word;
+  bool x_told = false;
+  MoveOrder x_moves;
+  std::optional<uint32_t> x_press_time;
+  // Whether a press taken now was made before the game's newest move of the pointer, and so is
+  // dropped (see Device::warp_pointer).
+  bool made_before_game_move();
   // On SDL's Wayland driver, a warp made while the pointer is hidden asks the compositor to hold
   // it still, handing on only the hand's motion (see PointerHold). While it is held SDL's own
   // pointer place follows the game's pointer, and it stays there once the hold ends until the
@@ -233,7 +282,17 @@ struct SdlDevice::Impl {
   void keep_pointer_to_picture();
   void put_pointer_on(SDL_Point page, Sint32 mark_code = kWarpMark);
   void move_pointer(int wx, int wy);
+  void take_x_event(const XEvent& x);
 };
+
+namespace {
+
+// SDL calls this for each event it would queue, on the thread that queues it.
+int SDLCALL keep_wanted_x_events(void* word, SDL_Event* ev) {
+  return static_cast<const XMoveWord*>(word)->wanted(*ev) ? 1 : 0;
+}
+
+}  // namespace
 
 SdlDevice::SdlDevice() : impl_(std::make_unique<Impl>()) {}
 
@@ -327,6 +386,15 @@ bool SdlDevice::Impl::make_renderer() {
   keeps_picture =
       SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight);
+  // A renderer that draws through OpenGL makes SDL make the X window anew: the window the server
+  // tells of the game's moves on is the one there now.
+  SDL_SysWMinfo system{};
+  SDL_VERSION(&system.version);
+  if (SDL_GetWindowWMInfo(window, &system) == SDL_TRUE && x_word.open(system)) {
+    x_told = true;
+    SDL_SetEventFilter(&keep_wanted_x_events, &x_word);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  }
   return true;
 }
 
@@ -607,10 +675,6 @@ void SdlDevice::Impl::keep_pointer_to_picture() {
 void SdlDevice::Impl::take_events() {
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) take_event(ev);
-  // A mark that never comes (flushed from SDL's queue with the rest, say) would leave every event
-  // after it taken as made before a warp, and every press dropped: with no user event left in the
-  // queue, no mark is.
-  if (!SDL_HasEvent(SDL_USEREVENT)) warps_in_queue = game_warps_in_queue = 0;
   // After the events: a release waiting among them ends the repeat at the moment it was made,
   // where a repeat made first would type the key once more after it was let go.
   repeat.tick(SDL_GetTicks(), focus);
@@ -626,6 +690,10 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
             leave_for_lost_display(std::strerror(error));
         }
         request_close();
+        break;
+      case SDL_SYSWMEVENT:
+        if (x_told && ev.syswm.msg->subsystem == SDL_SYSWM_X11)
+          take_x_event(ev.syswm.msg->msg.x11.event);
         break;
       case SDL_USEREVENT:
         if ((ev.user.code == kWarpMark || ev.user.code == kGameWarpMark) && warps_in_queue > 0)
@@ -650,10 +718,6 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
       case SDL_MOUSEMOTION:
         // Outside a hold, SDL's Wayland driver tells the compositor's own place of the pointer.
         if (wayland != nullptr && !held()) system_pointer = {ev.motion.x, ev.motion.y};
-        if (move_untold) {
-          const SDL_Point at{ev.motion.x, ev.motion.y};
-          if (SDL_PointInRect(&at, &*move_untold)) move_untold.reset();
-        }
         // Motions made before a warp: the game has moved on.
         if (behind_warp()) break;
         // The renderer has already turned window pixels into page pixels.
@@ -670,13 +734,7 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
           bit = kMouseMiddle;
         const bool down = ev.type == SDL_MOUSEBUTTONDOWN;
         if (down && wayland != nullptr) hold.press();
-        // A press made before the game moved the pointer, on the command bar just before a
-        // unit's take-up, say, would be a click on the steering point for the unit taken up.
-        if (down && behind_game_warp()) break;
-        if (down && move_untold) {
-          move_untold.reset();
-          break;
-        }
+        if (down && made_before_game_move()) break;
         // SDL's Wayland driver gives a button SDL's own pointer place, which may lie where the
         // game's pointer is not (just after a hold); the button acts where the game's pointer is.
         // So does one made before a warp: its place is where the pointer was, and the record
@@ -745,6 +803,20 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
         break;
     }
   }
+}
+
+bool SdlDevice::Impl::made_before_game_move() {
+  const std::optional<uint32_t> time = std::exchange(x_press_time, std::nullopt);
+  if (game_warp_asked()) return true;
+  if (!x_told) return game_warps_in_queue > 0;
+  return time ? x_moves.made_before(*time) : x_moves.awaited();
+}
+
+void SdlDevice::Impl::take_x_event(const XEvent& x) {
+  if (x.type == ButtonPress)
+    x_press_time = static_cast<uint32_t>(x.xbutton.time);
+  else if (x_word.told(x))
+    x_moves.told(x.xproperty.serial, static_cast<uint32_t>(x.xproperty.time));
 }
 
 void SdlDevice::Impl::take_key_down(const SDL_KeyboardEvent& key) {
@@ -843,21 +915,16 @@ void SdlDevice::Impl::put_pointer_on(SDL_Point page, Sint32 mark_code) {
   }
   int wx = 0, wy = 0;
   SDL_RenderLogicalToWindow(renderer, page.x + 0.5f, page.y + 0.5f, &wx, &wy);
-  if (mark_code == kGameWarpMark && wayland == nullptr) {
-    const SDL_Point low = page_point(wx - 1, wy - 1);
-    const SDL_Point high = page_point(wx + 1, wy + 1);
-    move_untold = SDL_Rect{low.x, low.y, high.x - low.x + 1, high.y - low.y + 1};
-  }
   // The move asks the compositor for the hold. One it does not grant leaves the game's pointer
   // where the system pointer is: the hand moves it from there, and a click acts there. A change
   // of mode keeps it on its page point.
   const bool held_now = wayland == nullptr || hold.ask();
   move_pointer(wx, wy);
+  if (x_told && mark_code == kGameWarpMark) x_moves.asked(x_word.ask());
   if (!held_now && mark_code == kGameWarpMark)
     restart_mouse_queue(system_pointer.x, system_pointer.y);
   // The mark goes behind what SDL has taken in from the window system by then: an event is taken
-  // as made before the move only where it was. What the server made before the move and hands on
-  // later still comes ahead of its word of the move (`move_untold`).
+  // as made before the move only where it was.
   SDL_PumpEvents();
   SDL_Event mark{};
   mark.type = SDL_USEREVENT;
@@ -946,8 +1013,6 @@ void SdlDevice::set_pointer_visible(bool visible) {
   wake_presentation();
 }
 
-// A press made before the game's move of the pointer is dropped: from this request on, through the
-// move's mark, until the window system has told of the move (`move_untold`).
 void SdlDevice::warp_pointer(int x, int y) {
   impl_->warp_request.store(0x80000000u | (static_cast<uint32_t>(y & 0x3FF) << 16) |
                             static_cast<uint32_t>(x & 0x3FF));
