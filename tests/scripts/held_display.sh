@@ -122,8 +122,10 @@ own_start() {
 
 # Where DISPLAY_NUMBER names each held display, where it names a free number with a lock file
 # that a live process's pid holds, as one left by a server that has gone, and where it is unset.
-# Another run of this script beside this one may take a free number first.
-sleep 1000 &
+# Another run of this script beside this one may take a free number first. The sleeper stands in
+# a session of its own, as a server does: a signal to the script's group leaves it to the script's
+# end, which then removes its lock file too.
+setsid sleep 1000 &
 sleeper=$!
 lock_at=$folder
 for _ in $(seq 20); do
