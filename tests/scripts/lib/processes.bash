@@ -100,6 +100,14 @@ still_runs() {
 # Seconds the processes have to end after their TERM before a KILL ends them.
 processes_end_within=5
 
+# Sleeps $1 seconds in the background, waiting for it: a trap's signal ends a wait at once, and
+# its trap runs, where bash can run none for a Ctrl+C that meets a command in its foreground just
+# as that command ends by itself. The wait goes on once the trap has run.
+nap() {
+  sleep "$1" &
+  wait "$!" || wait "$!" || true
+}
+
 # Sends the processes $@ (each "PID:START", as `started` has it) a TERM and a CONT, and waits
 # until none of them runs; what is still there processes_end_within seconds on takes a KILL.
 # Another script's end (one the script started, ending what it started) may stop one meanwhile:
@@ -126,7 +134,7 @@ ended_in_time() {
       killed=1
       deadline=$((clock + 1000000))
     fi
-    sleep 0.05
+    nap 0.05
   done
 }
 
@@ -192,7 +200,7 @@ end_processes_below() {
           stat_of "$pid" && [[ ${fields[0]} != [TtZX] ]] && left+=("$pid")
         done
         [ "${#left[@]}" -gt 0 ] || break
-        sleep 0.01
+        nap 0.01
       done
       fresh=()
       for pid in ${found[@]+"${found[@]}"}; do
@@ -285,11 +293,14 @@ if [ -z "${SCRIPT_BODY_OF:-}" ]; then
   end_processes_below "$BASHPID"
   for ((script_try = 0; script_try < processes_end_within * 20; script_try++)); do
     still_runs "$script_forwarder" "$script_forwarder_started" || break
-    sleep 0.05
+    nap 0.05
   done
   ! still_runs "$script_forwarder" "$script_forwarder_started" ||
     kill -KILL "$script_forwarder" 2>/dev/null || true
-  [ ! -e "$work_folder" ] || rm -rf "$work_folder"
+  if [ -e "$work_folder" ]; then
+    rm -rf "$work_folder" &
+    wait "$!" || wait "$!" || true
+  fi
   exit "$script_status"
 fi
 # A body whose top shell went before it started (a KILL) is no script's: it runs nothing.
