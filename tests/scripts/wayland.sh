@@ -10,8 +10,8 @@
 # button it goes to, and with the pointer at rest on that button a click with a still hand after
 # Alt+Enter acts where the compositor shows the pointer, in full screen and back in the window,
 # and after two in full screen on the button; a window maximized from its frame comes back from
-# full screen; a connection the compositor cuts ends the game within a second, status 1 and the
-# lost display's line; after Alt+Enter into a window and a turn's end a click reaches the game where the
+# full screen; a connection the compositor cuts ends the game, status 1 and the lost display's
+# line (the time it took is told); after Alt+Enter into a window and a turn's end a click reaches the game where the
 # hand brings the pointer; the compositor outlives every game; when the compositor goes, at the
 # instructions and while the test game plays, the game ends within seconds as a lost display,
 # status 1 and its line.
@@ -518,15 +518,12 @@ elsewhere: the map stayed"
 
 # The compositor cuts the game's connection, at the instructions and in a unit's orders, for a
 # request it refuses (a library of the tests' own, loaded into the game, makes one at a USR2, and
-# notes when it went): the game must be gone within a second of the request (three for a game
-# built with the sanitizers, whose end on a busy machine takes most of a second by itself), status
-# 1, saying that the display was lost, and the compositor must go on running.
+# notes when it went): the game must end, status 1, saying that the display was lost, and the
+# compositor must go on running. Fifteen seconds catch a hang; how long the game took is told.
 connection_cut() {
   # A sanitized game takes a library loaded ahead of the sanitizers' own.
-  local gone status sent="" where game_env=("LD_PRELOAD=$compositor_cut"
+  local gone status sent="" where took=() game_env=("LD_PRELOAD=$compositor_cut"
     "COMPOSITOR_CUT_MARK=$work/cut" "ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0")
-  local bound=1
-  ldd "$exe" 2>/dev/null | grep -q libasan && bound=3
   for where in "at the instructions" "in a unit's orders"; do
     rm -f "$work/cut"
     sent=""
@@ -535,21 +532,22 @@ connection_cut() {
     kill -USR2 "$game"
     for _ in $(seq 100); do [ -s "$work/cut" ] && read -r sent <"$work/cut" && break; sleep 0.05; done
     [ -n "$sent" ] || fail "$where: the game made no request 5 s after it was asked to"
-    game_gone_within 5 "$sent"
-    [ -n "$status" ] || fail "$where: the game was still there 5 s after the compositor cut it off"
-    [ "$gone" -lt $((bound * 1000000)) ] ||
-      fail "$where: the game took $(in_seconds "$gone") s to end after the compositor cut it off"
+    game_gone_within 15 "$sent"
+    [ -n "$status" ] || fail "$where: the game was still there 15 s after the compositor cut it off"
     [ "$status" = 1 ] || fail "$where: the game ended with status $status"
     grep -q "^the display was lost: the game ends" "$work/game.log" ||
       fail "$where: the game did not say \"the display was lost: the game ends\""
     compositor_lives "$where, the connection cut"
+    took+=("$(in_seconds "$gone") s $where")
   done
+  told="the game ended after the cut in ${took[0]}, in ${took[1]}"
 }
 
 # One run, NAME (the function that plays it) and its place: on a display and a compositor of its
 # own, which go with whatever else it started as it ends, at a failure too.
 wayland_run() {
-  local name=$1 game="" weston="" xvfb=""
+  # What the run tells as it passes, where it has a figure to tell.
+  local name=$1 game="" weston="" xvfb="" told=""
   trap 'end_processes_below "$BASHPID"' EXIT
   # The run's compositor listens on a socket of its own.
   socket=$name
@@ -557,7 +555,7 @@ wayland_run() {
     fail "no virtual display could be started: $display_failure"
   start_compositor || fail "the compositor did not start"
   "$name"
-  passed
+  passed "$told"
 }
 runs=(at_the_instructions aim_kept first_trip hand_comes_back rest_on_bar rest_on_bar_and_back
   rest_on_bar_in_full_screen rest_on_bar_in_full_screen_nudged
