@@ -28,6 +28,7 @@
 #include "platform/sdl/pc_keys.h"
 #include "platform/sdl/pointer_hold.h"
 #include "platform/sdl/typed_characters.h"
+#include "platform/sdl/wayland_toplevel.h"
 
 namespace platform {
 
@@ -200,6 +201,15 @@ struct SdlDevice::Impl {
   // pointer.
   PointerHold hold;
   SDL_Point system_pointer{0, 0};
+  // Whether the window was maximized as it went into full screen, on Wayland.
+  bool maximized_before = false;
+  xdg_toplevel* toplevel() const {
+    SDL_SysWMinfo system{};
+    SDL_VERSION(&system.version);
+    if (SDL_GetWindowWMInfo(window, &system) != SDL_TRUE || system.subsystem != SDL_SYSWM_WAYLAND)
+      return nullptr;
+    return system.info.wl.xdg_toplevel;
+  }
   // From the window's first picture to the end of its teardown.
   std::unique_ptr<EndBound> end_bound;
   // From the window's first picture to the start of its teardown, on Wayland.
@@ -489,12 +499,16 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
   // sized first would be shown shifted in full screen.
   // The bounds of the mode left go first: they would no longer fit the window as it changes.
   SDL_SetWindowMouseRect(window, nullptr);
-  // A Wayland compositor puts a window that was maximized back so as full screen ends, and the
-  // frame library then gives the window's picture the whole of the compositor's size, leaving no
-  // room for its title bar: the compositor takes that for a broken promise and cuts the
-  // connection. A window that goes into full screen from its floating state comes back to it.
-  if (on && wayland != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) != 0)
-    SDL_RestoreWindow(window);
+  // A Wayland compositor may maximize a window in full screen (weston's maximize key), and SDL
+  // tells nothing of it there. A window that leaves full screen with that state still asked for
+  // is asked by weston to be maximized at no size, a size no window can take: the compositor cuts
+  // the connection at its next picture. So the window leaves full screen asking not to be
+  // maximized, both requests read at once and answered in one configure, and a window maximized
+  // before full screen then asks to be maximized again, which the compositor answers with its
+  // size.
+  if (on && wayland != nullptr)
+    maximized_before = (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) != 0;
+  if (!on && wayland != nullptr) ask_not_maximized(toplevel());
   SDL_Rect desktop{};
   if (on && on_x11 && SDL_GetDisplayBounds(display, &desktop) == 0) {
     SDL_SetWindowPosition(window, desktop.x, desktop.y);
@@ -507,6 +521,7 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
     SDL_SetWindowSize(window, kScreenWidth, kScreenHeight);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                           SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    if (wayland != nullptr && maximized_before) ask_maximized(toplevel());
   }
   // Until the game takes charge of the pointer, it belongs to the window, not to full screen.
   if (!pointer_chosen_by_game()) show_system_pointer(!on);
