@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,67 @@ TEST(PointerHold, HeldOnlyWhileTheCompositorHoldsThePointer) {
     }
     EXPECT_EQ(hold.held(), sequence.held) << sequence.what;
     EXPECT_EQ(answer, sequence.last_answer) << sequence.what;
+  }
+}
+
+// Where the pointer lies after a change of mode: where it stood as the game last left that mode,
+// while no hand has moved it since; the compositor's word as the pointer comes onto the window is
+// no hand's.
+using platform::PointerAcrossModes;
+
+enum Move { left_full_screen, left_window, entered, moved };
+
+struct Trip {
+  const char* what;
+  std::vector<Move> moves;
+  bool full_screen;                                // the mode come back to
+  std::optional<PointerAcrossModes::Point> place;  // where the pointer stands there
+};
+
+constexpr PointerAcrossModes::Point kInFullScreen{533, 470};
+constexpr PointerAcrossModes::Point kInWindow{318, 286};
+
+const Trip kTrips[] = {
+    {"never left", {}, true, std::nullopt},
+    {"back with a still hand", {left_full_screen, entered, moved, left_window}, true, kInFullScreen},
+    {"back with no word of the compositor's", {left_full_screen, left_window}, true, kInFullScreen},
+    {"the window's place kept too", {left_window, left_full_screen}, false, kInWindow},
+    {"the hand moved in the other mode", {left_full_screen, moved, left_window}, true, std::nullopt},
+    {"the hand moved after the compositor's word",
+     {left_full_screen, entered, moved, moved, left_window},
+     true,
+     std::nullopt},
+    {"left again after the hand moved",
+     {left_full_screen, moved, left_window, left_full_screen},
+     true,
+     kInFullScreen},
+};
+
+TEST(PointerAcrossModes, StandsWhereItWasLeftWhileNoHandMovesIt) {
+  for (const Trip& trip : kTrips) {
+    PointerAcrossModes across;
+    for (const Move move : trip.moves) {
+      switch (move) {
+        case left_full_screen:
+          across.leave(true, kInFullScreen);
+          break;
+        case left_window:
+          across.leave(false, kInWindow);
+          break;
+        case entered:
+          across.enter();
+          break;
+        case moved:
+          across.motion();
+          break;
+      }
+    }
+    const auto place = across.back_in(trip.full_screen);
+    ASSERT_EQ(place.has_value(), trip.place.has_value()) << trip.what;
+    if (place) {
+      EXPECT_EQ(place->x, trip.place->x) << trip.what;
+      EXPECT_EQ(place->y, trip.place->y) << trip.what;
+    }
   }
 }
 

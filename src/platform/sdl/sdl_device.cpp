@@ -201,6 +201,7 @@ struct SdlDevice::Impl {
   // pointer.
   PointerHold hold;
   SDL_Point system_pointer{0, 0};
+  PointerAcrossModes across_modes;
   // Whether the window was maximized as it went into full screen, on Wayland.
   bool maximized_before = false;
   xdg_toplevel* toplevel() const {
@@ -490,6 +491,7 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
   // is read while it and the renderer's scale still belong to the mode left.
   const SDL_Point pointer = wayland != nullptr ? game_pointer() : pointer_on_page();
   const bool on_page = wayland != nullptr || SDL_GetMouseFocus() == window;
+  across_modes.leave(fullscreen, {system_pointer.x, system_pointer.y});
   fullscreen = on;
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
   // SDL takes a window in full screen for the desktop's size at once; where no X window manager
@@ -538,12 +540,23 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
     page = page_point(gx - wx, gy - wy);
   }
   display_changed(page);
-  if (on_page || on) put_pointer_on(page);
-  // Into full screen a Wayland compositor leaves a pointer that shows where it stood on the
-  // screen, over another page point, and says nothing of it until the hand moves (back in a
-  // window it tells the window by itself).
-  if (on && wayland != nullptr && SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE)
-    ask_where_pointer_shows();
+  // SDL's Wayland driver carries a hold in force over to the new mode, and asks for none: a hold
+  // asked for now would keep the game's pointer on its page point while the system pointer, not
+  // held, stands on another (on the command bar, say, while the game's pointer lies over the map,
+  // hidden). Such a pointer, shown or hidden, stays where the hand left it on the screen: where
+  // no hand has moved it since the game last left this mode, on the page point it stood on then,
+  // and the compositor's word on where it lies on the window, where it comes, brings the game's
+  // pointer there.
+  const bool follows_system_pointer = wayland != nullptr && !held();
+  if (follows_system_pointer) {
+    if (const auto back = across_modes.back_in(on)) system_pointer = {back->x, back->y};
+    restart_mouse_queue(system_pointer.x, system_pointer.y);
+  } else if (on_page || on) {
+    put_pointer_on(page);
+  }
+  // Into full screen a Wayland compositor says nothing of where its pointer lies until the hand
+  // moves (back in a window it tells the window by itself).
+  if (on && follows_system_pointer) ask_where_pointer_shows();
 }
 
 // A Wayland compositor looks again at what lies under its pointer as the pointer's bounds are
@@ -664,7 +677,10 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
         break;
       case SDL_MOUSEMOTION:
         // Outside a hold, SDL's Wayland driver tells the compositor's own place of the pointer.
-        if (wayland != nullptr && !held()) system_pointer = {ev.motion.x, ev.motion.y};
+        if (wayland != nullptr) {
+          across_modes.motion();
+          if (!held()) system_pointer = {ev.motion.x, ev.motion.y};
+        }
         if (move_untold) {
           const SDL_Point at{ev.motion.x, ev.motion.y};
           if (SDL_PointInRect(&at, &*move_untold)) move_untold.reset();
@@ -722,11 +738,11 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             seen = 0;
             // A Wayland compositor gives the window its full screen some time after the request,
-            // and the picture's place with it: the bounds go there, and where the pointer shows
-            // the compositor's word on its place then brings the game's pointer there.
+            // and the picture's place with it: the bounds go there, and where the pointer is not
+            // held the compositor's word on its place then brings the game's pointer there.
             if (wayland != nullptr && fullscreen) {
               keep_pointer_to_picture();
-              if (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) ask_where_pointer_shows();
+              if (!held()) ask_where_pointer_shows();
             }
             break;
           case SDL_WINDOWEVENT_ENTER:
@@ -737,6 +753,7 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
             // where the hand brings it, and the game's pointer follows it from there: held at
             // that edge, it would show there at the bar, whatever the hand did after.
             if (wayland != nullptr) {
+              across_modes.enter();
               system_pointer = pointer_on_page();
               if (hold.enter() && holds_pointer()) put_pointer_on(game_pointer());
             }
