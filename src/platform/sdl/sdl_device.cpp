@@ -491,7 +491,7 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
   // is read while it and the renderer's scale still belong to the mode left.
   const SDL_Point pointer = wayland != nullptr ? game_pointer() : pointer_on_page();
   const bool on_page = wayland != nullptr || SDL_GetMouseFocus() == window;
-  across_modes.leave(fullscreen, {system_pointer.x, system_pointer.y});
+  across_modes.leave(fullscreen, {system_pointer.x, system_pointer.y}, SDL_GetTicks());
   fullscreen = on;
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
   // SDL takes a window in full screen for the desktop's size at once; where no X window manager
@@ -678,7 +678,7 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
       case SDL_MOUSEMOTION:
         // Outside a hold, SDL's Wayland driver tells the compositor's own place of the pointer.
         if (wayland != nullptr) {
-          across_modes.motion();
+          across_modes.motion(ev.motion.timestamp);
           if (!held()) system_pointer = {ev.motion.x, ev.motion.y};
         }
         if (move_untold) {
