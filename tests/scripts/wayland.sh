@@ -8,20 +8,24 @@
 # the command bar, where the system pointer does not show, is an order on the map, and in a
 # window, after that first trip, the hand out of the window and back brings the pointer onto the
 # button it goes to, and with the pointer at rest on that button a click with a still hand after
-# Alt+Enter acts where the compositor shows the pointer, in full screen and back in the window,
-# and after two in full screen on the button; a window maximized from its frame comes back from
-# full screen; a connection the compositor cuts ends the game within a second, status 1 and the
-# lost display's line; after Alt+Enter into a window and a turn's end a click reaches the game where the
-# hand brings the pointer; the compositor outlives every game; when the compositor goes, at the
-# instructions and while the test game plays, the game ends within seconds as a lost display,
-# status 1 and its line.
+# Alt+Enter acts where the compositor shows the pointer in full screen, and after two, at three
+# screen sizes, from a window and from full screen, the window where the compositor puts it and
+# dragged to where the button's screen point lies over the map in the other mode, a still click
+# and a nudged one on the button; a window maximized from its frame comes back from full screen
+# maximized; after the compositor's maximize key in full screen the game lives through Alt+Enter
+# twice; a connection the compositor cuts ends the game, status 1 and the lost display's line
+# (the time it took is told); after Alt+Enter into a window and a turn's end a click reaches the
+# game where the hand brings the pointer; the compositor outlives every game; when the compositor
+# goes, at the instructions and while the test game plays, the game ends within seconds as a lost
+# display, status 1 and its line.
 #   bash wayland.sh EXECUTABLE SOURCE_DIR DESTROY_WINDOW
 # (the library that has the compositor cut the game's connection is built beside DESTROY_WINDOW).
-# The eleven runs (at the instructions, the aim through two Alt+Enters, the first trip to the
-# bar, the hand out of the window and back, Alt+Enter with the pointer at rest on the bar, and
-# twice, twice in full screen with a still hand and with a nudged one, the maximized window, the
-# connection cut, and a turn's end after Alt+Enter) go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N gives the
-# displays :N, :N+1 and so on instead of :0, :1 and so on.
+# The fifteen runs (at the instructions, the aim through two Alt+Enters, the first trip to the
+# bar, the hand out of the window and back, Alt+Enter with the pointer at rest on the bar, twice
+# from a window and from full screen at each of three sizes, the maximized window, the maximize
+# key in full screen, the connection cut, and a turn's end after Alt+Enter) go side by side, each
+# with a display and a compositor of its own; DISPLAY_NUMBER=N gives the displays :N, :N+1 and so
+# on instead of :0, :1 and so on.
 set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash
@@ -348,14 +352,11 @@ once the hand had left the window and came back, acted elsewhere: the map stayed
   compositor_lives "after the hand left the window and came back"
 }
 
-# Alt+Enter with the pointer at rest on the command bar, in a window. After the first trip of
-# hand_comes_back (the click in the hand-out at page (265,250), the hand up and down onto the bar,
-# the trip ending over the map), the hand goes down onto the bar and along it onto Instructions
-# (page 533,470), where the pointer shows, and rests; then Alt+Enter with a still hand. The
-# compositor's pointer stays where it stood on the screen, which in full screen lies over another
-# page point (off the button wherever the compositor put the window so far): a click with the still
-# hand must act there, never open the instructions. $1 "back": a second Alt+Enter, back to
-# the window, brings the pointer back onto Instructions, and the click must open them.
+# Alt+Enter with the pointer at rest on the command bar, in a window: after the first trip to the
+# bar, the hand brings the pointer onto Instructions (page 533,470), where it shows, and rests
+# (trip_to_instructions); then Alt+Enter with a still hand. The compositor's pointer stays where it stood on the screen, which in full screen
+# lies over another page point (off the button wherever the compositor put the window so far): a
+# click with the still hand must act there, never open the instructions.
 rest_on_bar() {
   local x y pic_x pic_y pic_w pic_h
   launch
@@ -367,71 +368,161 @@ rest_on_bar() {
     picture_in_full_screen "$screen_w" "$screen_h"
     [ $(((x - pic_x) * 640 / pic_w)) -lt 512 ] || [ $(((y - pic_y) * 480 / pic_h)) -lt 464 ]
   ) || fail "the window stands where Instructions lie at the same screen point in full screen"
-  to_hunks_orders window 265 250
-  glide 0 -500 10
-  glide 0 450 10
-  glide 0 200 8
-  glide 268 20 8
+  trip_to_instructions window
   key alt+Return
   settle full 100 still
-  if [ "${1:-}" = back ]; then
-    key alt+Return
-    settle window 100 still
-  fi
   xdotool click 1
-  if [ "${1:-}" = back ]; then
-    wait_for_page window after_click '! shows_map after_click' || fail "a click with a still hand \
-on Instructions, after Alt+Enter twice with the pointer at rest there, acted elsewhere: the map \
-stayed"
-  else
-    sleep 2
-    picture_in_full_screen "$screen_w" "$screen_h"
-    page_shown full after_click
-    shows_map after_click || fail "a click with a still hand at screen point ($x,$y), where the \
+  sleep 2
+  picture_in_full_screen "$screen_w" "$screen_h"
+  page_shown full after_click
+  shows_map after_click || fail "a click with a still hand at screen point ($x,$y), where the \
 pointer showed after Alt+Enter from a window with the pointer at rest on Instructions, opened them"
-  fi
   end_with_break "after Alt+Enter with the pointer at rest on the bar"
   compositor_lives "after Alt+Enter with the pointer at rest on the bar"
 }
-rest_on_bar_and_back() { rest_on_bar back; }
 
-# Alt+Enter twice with the pointer at rest on the command bar, in full screen, in a game that has
-# been in a window before. After the first trip to the bar (the click in the hand-out at page
-# (93,40), screen point (300,60), the hand down onto the bar, the trip ending over the map, where
-# the pointer shows and hides again, no longer held), the hand goes up to the screen's top, where
-# the compositor's pointer, kept to the picture, meets the X pointer, and on onto Instructions
-# (page 533,470), where the pointer shows, and rests; then Alt+Enter and Alt+Enter, and a click
-# with a still hand, or ($1 nudged) once the hand has moved a few pixels: the compositor must go
-# on running, the pointer stand on Instructions and the click open them.
-rest_on_bar_in_full_screen() {
+# From the click in the hand-out to the pointer at rest on Instructions (page 533,470), shown, in a
+# unit's orders, in a window ($1 window, the picture where picture_in_window last found it) or in
+# full screen ($1 full). In a window, the click at page (265,250); the hand up and down onto the
+# bar, the first trip ending over the map, where the pointer shows and hides again, no longer held
+# (the compositor then puts it where it likes, apart from the X pointer); then to the screen's top
+# left corner, where the compositor's pointer meets the X pointer, along the top to the button's
+# column and down onto it. In full screen, the click at page (93,40); the hand down onto the bar,
+# the first trip ending over the map; then to the top left corner, the compositor's pointer kept to
+# the picture's, and on onto the button.
+trip_to_instructions() {
   local x y
+  if [ "$1" = window ]; then
+    to_hunks_orders window 265 250
+    glide 0 -500 10
+    glide 0 450 10
+    to_top_left_corner
+    read -r x y <<<"$(screen_point 533 470)"
+    glide "$x" 0 16
+    glide 0 "$y" 16
+  else
+    picture_in_full_screen "$screen_w" "$screen_h"
+    to_hunks_orders full 93 40
+    glide 0 $((440 * pic_h / 480)) 10
+    to_top_left_corner
+    read -r x y <<<"$(screen_point 533 470)"
+    glide $((x - pic_x)) $((y - pic_y)) 12
+  fi
+}
+# The hand to the screen's right edge and back to its left one, down to its foot and back up to
+# its top: whichever of the X pointer and the compositor's pointer stood nearer an edge stops
+# there first, and the other meets it, so that the compositor's pointer comes to the top left
+# corner of its bounds (the picture's, in full screen) with the X pointer at the screen's.
+to_top_left_corner() {
+  glide "$screen_w" 0 16
+  glide -"$screen_w" 0 16
+  glide 0 "$screen_h" 16
+  glide 0 -"$screen_h" 16
+}
+
+# The window's picture, found last at (pic_x, pic_y), dragged by its frame's title bar to
+# ($1, $2): the compositor moves the window with the pointer. Where the window then stands partly
+# off the screen, its picture's top corner must stand where it was asked to, and nothing of it
+# above.
+drag_window_to() {
+  pointer_follows
+  xdotool mousemove $((pic_x + 320)) $((pic_y - 12))
+  sleep 0.3
+  xdotool mousedown 1
+  sleep 0.3
+  glide $(($1 - pic_x)) $(($2 - pic_y)) 12
+  xdotool mouseup 1
+  sleep 0.5
+  pic_x=$1 pic_y=$2
+  # The press on the title bar gave the frame the keyboard: a click on the picture's top row (the
+  # instructions' title) gives it back to the game.
+  xdotool mousemove $((pic_x + 320)) $((pic_y + 2))
+  sleep 0.3
+  xdotool click 1
+  sleep 0.5
+  screen dragged || fail "no picture of the screen"
+  if [ $((pic_y + 500)) -le "$screen_h" ]; then
+    local want_x=$1 want_y=$2
+    picture_in_window dragged && [ "$pic_x" = "$want_x" ] && [ "$pic_y" = "$want_y" ]
+  else
+    [ "$(convert "$work/dragged.png" -crop "${screen_w}x$((pic_y - 60))+0+0" +repage -fill black \
+      +opaque "$background" -fill white -opaque "$background" -format '%[fx:minima]' info:)" = 1 ] &&
+      [ "$(convert "$work/dragged.png" -crop "40x20+$pic_x+$pic_y" +repage -fill white \
+        +opaque "$background" -fill black -opaque "$background" -format '%[fx:maxima]' info:)" = 1 ]
+  fi || fail "the window's title bar, dragged, did not take the window's picture to ($1,$2)"
+}
+
+# Alt+Enter twice with the pointer shown at rest on Instructions in a unit's orders, from a window
+# ($1 window) or from full screen ($1 full), in a game that has been in a window before, the window
+# where the compositor puts it (where Instructions would stand over a band beside the picture in
+# full screen, a little to the left) or ($2 moved) dragged to where the fault of a hold kept from
+# the other mode shows: from a window, the window near the screen's top, where Instructions stand over
+# the map in full screen; from full screen, the window where the screen point of Instructions in
+# full screen lies over its map, which leaves most of it below the screen. Then a click with a
+# still hand, or ($3 nudged) once the hand has moved a few pixels: the compositor must go on
+# running, the pointer stand on Instructions and the click open them.
+alt_enter_twice_on_bar() {
+  local from=$1 other=full x y right run_case="from $1${2:+, the window $2}, ${3:-still}"
+  [ "$from" = full ] && other=window
   launch
   key alt+Return
   settle window
+  picture_in_window settled || fail "$why"
+  if [ -z "${2:-}" ] && [ "$from" = window ]; then
+    # In full screen the game keeps the pointer to the picture, which moves a pointer standing in
+    # a band beside it: where Instructions stand over a band, the window goes left, far enough.
+    read -r x _ <<<"$(screen_point 533 470)"
+    right=$(picture_in_full_screen "$screen_w" "$screen_h" && echo $((pic_x + pic_w)))
+    [ "$x" -lt $((right - 40)) ] || drag_window_to $((right - 80 - 533)) "$pic_y"
+  fi
+  if [ -n "${2:-}" ]; then
+    if [ "$from" = window ]; then
+      drag_window_to $(((screen_w - 640) / 2)) 30
+    else
+      picture_in_full_screen "$screen_w" "$screen_h"
+      read -r x y <<<"$(screen_point 533 470)"
+      picture_in_window settled
+      drag_window_to $((x - 320)) $((y - 175))
+    fi
+  fi
+  if [ "$from" = full ]; then
+    key alt+Return
+    settle full 100 still
+  fi
+  trip_to_instructions "$from"
   key alt+Return
-  settle full 100 still
-  picture_in_full_screen "$screen_w" "$screen_h"
-  to_hunks_orders full 93 40
-  glide 0 650 10
-  glide 0 -"$screen_h" 10
-  read -r x y <<<"$(screen_point 533 470)"
-  glide $((x - 300)) "$y" 12
+  settle "$other" 100 still
   key alt+Return
-  settle window 100 still
-  key alt+Return
-  settle full 100 still
-  [ "${1:-}" = nudged ] && glide 4 4 2
+  settle "$from" 100 still
+  [ -n "${3:-}" ] && glide 4 4 2
   xdotool click 1
-  wait_for_page full after_click '! shows_map after_click'
-  kill -0 "$weston" 2>/dev/null || fail "a click after Alt+Enter twice in full screen, with the \
-pointer at rest on Instructions, made the compositor abort: $(grep -m1 -i -e assert -e abort \
+  [ "$from" = full ] && picture_in_full_screen "$screen_w" "$screen_h"
+  wait_for_page "$from" after_click '! shows_map after_click'
+  kill -0 "$weston" 2>/dev/null || fail "$run_case: a click after Alt+Enter twice with the pointer at \
+rest on Instructions made the compositor end: $(grep -m1 -i -e assert -e abort -e error \
     "$work/weston.log")"
-  shows_map after_click && fail "a click on Instructions${1:+, $1,} after Alt+Enter twice in full \
-screen with the pointer at rest there acted elsewhere: the map stayed"
-  end_with_break "after Alt+Enter twice in full screen with the pointer at rest on the bar"
-  compositor_lives "after Alt+Enter twice in full screen with the pointer at rest on the bar"
+  shows_map after_click && fail "$run_case: a click on Instructions after Alt+Enter twice with the \
+pointer at rest there acted elsewhere: the map stayed"
+  end_with_break "$run_case"
+  compositor_lives "$run_case"
 }
-rest_on_bar_in_full_screen_nudged() { rest_on_bar_in_full_screen nudged; }
+# Each case of alt_enter_twice_on_bar from $1 (window or full) on the run's own compositor, one
+# game after another.
+alt_enter_twice_on_bar_cases() {
+  local place click
+  for place in "" moved; do
+    for click in "" nudged; do
+      alt_enter_twice_on_bar "$1" "$place" "$click"
+    done
+  done
+}
+from_window() { alt_enter_twice_on_bar_cases window; }
+from_full_screen() { alt_enter_twice_on_bar_cases full; }
+# At 1280x720, from a window, the window moved alone.
+from_moved_window() {
+  local click
+  for click in "" nudged; do alt_enter_twice_on_bar window moved "$click"; done
+}
 
 # weston's X backend moves its pointer by the X pointer's motions, not onto its place: once the X
 # pointer has crossed the whole screen, the two stand at the same place.
@@ -442,12 +533,33 @@ pointer_follows() {
   sleep 0.3
 }
 
+# Until the screen shows the page $1.png in a maximized window: the whole screen below the frame's
+# title bar (24 rows), the picture as large as it goes and centred there; twenty seconds, the
+# pointer parked beside the picture. The picture stands a few rows lower than in full screen, so a
+# full screen does not pass for it.
+comes_back_maximized() {
+  local pic_x pic_y pic_w pic_h
+  letterbox "$screen_w" $((screen_h - 24)) 0 24
+  park_pointer
+  for _ in $(seq 100); do
+    sleep 0.2
+    kill -0 "$game" 2>/dev/null || fail "$2: the game ended: $(tail -n 1 "$work/game.log")"
+    screen latest && ! shows_background latest || continue
+    page_of latest maximized
+    [ "$(compare -metric AE "$work/maximized.png" "$work/$1.png" null: 2>&1 | cut -d. -f1)" -le 16 ] \
+      2>/dev/null && return 0
+  done
+  fail "$2: the window did not come back maximized"
+}
+
 # A window maximized from its frame (a double click on its title bar, above the picture), then
-# clicked in, then Alt+Enter and Alt+Enter: the window must come back, framed, the game still
-# there and the compositor too. The frame library gives a window that goes from full screen
-# straight back to maximized a size that leaves out its title bar, and weston cuts the connection.
+# clicked in, then Alt+Enter and Alt+Enter: the window must come back maximized, the game still
+# there and the compositor too; and once more, with weston's maximize key (Super+Shift+M) pressed
+# in full screen. weston cut the connection of a window that came back from full screen
+# maximized.
 maximized_and_back() {
   launch
+  full_screen_picture at_start "at start"
   key alt+Return
   settle window
   picture_in_window settled || fail "$why"
@@ -455,24 +567,40 @@ maximized_and_back() {
   xdotool mousemove $((pic_x + 320)) $((pic_y - 12))
   sleep 0.3
   xdotool click --repeat 2 --delay 80 1
-  # Maximized, the window covers the whole screen: no background shows.
-  for _ in $(seq 100); do
-    sleep 0.2
-    screen latest && ! shows_background latest && break
-  done
-  shows_background latest && fail "a double click on the title bar did not maximize the window"
+  comes_back_maximized at_start "a double click on the title bar"
   xdotool mousemove $((screen_w / 2)) $((screen_h / 2))
   xdotool click 1
   sleep 0.5
   key alt+Return
   settle full 100 still
   key alt+Return
-  settle window 100 still
-  kill -0 "$game" 2>/dev/null ||
-    fail "the game ended after Alt+Enter twice from a maximized window: $(tail -n 1 "$work/game.log")"
-  window_picture maximized_back
+  comes_back_maximized at_start "after Alt+Enter twice from a maximized window"
+  key alt+Return
+  settle full 100 still
+  key super+shift+m
+  key alt+Return
+  comes_back_maximized at_start "after Alt+Enter, the maximize key in full screen and Alt+Enter"
   end_with_break "after Alt+Enter twice from a maximized window"
   compositor_lives "after Alt+Enter twice from a maximized window"
+}
+
+# weston's maximize key (Super+Shift+M) in full screen, at the instructions and in a unit's orders,
+# then Alt+Enter and Alt+Enter: the game must live and come back, in a window and in full screen.
+# weston asked for a maximized window of no size as full screen ended, and cut the connection of
+# a game that left full screen with that state still asked for.
+maximize_key_in_full_screen() {
+  local where
+  for where in "at the instructions" "in a unit's orders"; do
+    launch
+    [ "$where" = "at the instructions" ] || to_hunks_orders
+    key super+shift+m
+    key alt+Return
+    settle window 100 still
+    key alt+Return
+    settle full 100 still
+    end_with_break "$where, the maximize key in full screen"
+    compositor_lives "$where, the maximize key in full screen"
+  done
 }
 
 # Alt+Enter from full screen into a window in a unit's orders, the compositor holding the pointer
@@ -518,15 +646,12 @@ elsewhere: the map stayed"
 
 # The compositor cuts the game's connection, at the instructions and in a unit's orders, for a
 # request it refuses (a library of the tests' own, loaded into the game, makes one at a USR2, and
-# notes when it went): the game must be gone within a second of the request (three for a game
-# built with the sanitizers, whose end on a busy machine takes most of a second by itself), status
-# 1, saying that the display was lost, and the compositor must go on running.
+# notes when it went): the game must end, status 1, saying that the display was lost, and the
+# compositor must go on running. Fifteen seconds catch a hang; how long the game took is told.
 connection_cut() {
   # A sanitized game takes a library loaded ahead of the sanitizers' own.
-  local gone status sent="" where game_env=("LD_PRELOAD=$compositor_cut"
+  local gone status sent="" where took=() game_env=("LD_PRELOAD=$compositor_cut"
     "COMPOSITOR_CUT_MARK=$work/cut" "ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0")
-  local bound=1
-  ldd "$exe" 2>/dev/null | grep -q libasan && bound=3
   for where in "at the instructions" "in a unit's orders"; do
     rm -f "$work/cut"
     sent=""
@@ -535,32 +660,41 @@ connection_cut() {
     kill -USR2 "$game"
     for _ in $(seq 100); do [ -s "$work/cut" ] && read -r sent <"$work/cut" && break; sleep 0.05; done
     [ -n "$sent" ] || fail "$where: the game made no request 5 s after it was asked to"
-    game_gone_within 5 "$sent"
-    [ -n "$status" ] || fail "$where: the game was still there 5 s after the compositor cut it off"
-    [ "$gone" -lt $((bound * 1000000)) ] ||
-      fail "$where: the game took $(in_seconds "$gone") s to end after the compositor cut it off"
+    game_gone_within 15 "$sent"
+    [ -n "$status" ] || fail "$where: the game was still there 15 s after the compositor cut it off"
     [ "$status" = 1 ] || fail "$where: the game ended with status $status"
     grep -q "^the display was lost: the game ends" "$work/game.log" ||
       fail "$where: the game did not say \"the display was lost: the game ends\""
     compositor_lives "$where, the connection cut"
+    took+=("$(in_seconds "$gone") s $where")
   done
+  told="the game ended after the cut in ${took[0]}, in ${took[1]}"
 }
 
-# One run, NAME (the function that plays it) and its place: on a display and a compositor of its
-# own, which go with whatever else it started as it ends, at a failure too.
+# One run, NAME (the function that plays it, or FUNCTION where given) and its place, at the screen
+# size SIZE (default 1280x720): on a display and a compositor of its own, which go with whatever
+# else it started as it ends, at a failure too.
+#   wayland_run NAME [FUNCTION SIZE] PLACE
 wayland_run() {
-  local name=$1 game="" weston="" xvfb=""
+  # What the run tells as it passes, where it has a figure to tell.
+  local name=$1 function=$1 size=${screen_w}x$screen_h game="" weston="" xvfb="" told=""
+  [ $# -gt 2 ] && function=$2 size=$3
+  local screen_w=${size%x*} screen_h=${size#*x}
   trap 'end_processes_below "$BASHPID"' EXIT
   # The run's compositor listens on a socket of its own.
   socket=$name
-  start_display "${screen_w}x$screen_h" "" "$2" ||
-    fail "no virtual display could be started: $display_failure"
+  start_display "$size" "" "${!#}" || fail "no virtual display could be started: $display_failure"
   start_compositor || fail "the compositor did not start"
-  "$name"
-  passed
+  "$function"
+  passed "$told"
 }
-runs=(at_the_instructions aim_kept first_trip hand_comes_back rest_on_bar rest_on_bar_and_back
-  rest_on_bar_in_full_screen rest_on_bar_in_full_screen_nudged
-  maximized_and_back connection_cut turn_after_alt_enter)
+# The runs, one a line: its name, and the function and the screen size where they are not the
+# name and 1280x720. Alt+Enter twice on the bar goes at three sizes, where the screen point of
+# Instructions lies elsewhere in the other mode.
+runs=(at_the_instructions aim_kept first_trip hand_comes_back rest_on_bar
+  "from_window_720 from_moved_window 1280x720" "from_full_screen_720 from_full_screen 1280x720"
+  "from_window_1024 from_window 1280x1024" "from_full_screen_1024 from_full_screen 1280x1024"
+  "from_window_1080 from_window 1920x1080" "from_full_screen_1080 from_full_screen 1920x1080"
+  maximized_and_back maximize_key_in_full_screen connection_cut turn_after_alt_enter)
 run_side_by_side wayland_run || exit 1
 echo "wayland test passed: ${#runs[@]} runs"

@@ -31,6 +31,7 @@
 #include "platform/sdl/pc_keys.h"
 #include "platform/sdl/pointer_hold.h"
 #include "platform/sdl/typed_characters.h"
+#include "platform/sdl/wayland_toplevel.h"
 
 namespace platform {
 
@@ -249,6 +250,16 @@ struct SdlDevice::Impl {
   // pointer.
   PointerHold hold;
   SDL_Point system_pointer{0, 0};
+  PointerAcrossModes across_modes;
+  // Whether the window was maximized as it went into full screen, on Wayland.
+  bool maximized_before = false;
+  xdg_toplevel* toplevel() const {
+    SDL_SysWMinfo system{};
+    SDL_VERSION(&system.version);
+    if (SDL_GetWindowWMInfo(window, &system) != SDL_TRUE || system.subsystem != SDL_SYSWM_WAYLAND)
+      return nullptr;
+    return system.info.wl.xdg_toplevel;
+  }
   // From the window's first picture to the end of its teardown.
   std::unique_ptr<EndBound> end_bound;
   // From the window's first picture to the start of its teardown, on Wayland.
@@ -548,6 +559,7 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
   // is read while it and the renderer's scale still belong to the mode left.
   const SDL_Point pointer = wayland != nullptr ? game_pointer() : pointer_on_page();
   const bool on_page = wayland != nullptr || SDL_GetMouseFocus() == window;
+  across_modes.leave(fullscreen, {system_pointer.x, system_pointer.y}, SDL_GetTicks());
   fullscreen = on;
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
   // SDL takes a window in full screen for the desktop's size at once; where no X window manager
@@ -557,12 +569,16 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
   // sized first would be shown shifted in full screen.
   // The bounds of the mode left go first: they would no longer fit the window as it changes.
   SDL_SetWindowMouseRect(window, nullptr);
-  // A Wayland compositor puts a window that was maximized back so as full screen ends, and the
-  // frame library then gives the window's picture the whole of the compositor's size, leaving no
-  // room for its title bar: the compositor takes that for a broken promise and cuts the
-  // connection. A window that goes into full screen from its floating state comes back to it.
-  if (on && wayland != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) != 0)
-    SDL_RestoreWindow(window);
+  // A Wayland compositor may maximize a window in full screen (weston's maximize key), and SDL
+  // tells nothing of it there. A window that leaves full screen with that state still asked for
+  // is asked by weston to be maximized at no size, a size no window can take: the compositor cuts
+  // the connection at its next picture. So the window leaves full screen asking not to be
+  // maximized, both requests read at once and answered in one configure, and a window maximized
+  // before full screen then asks to be maximized again, which the compositor answers with its
+  // size.
+  if (on && wayland != nullptr)
+    maximized_before = (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) != 0;
+  if (!on && wayland != nullptr) ask_not_maximized(toplevel());
   SDL_Rect desktop{};
   if (on && on_x11 && SDL_GetDisplayBounds(display, &desktop) == 0) {
     SDL_SetWindowPosition(window, desktop.x, desktop.y);
@@ -575,6 +591,7 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
     SDL_SetWindowSize(window, kScreenWidth, kScreenHeight);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                           SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    if (wayland != nullptr && maximized_before) ask_maximized(toplevel());
   }
   // Until the game takes charge of the pointer, it belongs to the window, not to full screen.
   if (!pointer_chosen_by_game()) show_system_pointer(!on);
@@ -591,12 +608,23 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
     page = page_point(gx - wx, gy - wy);
   }
   display_changed(page);
-  if (on_page || on) put_pointer_on(page);
-  // Into full screen a Wayland compositor leaves a pointer that shows where it stood on the
-  // screen, over another page point, and says nothing of it until the hand moves (back in a
-  // window it tells the window by itself).
-  if (on && wayland != nullptr && SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE)
-    ask_where_pointer_shows();
+  // SDL's Wayland driver carries a hold in force over to the new mode, and asks for none: a hold
+  // asked for now would keep the game's pointer on its page point while the system pointer, not
+  // held, stands on another (on the command bar, say, while the game's pointer lies over the map,
+  // hidden). Such a pointer, shown or hidden, stays where the hand left it on the screen: where
+  // no hand has moved it since the game last left this mode, on the page point it stood on then,
+  // and the compositor's word on where it lies on the window, where it comes, brings the game's
+  // pointer there.
+  const bool follows_system_pointer = wayland != nullptr && !held();
+  if (follows_system_pointer) {
+    if (const auto back = across_modes.back_in(on)) system_pointer = {back->x, back->y};
+    restart_mouse_queue(system_pointer.x, system_pointer.y);
+  } else if (on_page || on) {
+    put_pointer_on(page);
+  }
+  // Into full screen a Wayland compositor says nothing of where its pointer lies until the hand
+  // moves (back in a window it tells the window by itself).
+  if (on && follows_system_pointer) ask_where_pointer_shows();
 }
 
 // A Wayland compositor looks again at what lies under its pointer as the pointer's bounds are
@@ -717,7 +745,10 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
         break;
       case SDL_MOUSEMOTION:
         // Outside a hold, SDL's Wayland driver tells the compositor's own place of the pointer.
-        if (wayland != nullptr && !held()) system_pointer = {ev.motion.x, ev.motion.y};
+        if (wayland != nullptr) {
+          across_modes.motion(ev.motion.timestamp);
+          if (!held()) system_pointer = {ev.motion.x, ev.motion.y};
+        }
         // Motions made before a warp: the game has moved on.
         if (behind_warp()) break;
         // The renderer has already turned window pixels into page pixels.
@@ -765,11 +796,11 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             seen = 0;
             // A Wayland compositor gives the window its full screen some time after the request,
-            // and the picture's place with it: the bounds go there, and where the pointer shows
-            // the compositor's word on its place then brings the game's pointer there.
+            // and the picture's place with it: the bounds go there, and where the pointer is not
+            // held the compositor's word on its place then brings the game's pointer there.
             if (wayland != nullptr && fullscreen) {
               keep_pointer_to_picture();
-              if (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) ask_where_pointer_shows();
+              if (!held()) ask_where_pointer_shows();
             }
             break;
           case SDL_WINDOWEVENT_ENTER:
@@ -780,6 +811,7 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
             // where the hand brings it, and the game's pointer follows it from there: held at
             // that edge, it would show there at the bar, whatever the hand did after.
             if (wayland != nullptr) {
+              across_modes.enter();
               system_pointer = pointer_on_page();
               if (hold.enter() && holds_pointer()) put_pointer_on(game_pointer());
             }
