@@ -36,7 +36,6 @@ start_display 1024x768 || fail "no virtual display could be started: $display_fa
 launch_game
 find_window || fail "no game window appeared"
 
-window_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }
 # The game opens in full screen: Alt+Enter takes it into a window, twenty seconds at most.
 xdotool key --window "$window" alt+Return
 for _ in $(seq 100); do
@@ -45,47 +44,10 @@ for _ in $(seq 100); do
 done
 [ "$(window_size)" = "640 480" ] || fail "Alt+Enter never brought the window to 640 480"
 
-pointer() { xdotool getmouselocation | sed -E 's/x:([0-9]+) y:([0-9]+).*/\1 \2/'; }
-# The picture on the screen brought down to the page's size, into $work/$1.png.
-page_picture() {
-  window_geometry
-  import -window root "$work/root.png" 2>/dev/null &&
-    convert "$work/root.png" -crop "${pic_w}x${pic_h}+${pic_x}+${pic_y}" +repage \
-      -sample '640x480!' "$work/$1.png"
-}
-part_differing() {
-  compare -metric AE "$work/$1.png[$3]" "$work/$2.png[$3]" null: 2>&1 | cut -d. -f1 || true
-}
-map_part=640x350+0+0 unit_part=200x16+0+352 date_part=64x16+464+368
 # Whether the unit that awaits orders in the page $2.png, and the date there, are those of $1.png.
 same_unit() {
   [ "$(part_differing "$1" "$2" "$unit_part")" = 0 ] 2>/dev/null &&
     [ "$(part_differing "$1" "$2" "$date_part")" = 0 ] 2>/dev/null
-}
-# Whether the X pointer stands on the page point ($1, $2), within a pixel of SDL's rounding.
-pointer_on() {
-  local x y px py
-  window_geometry
-  read -r x y < <(screen_point "$1" "$2")
-  read -r px py < <(pointer)
-  [ $((px - x)) -ge -1 ] && [ $((px - x)) -le 1 ] && [ $((py - y)) -ge -1 ] && [ $((py - y)) -le 1 ]
-}
-# The page into $work/$1.png once a unit awaits orders and the picture stands still: two
-# pictures half a second apart, both awaiting, whose maps differ in no more than the blinking
-# unit; $2 tries (default 40, twenty seconds).
-settled_page() {
-  local n
-  page_picture "$1" || return 1
-  for _ in $(seq "${2:-40}"); do
-    sleep 0.5
-    page_picture settling || continue
-    if awaiting "$1" && awaiting settling; then
-      n=$(part_differing "$1" settling "$map_part")
-      [ "${n:-999}" -le 30 ] 2>/dev/null && return 0
-    fi
-    mv "$work/settling.png" "$work/$1.png"
-  done
-  return 1
 }
 # Until the X pointer stands on the steering point, the map's centre, and the unit taken up
 # awaits orders in a picture that stands still; twenty seconds at most.

@@ -407,6 +407,49 @@ first_empire_takes_a_city() {
 # A unit awaits orders: the panel's prompt row is not blank.
 awaiting() { [ "$(convert "$work/$1.png[160x16+280+352]" -format '%k' info:)" -gt 1 ]; }
 
+# The game window's size.
+window_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }
+# The picture on the screen brought down to the page's size.
+page_picture() {
+  window_geometry
+  import -window root "$work/root.png" 2>/dev/null &&
+    convert "$work/root.png" -crop "${pic_w}x${pic_h}+${pic_x}+${pic_y}" +repage \
+      -sample '640x480!' "$work/$1.png"
+}
+pointer() { xdotool getmouselocation | sed -E 's/x:([0-9]+) y:([0-9]+).*/\1 \2/'; }
+# Pixels of a part of the page that differ between two pictures.
+part_differing() {
+  compare -metric AE "$work/$1.png[$3]" "$work/$2.png[$3]" null: 2>&1 | cut -d. -f1 || true
+}
+map_part=640x350+0+0 unit_part=200x16+0+352 date_part=64x16+464+368
+# Whether the X pointer stands on the page point ($1, $2), within a pixel of SDL's rounding.
+pointer_on() {
+  local x y px py
+  window_geometry
+  read -r x y < <(screen_point "$1" "$2")
+  read -r px py < <(pointer)
+  [ $((px - x)) -ge -1 ] && [ $((px - x)) -le 1 ] && [ $((py - y)) -ge -1 ] && [ $((py - y)) -le 1 ]
+}
+# The page into $work/$1.png once a unit awaits orders and the picture stands still: two
+# pictures half a second apart, both awaiting, whose maps differ in no more than the blinking
+# unit; $2 tries (default 40, twenty seconds). A take-up shows the new map while the last unit's
+# prompt still stands, and each pass of a unit's orders shows the map drawn afresh a moment before
+# the unit, its aim and its reach ring are drawn on it: a slow game may be caught in either.
+settled_page() {
+  local n
+  page_picture "$1" || return 1
+  for _ in $(seq "${2:-40}"); do
+    sleep 0.5
+    page_picture settling || continue
+    if awaiting "$1" && awaiting settling; then
+      n=$(part_differing "$1" settling "$map_part")
+      [ "${n:-999}" -le 30 ] 2>/dev/null && return 0
+    fi
+    mv "$work/settling.png" "$work/$1.png"
+  done
+  return 1
+}
+
 # Break ends the game with status 0; $1 says where. It takes effect at the game's next statement
 # boundary, and a statement such as the world map's outline takes a sanitized build on a busy
 # machine seconds to finish.
