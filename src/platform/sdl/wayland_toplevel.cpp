@@ -32,7 +32,11 @@ void request(xdg_toplevel* toplevel, uint32_t opcode) {
 
 }  // namespace
 
-void ask_not_maximized(xdg_toplevel* toplevel) { request(toplevel, kUnsetMaximized); }
-void ask_maximized(xdg_toplevel* toplevel) { request(toplevel, kSetMaximized); }
+void ask_not_maximized(xdg_toplevel* toplevel) {
+  request(toplevel, kUnsetMaximized);
+}
+void ask_maximized(xdg_toplevel* toplevel) {
+  request(toplevel, kSetMaximized);
+}
 
 }  // namespace platform
