@@ -10,7 +10,8 @@
 # button it goes to, and with the pointer at rest on that button a click with a still hand after
 # Alt+Enter acts where the compositor shows the pointer in full screen, and after two, at three
 # screen sizes, from a window and from full screen, the window where the compositor puts it and
-# dragged to where the button's screen point lies over the map in the other mode, a still click
+# dragged to where the button's screen point lies over the map in the other mode, and from a
+# window dragged to where it lies over a band beside the picture in full screen, a still click
 # and a nudged one on the button; a window maximized from its frame comes back from full screen
 # maximized; after the compositor's maximize key in full screen the game lives through Alt+Enter
 # twice; a connection the compositor cuts ends the game, status 1 and the lost display's line
@@ -454,37 +455,40 @@ drag_window_to() {
 
 # Alt+Enter twice with the pointer shown at rest on Instructions in a unit's orders, from a window
 # ($1 window) or from full screen ($1 full), in a game that has been in a window before, the window
-# where the compositor puts it (where Instructions would stand over a band beside the picture in
-# full screen, a little to the left) or ($2 moved) dragged to where the fault of a hold kept from
-# the other mode shows: from a window, the window near the screen's top, where Instructions stand over
-# the map in full screen; from full screen, the window where the screen point of Instructions in
-# full screen lies over its map, which leaves most of it below the screen. Then a click with a
-# still hand, or ($3 nudged) once the hand has moved a few pixels: the compositor must go on
+# where the compositor puts it or dragged ($2) to where a fault shows: moved, where a hold kept
+# from the other mode showed (from a window, the window near the screen's top, where Instructions
+# stand over the map in full screen; from full screen, the window where the screen point of
+# Instructions in full screen lies over its map, which leaves most of it below the screen); banded,
+# from a window, where Instructions stand over a band beside or below the picture in full screen
+# (the game kept the pointer to the picture there, which moved it off the button). Then a click
+# with a still hand, or ($3 nudged) once the hand has moved a few pixels: the compositor must go on
 # running, the pointer stand on Instructions and the click open them.
 alt_enter_twice_on_bar() {
-  local from=$1 other=full x y right run_case="from $1${2:+, the window $2}, ${3:-still}"
+  local from=$1 other=full x y run_case="from $1${2:+, the window $2}, ${3:-still}"
   [ "$from" = full ] && other=window
   launch
   key alt+Return
   settle window
   picture_in_window settled || fail "$why"
-  if [ -z "${2:-}" ] && [ "$from" = window ]; then
-    # In full screen the game keeps the pointer to the picture, which moves a pointer standing in
-    # a band beside it: where Instructions stand over a band, the window goes left, far enough.
-    read -r x _ <<<"$(screen_point 533 470)"
-    right=$(picture_in_full_screen "$screen_w" "$screen_h" && echo $((pic_x + pic_w)))
-    [ "$x" -lt $((right - 40)) ] || drag_window_to $((right - 80 - 533)) "$pic_y"
-  fi
-  if [ -n "${2:-}" ]; then
-    if [ "$from" = window ]; then
-      drag_window_to $(((screen_w - 640) / 2)) 30
-    else
+  case ${2:-}:$from in
+    moved:window) drag_window_to $(((screen_w - 640) / 2)) 30 ;;
+    moved:full)
       picture_in_full_screen "$screen_w" "$screen_h"
       read -r x y <<<"$(screen_point 533 470)"
       picture_in_window settled
       drag_window_to $((x - 320)) $((y - 175))
-    fi
-  fi
+      ;;
+    banded:window)
+      # Instructions 30 pixels into the band on the right, or into the middle of the one below.
+      read -r x y <<<"$(picture_in_full_screen "$screen_w" "$screen_h" &&
+        echo $((pic_x + pic_w)) $((pic_y + pic_h)))"
+      if [ "$x" -lt "$screen_w" ]; then
+        drag_window_to $((x + 30 - 533)) "$pic_y"
+      else
+        drag_window_to "$pic_x" $(((y + screen_h) / 2 - 470))
+      fi
+      ;;
+  esac
   if [ "$from" = full ]; then
     key alt+Return
     settle full 100 still
@@ -509,8 +513,9 @@ pointer at rest there acted elsewhere: the map stayed"
 # Each case of alt_enter_twice_on_bar from $1 (window or full) on the run's own compositor, one
 # game after another.
 alt_enter_twice_on_bar_cases() {
-  local place click
-  for place in "" moved; do
+  local place click places=("" moved)
+  [ "$1" = window ] && places+=(banded)
+  for place in "${places[@]}"; do
     for click in "" nudged; do
       alt_enter_twice_on_bar "$1" "$place" "$click"
     done
@@ -518,11 +523,6 @@ alt_enter_twice_on_bar_cases() {
 }
 from_window() { alt_enter_twice_on_bar_cases window; }
 from_full_screen() { alt_enter_twice_on_bar_cases full; }
-# At 1280x720, from a window, the window moved alone.
-from_moved_window() {
-  local click
-  for click in "" nudged; do alt_enter_twice_on_bar window moved "$click"; done
-}
 
 # weston's X backend moves its pointer by the X pointer's motions, not onto its place: once the X
 # pointer has crossed the whole screen, the two stand at the same place.
@@ -692,7 +692,7 @@ wayland_run() {
 # name and 1280x720. Alt+Enter twice on the bar goes at three sizes, where the screen point of
 # Instructions lies elsewhere in the other mode.
 runs=(at_the_instructions aim_kept first_trip hand_comes_back rest_on_bar
-  "from_window_720 from_moved_window 1280x720" "from_full_screen_720 from_full_screen 1280x720"
+  "from_window_720 from_window 1280x720" "from_full_screen_720 from_full_screen 1280x720"
   "from_window_1024 from_window 1280x1024" "from_full_screen_1024 from_full_screen 1280x1024"
   "from_window_1080 from_window 1920x1080" "from_full_screen_1080 from_full_screen 1920x1080"
   maximized_and_back maximize_key_in_full_screen connection_cut turn_after_alt_enter)

@@ -629,16 +629,16 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
 
 // A Wayland compositor looks again at what lies under its pointer as the pointer's bounds are
 // lifted, and tells the window where the pointer lies on it then. So the picture goes up in full
-// screen first, and its bounds are lifted and set again: the compositor's word brings the game's
-// pointer to where the pointer shows, so that a click acts there, not on the button it stood on
-// before the change.
+// screen first, and bounds around the whole window, which move no pointer, are set and lifted:
+// the compositor's word brings the game's pointer to where the pointer shows, so that a click acts
+// there, not on the button it stood on before the change, and keeps it to the picture from there.
 void SdlDevice::Impl::ask_where_pointer_shows() {
   present();
-  const SDL_Rect* kept = SDL_GetWindowMouseRect(window);
-  if (kept == nullptr) return;
-  const SDL_Rect bounds = *kept;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  const SDL_Rect whole{0, 0, w, h};
+  SDL_SetWindowMouseRect(window, &whole);
   SDL_SetWindowMouseRect(window, nullptr);
-  SDL_SetWindowMouseRect(window, &bounds);
 }
 
 // Before the window goes, the pointer is given back whole: its bounds lifted and, on SDL's
@@ -682,22 +682,32 @@ SDL_Point SdlDevice::Impl::page_point(int wx, int wy) const {
 void SdlDevice::Impl::display_changed(SDL_Point pointer) {
   seen = 0;  // show the picture again in the new mode
   restart_mouse_queue(pointer.x, pointer.y);
-  keep_pointer_to_picture();
+  // A Wayland compositor's word on where its pointer stands in the new mode is still to come.
+  if (wayland == nullptr) keep_pointer_to_picture();
 }
 
-// In full screen the pointer keeps to the picture, out of the bands beside it.
+// In full screen the pointer keeps to the picture, out of the bands beside it. A Wayland
+// compositor pulls a pointer that stands outside the bounds onto them as they are set: there they
+// are set only where the compositor's latest word puts the pointer on the picture (they wait for
+// it after a change of mode), so that a pointer that a change of mode leaves over a band stays
+// where the hand left it, and comes back onto the same point of the window with the way back.
 void SdlDevice::Impl::keep_pointer_to_picture() {
-  if (fullscreen) {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    int left = 0, top = 0, right = w, bottom = h;
-    SDL_RenderLogicalToWindow(renderer, 0, 0, &left, &top);
-    SDL_RenderLogicalToWindow(renderer, kScreenWidth, kScreenHeight, &right, &bottom);
-    const SDL_Rect picture{left, top, right - left, bottom - top};
-    SDL_SetWindowMouseRect(window, &picture);
-  } else {
+  if (!fullscreen) {
     SDL_SetWindowMouseRect(window, nullptr);
+    return;
   }
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  int left = 0, top = 0, right = w, bottom = h;
+  SDL_RenderLogicalToWindow(renderer, 0, 0, &left, &top);
+  SDL_RenderLogicalToWindow(renderer, kScreenWidth, kScreenHeight, &right, &bottom);
+  const SDL_Rect picture{left, top, right - left, bottom - top};
+  if (wayland != nullptr) {
+    SDL_Point at{};
+    SDL_GetMouseState(&at.x, &at.y);
+    if (SDL_PointInRect(&at, &picture) == SDL_FALSE) return;
+  }
+  SDL_SetWindowMouseRect(window, &picture);
 }
 
 void SdlDevice::Impl::take_events() {
@@ -745,9 +755,14 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
         break;
       case SDL_MOUSEMOTION:
         // Outside a hold, SDL's Wayland driver tells the compositor's own place of the pointer.
+        // In full screen it keeps the pointer to the picture from the first word that puts it
+        // there.
         if (wayland != nullptr) {
           across_modes.motion(ev.motion.timestamp);
-          if (!held()) system_pointer = {ev.motion.x, ev.motion.y};
+          if (!held()) {
+            system_pointer = {ev.motion.x, ev.motion.y};
+            if (fullscreen && SDL_GetWindowMouseRect(window) == nullptr) keep_pointer_to_picture();
+          }
         }
         // Motions made before a warp: the game has moved on.
         if (behind_warp()) break;
@@ -796,10 +811,11 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             seen = 0;
             // A Wayland compositor gives the window its full screen some time after the request,
-            // and the picture's place with it: the bounds go there, and where the pointer is not
-            // held the compositor's word on its place then brings the game's pointer there.
+            // and the picture's place with it: the bounds of the size before go, and where the
+            // pointer is not held the compositor's word on its place then brings the game's
+            // pointer there, and the bounds where that lies on the picture.
             if (wayland != nullptr && fullscreen) {
-              keep_pointer_to_picture();
+              SDL_SetWindowMouseRect(window, nullptr);
               if (!held()) ask_where_pointer_shows();
             }
             break;
