@@ -480,10 +480,11 @@ alt_enter_twice_on_bar() {
       ;;
     banded:window)
       # Instructions 30 pixels into the band on the right, or into the middle of the one below.
+      # The title bar stays on the screen: the compositor keeps it there while it moves a window.
       read -r x y <<<"$(picture_in_full_screen "$screen_w" "$screen_h" &&
         echo $((pic_x + pic_w)) $((pic_y + pic_h)))"
       if [ "$x" -lt "$screen_w" ]; then
-        drag_window_to $((x + 30 - 533)) "$pic_y"
+        drag_window_to $((x + 30 - 533)) $((pic_y < 30 ? 30 : pic_y))
       else
         drag_window_to "$pic_x" $(((y + screen_h) / 2 - 470))
       fi

@@ -622,7 +622,7 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
   } else if (on_page || on) {
     put_pointer_on(page);
   }
-  // Into full screen a Wayland compositor says nothing of where its pointer lies until the hand
+  // Into full screen a Wayland compositor may say nothing of where its pointer lies until the hand
   // moves (back in a window it tells the window by itself).
   if (on && follows_system_pointer) ask_where_pointer_shows();
 }
