@@ -19,7 +19,8 @@ mode=${1:-play}
 packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev zlib1g-dev
   googletest libgtest-dev libbenchmark-dev)
 if [ "$mode" = test ]; then
-  packages+=(xvfb xauth xdotool x11-utils imagemagick weston libdecor-0-plugin-1-cairo procps)
+  packages+=(xvfb xauth xdotool x11-utils imagemagick weston libdecor-0-plugin-1-cairo procps
+    dbus-x11)
 fi
 
 missing=()

@@ -4,7 +4,8 @@
 # where packages are missing, the script must end with a failure, saying in its last line which
 # packages to install as root (the package lists updated first, as the script itself does), before
 # it installs or builds anything; with sudo granting, and as root, it updates the lists, installs
-# just the missing ones and goes on to the game; with nothing missing it needs no sudo.
+# just the missing ones and goes on to the game; with nothing missing it needs no sudo. Then
+# `build.sh test`'s packages must give every tool that a script needs.
 #   bash package_step.sh EXECUTABLE SOURCE_DIR
 set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
@@ -20,12 +21,13 @@ end_left() {
 trap end_left EXIT
 
 # One stand-in for each tool, by the name it is called by: it notes its call in $STUB_CALLS. The
-# packages in $STUB_MISSING are not installed; id says $STUB_UID; sudo refuses where
-# $STUB_SUDO is `refuses`, and runs the command otherwise.
+# packages in $STUB_MISSING are not installed (all of them where it says `all`); id says
+# $STUB_UID; sudo refuses where $STUB_SUDO is `refuses`, and runs the command otherwise.
 cat >"$work/stub" <<EOF
 #!$BASH
 case \${0##*/} in
   dpkg-query)
+    [ "\$STUB_MISSING" = all ] && exit 1
     [[ " \$STUB_MISSING " == *" \${*: -1} "* ]] && exit 1
     echo "install ok installed" && exit 0
     ;;
@@ -93,5 +95,102 @@ check sudo_refuses 1000 refuses "cmake libsdl2-dev" fail \
 check sudo_grants 1000 grants "cmake libsdl2-dev" 0 ""
 check as_root 0 missing "cmake libsdl2-dev" 0 ""
 check nothing_missing 1000 missing "" 0 ""
+
+# `build.sh test`'s packages hold every tool that a script needs (where one is missing the script
+# is skipped): each tool that a script names, to `require_tools` or to `command -v`, comes from
+# one of the packages, or from one they depend on, or from an essential one. Which package gives
+# a tool is read from dpkg, for the tools installed here. The packages are the ones the command
+# would install where all were missing.
+needs_tools() {
+  grep -ohE 'require_tools( [A-Za-z][-A-Za-z0-9_.+]*)+|command -v [A-Za-z][-A-Za-z0-9_.+]*' \
+    "$src"/tests/scripts/*.sh "$src"/tests/scripts/lib/*.bash |
+    sed -E 's/^(require_tools|command -v) //' | tr ' ' '\n' | sort -u
+}
+# The installed packages that the packages on standard input bring: themselves and all they
+# depend on, each alternative of a dependency, and the providers of a virtual one.
+brought() {
+  local package depends provides status name next
+  local -A depend_on=() providers=() taken=()
+  local -a queue
+  while IFS=$'\t' read -r package status depends provides; do
+    [ "$status" = "ii " ] || continue
+    depend_on[$package]=$depends
+    for name in ${provides//,/ }; do
+      [[ $name == [a-z0-9]* ]] && providers[$name]+=" $package"
+    done
+  done < <(dpkg-query -W \
+    -f='${Package}\t${db:Status-Abbrev}\t${Depends}, ${Pre-Depends}\t${Provides}\n')
+  mapfile -t queue
+  for ((next = 0; next < ${#queue[@]}; next++)); do
+    name=${queue[next]%%:*}
+    [ -z "${taken[$name]:-}" ] || continue
+    taken[$name]=1
+    echo "$name"
+    depends=${depend_on[$name]:-}
+    for package in ${depends//[,|]/ } ${providers[$name]:-}; do
+      [[ ! $package =~ ^[a-z0-9][a-z0-9+.:-]*$ ]] || queue+=("$package")
+    done
+  done
+}
+# The places of the tool $1 in PATH, in order (one of the machine's own may stand first), each as
+# found and as its links lead, each with /usr and without (dpkg may have either).
+places_of() {
+  local path file
+  for path in $(type -ap "$1"); do
+    for file in "$path" "$(readlink -f "$path")"; do
+      echo "$file"
+      [ "${file#/usr/}" = "$file" ] || echo "${file#/usr}"
+    done
+  done
+}
+skipped=""
+cases=$((cases + 1))
+dir=$work/test_packages
+mkdir -p "$dir/bin" "$dir/copy/tests/scripts/lib"
+cp "$src/build.sh" "$dir/copy/"
+cp "$src/tests/scripts/lib/processes.bash" "$dir/copy/tests/scripts/lib/"
+for tool in dpkg-query id sudo; do ln -s "$work/stub" "$dir/bin/$tool"; done
+touch "$dir/calls"
+STUB_CALLS=$dir/calls STUB_MISSING=all STUB_UID=1000 STUB_SUDO=refuses PATH=$dir/bin:$PATH \
+  "$BASH" "$dir/copy/build.sh" test >"$dir/out" 2>&1
+line=$(tail -n 1 "$dir/out")
+packages=${line#*apt-get install }
+if [ "$packages" = "$line" ]; then
+  echo "FAILED: test_packages: build.sh test named no packages to install:" >&2
+  sed 's/^/  output: /' "$dir/out" >&2
+  failures=$((failures + 1))
+else
+  declare -A given=() owner=()
+  while read -r package; do given[$package]=1; done < <(tr ' ' '\n' <<<"$packages" | brought)
+  mapfile -t tools < <(needs_tools)
+  # Which package gives each place, from one look at dpkg's lists.
+  while IFS= read -r line; do
+    [[ $line != diversion* ]] || continue
+    package=${line%%: /*}
+    package=${package%%[:,]*}
+    owner[${line#*: }]=$package
+  done < <(for tool in "${tools[@]}"; do places_of "$tool"; done | sort -u |
+    xargs -r -d '\n' dpkg-query -S 2>/dev/null)
+  for tool in "${tools[@]}"; do
+    package=""
+    while read -r place; do
+      package=${owner[$place]:-}
+      [ -z "$package" ] || break
+    done < <(places_of "$tool")
+    if [ -z "$package" ]; then
+      echo "skipped: which package gives $tool is not known: none installed here gives it"
+      skipped=1
+    elif [ -z "${given[$package]:-}" ] &&
+      [ "$(dpkg-query -W -f='${Essential}' "$package" 2>/dev/null)" != yes ]; then
+      echo "FAILED: test_packages: $tool, which a script needs, comes from $package, which" \
+        "build.sh test does not install (its packages: $packages)" >&2
+      failures=$((failures + 1))
+    fi
+  done
+fi
 [ "$failures" = 0 ] || exit 1
+if [ -n "$skipped" ]; then
+  echo "package step test: the other cases passed"
+  exit 77
+fi
 echo "package step test passed: $cases cases"
