@@ -6,7 +6,8 @@
 # game's picture beside the cover and clicks a step, which acts (the unit steps and its move
 # ends), twice. A press made on the map before a take-up, taken first by another client's grab
 # (the tests' own, as a window manager that takes every click first) and handed on only after the
-# take-up's move, is no order for the unit taken up; a click made after the move then acts.
+# take-up's move, is no order for the unit taken up; a click made after the move then acts. A click
+# that another client sends after a take-up acts too.
 #   bash take_up_clicks.sh EXECUTABLE SOURCE_DIR DESTROY_WINDOW
 # (DESTROY_WINDOW: one of the tests' own X clients, in whose folder hold_press stands)
 set -uo pipefail
@@ -113,6 +114,16 @@ for round in 1 2; do
   click_steps "round $round, after a take-up under the cover"
 done
 end_process "$cover"
+
+# A click another client sends to the game's window (an on-screen keyboard's, which carries no
+# time of the server's) on a step east after a take-up acts, twice.
+for round in 1 2; do
+  next_unit_awaits_at_centre "round $round, before a sent click"
+  xdotool mousemove $((steer_x + 30)) "$steer_y"
+  sleep 0.3
+  xdotool click --window "$window" 1
+  click_steps "round $round, a sent click"
+done
 
 # Until the file $1 holds the line $2; twenty seconds at most.
 says() {

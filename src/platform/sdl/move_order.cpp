@@ -19,6 +19,7 @@ bool MoveOrder::awaited() const {
 
 bool MoveOrder::made_before(uint32_t time) const {
   if (!moved_) return false;
+  if (time == kNoTime) return awaited();
   return awaited() || static_cast<int32_t>(time - time_) <= 0;
 }
 
