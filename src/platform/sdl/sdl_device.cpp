@@ -234,15 +234,20 @@ struct SdlDevice::Impl {
   // where the game put the pointer, never where the pointer was before.
   bool behind_warp() const { return warps_in_queue > 0 || game_warp_asked(); }
   bool game_warp_asked() const { return (warp_request.load() & 0x80000000u) != 0; }
-  // On X, the server's word of the game's moves and the time of the press taken last (its X
-  // event comes just ahead of SDL's); elsewhere the game's marks tell.
+  // On X, the server's word of the game's moves and the press taken last, its time with the button
+  // SDL makes of it (its X event comes just ahead of SDL's, where SDL makes one: none of a wheel's
+  // press, nor of a click just after the focus came); elsewhere the game's marks tell.
   XMoveWord x_word;
   bool x_told = false;
   MoveOrder x_moves;
-  std::optional<uint32_t> x_press_time;
-  // Whether a press taken now was made before the game's newest move of the pointer, and so is
-  // dropped (see Device::warp_pointer).
-  bool made_before_game_move();
+  struct XPress {
+    uint8_t button;
+    uint32_t time;
+  };
+  std::optional<XPress> x_press;
+  // Whether the press `button` taken now was made before the game's newest move of the pointer,
+  // and so is dropped (see Device::warp_pointer).
+  bool made_before_game_move(const SDL_MouseButtonEvent& button);
   // On SDL's Wayland driver, a warp made while the pointer is hidden asks the compositor to hold
   // it still, handing on only the hand's motion (see PointerHold). While it is held SDL's own
   // pointer place follows the game's pointer, and it stays there once the hold ends until the
@@ -368,6 +373,12 @@ bool SdlDevice::Impl::on_wayland() const {
 
 bool SdlDevice::Impl::make_window() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // Setting the filter empties SDL's queue: it goes in before the window exists, whose events
+  // from its first (its SHOWN, a key pressed as it opens) are all the device's. It reads the X
+  // events only once the device asks SDL for them, the window made.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && SDL_strcasecmp(driver, "x11") == 0)
+    SDL_SetEventFilter(&keep_wanted_x_events, &x_word);
   window = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             kScreenWidth, kScreenHeight, SDL_WINDOW_RESIZABLE);
   if (!window) return cannot_start("the window could not be made", SDL_GetError());
@@ -403,7 +414,6 @@ bool SdlDevice::Impl::make_renderer() {
   SDL_VERSION(&system.version);
   if (SDL_GetWindowWMInfo(window, &system) == SDL_TRUE && x_word.open(system)) {
     x_told = true;
-    SDL_SetEventFilter(&keep_wanted_x_events, &x_word);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   }
   return true;
@@ -780,7 +790,7 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
           bit = kMouseMiddle;
         const bool down = ev.type == SDL_MOUSEBUTTONDOWN;
         if (down && wayland != nullptr) hold.press();
-        if (down && made_before_game_move()) break;
+        if (down && made_before_game_move(ev.button)) break;
         // SDL's Wayland driver gives a button SDL's own pointer place, which may lie where the
         // game's pointer is not (just after a hold); the button acts where the game's pointer is.
         // So does one made before a warp: its place is where the pointer was, and the record
@@ -853,17 +863,26 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
   }
 }
 
-bool SdlDevice::Impl::made_before_game_move() {
-  const std::optional<uint32_t> time = std::exchange(x_press_time, std::nullopt);
+bool SdlDevice::Impl::made_before_game_move(const SDL_MouseButtonEvent& button) {
+  const std::optional<XPress> press = std::exchange(x_press, std::nullopt);
   if (game_warp_asked()) return true;
   if (!x_told) return game_warps_in_queue > 0;
-  return time ? x_moves.made_before(*time) : x_moves.awaited();
+  // The X press's time is this button's where SDL made the button of it; a press of SDL's own
+  // (a touch's) has none.
+  const bool own = press && press->button == button.button && button.which != SDL_TOUCH_MOUSEID;
+  return x_moves.made_before(own ? press->time : MoveOrder::kNoTime);
 }
 
 void SdlDevice::Impl::take_x_event(const XEvent& x) {
-  if (x.type == ButtonPress)
-    x_press_time = static_cast<uint32_t>(x.xbutton.time);
-  else if (x_word.told(x))
+  // SDL makes a wheel's notch of the buttons 4 to 7, and numbers those from 8 on from its X1.
+  if (x.type == ButtonPress) {
+    const unsigned int pressed = x.xbutton.button;
+    if (pressed >= 4 && pressed <= 7)
+      x_press.reset();
+    else
+      x_press = XPress{static_cast<uint8_t>(pressed > 7 ? pressed - (8 - SDL_BUTTON_X1) : pressed),
+                       static_cast<uint32_t>(x.xbutton.time)};
+  } else if (x_word.told(x))
     x_moves.told(x.xproperty.serial, static_cast<uint32_t>(x.xproperty.time));
 }
 
