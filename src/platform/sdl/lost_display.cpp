@@ -23,6 +23,8 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/sdl/window_system.h"
+
 namespace platform {
 
 namespace {
@@ -114,7 +116,7 @@ void leave_for_lost_display(const char* why) {
 void leave_for_lost_display_on_x_errors() {
   // Loaded for good: the handlers are the library's own state. Where X is not installed there is
   // no X display to lose.
-  void* xlib = dlopen("libX11.so.6", RTLD_NOW);
+  void* xlib = dlopen(kXlib, RTLD_NOW);
   if (xlib == nullptr) return;
   g_error_text = reinterpret_cast<GetErrorText>(dlsym(xlib, "XGetErrorText"));
   if (auto set = reinterpret_cast<SetIoErrorHandler>(dlsym(xlib, "XSetIOErrorHandler")))
@@ -246,27 +248,16 @@ std::optional<std::string> why_no_compositor() {
   }
 }
 
-namespace {
-
-// An entry point of the Wayland client library, found where SDL loaded it, as Xlib's are: the
-// game links nothing of Wayland.
-template <typename Function>
-Function wayland_client(const char* name) {
-  void* client = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_NOLOAD);
-  return client != nullptr ? reinterpret_cast<Function>(dlsym(client, name)) : nullptr;
-}
-
-}  // namespace
-
 int wayland_connection_error(wl_display* display) {
   using GetError = int (*)(wl_display*);
-  static const GetError get_error = wayland_client<GetError>("wl_display_get_error");
+  static const GetError get_error =
+      loaded_entry_point<GetError>(kWaylandClient, "wl_display_get_error");
   return get_error != nullptr ? get_error(display) : 0;
 }
 
 int wayland_connection_descriptor(wl_display* display) {
   using GetFd = int (*)(wl_display*);
-  static const GetFd get_fd = wayland_client<GetFd>("wl_display_get_fd");
+  static const GetFd get_fd = loaded_entry_point<GetFd>(kWaylandClient, "wl_display_get_fd");
   return get_fd != nullptr ? get_fd(display) : -1;
 }
 

@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +31,7 @@
 #include "platform/sdl/pointer_hold.h"
 #include "platform/sdl/typed_characters.h"
 #include "platform/sdl/wayland_toplevel.h"
+#include "platform/sdl/window_system.h"
 
 namespace platform {
 
@@ -125,8 +125,8 @@ constexpr Sint32 kWarpMark = 1;
 constexpr Sint32 kGameWarpMark = 2;
 
 // On X the device asks the server for word of each of the game's moves of the pointer (see
-// MoveOrder) through Xlib, which SDL has loaded: the game links nothing of X. Called on the main
-// thread alone, where SDL makes its own X calls.
+// MoveOrder) through Xlib, where SDL has loaded it. Called on the main thread alone, where SDL
+// makes its own X calls.
 struct XMoveWord {
   using InternAtom = Atom (*)(Display*, const char*, Bool);
   using ChangeProperty = int (*)(Display*, Window, Atom, Atom, int, int, const unsigned char*, int);
@@ -142,13 +142,10 @@ struct XMoveWord {
   // False where the window is not on X or Xlib lacks any of it.
   bool open(const SDL_SysWMinfo& system) {
     if (system.subsystem != SDL_SYSWM_X11) return false;
-    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
-    if (xlib == nullptr) return false;
-    const auto intern = reinterpret_cast<InternAtom>(dlsym(xlib, "XInternAtom"));
-    change_property = reinterpret_cast<ChangeProperty>(dlsym(xlib, "XChangeProperty"));
-    flush = reinterpret_cast<Flush>(dlsym(xlib, "XFlush"));
-    next_request = reinterpret_cast<NextRequest>(dlsym(xlib, "XNextRequest"));
-    dlclose(xlib);  // SDL keeps it loaded
+    const auto intern = loaded_entry_point<InternAtom>(kXlib, "XInternAtom");
+    change_property = loaded_entry_point<ChangeProperty>(kXlib, "XChangeProperty");
+    flush = loaded_entry_point<Flush>(kXlib, "XFlush");
+    next_request = loaded_entry_point<NextRequest>(kXlib, "XNextRequest");
     if (intern == nullptr || change_property == nullptr || flush == nullptr ||
         next_request == nullptr)
       return false;
@@ -259,9 +256,8 @@ struct SdlDevice::Impl {
   // Whether the window was maximized as it went into full screen, on Wayland.
   bool maximized_before = false;
   xdg_toplevel* toplevel() const {
-    SDL_SysWMinfo system{};
-    SDL_VERSION(&system.version);
-    if (SDL_GetWindowWMInfo(window, &system) != SDL_TRUE || system.subsystem != SDL_SYSWM_WAYLAND)
+    SDL_SysWMinfo system;
+    if (!window_system_info(window, system) || system.subsystem != SDL_SYSWM_WAYLAND)
       return nullptr;
     return system.info.wl.xdg_toplevel;
   }
@@ -382,9 +378,8 @@ bool SdlDevice::Impl::make_window() {
   window = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             kScreenWidth, kScreenHeight, SDL_WINDOW_RESIZABLE);
   if (!window) return cannot_start("the window could not be made", SDL_GetError());
-  SDL_SysWMinfo system{};
-  SDL_VERSION(&system.version);
-  if (SDL_GetWindowWMInfo(window, &system) == SDL_TRUE) {
+  SDL_SysWMinfo system;
+  if (window_system_info(window, system)) {
     on_x11 = system.subsystem == SDL_SYSWM_X11;
     if (system.subsystem == SDL_SYSWM_WAYLAND) wayland = system.info.wl.display;
   }
@@ -410,9 +405,8 @@ bool SdlDevice::Impl::make_renderer() {
   SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight);
   // A renderer that draws through OpenGL makes SDL make the X window anew: the window the server
   // tells of the game's moves on is the one there now.
-  SDL_SysWMinfo system{};
-  SDL_VERSION(&system.version);
-  if (SDL_GetWindowWMInfo(window, &system) == SDL_TRUE && x_word.open(system)) {
+  SDL_SysWMinfo system;
+  if (window_system_info(window, system) && x_word.open(system)) {
     x_told = true;
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   }

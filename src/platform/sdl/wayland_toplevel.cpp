@@ -1,9 +1,9 @@
 // Requests to the compositor about a window's place on the desktop that SDL does not make.
 #include "platform/sdl/wayland_toplevel.h"
 
-#include <dlfcn.h>
-
 #include <cstdint>
+
+#include "platform/sdl/window_system.h"
 
 struct wl_proxy;
 struct wl_interface;
@@ -16,15 +16,13 @@ namespace {
 constexpr uint32_t kSetMaximized = 9;
 constexpr uint32_t kUnsetMaximized = 10;
 
-// A request with no arguments, through the Wayland client library where SDL loaded it: the game
-// links nothing of Wayland.
+// A request with no arguments, through the Wayland client library where SDL loaded it.
 void request(xdg_toplevel* toplevel, uint32_t opcode) {
   using Marshal = wl_proxy* (*)(wl_proxy*, uint32_t, const wl_interface*, uint32_t, uint32_t, ...);
   using Version = uint32_t (*)(wl_proxy*);
-  static void* const client = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_NOLOAD);
-  if (client == nullptr || toplevel == nullptr) return;
-  static const auto marshal = reinterpret_cast<Marshal>(dlsym(client, "wl_proxy_marshal_flags"));
-  static const auto version = reinterpret_cast<Version>(dlsym(client, "wl_proxy_get_version"));
+  if (toplevel == nullptr) return;
+  static const auto marshal = loaded_entry_point<Marshal>(kWaylandClient, "wl_proxy_marshal_flags");
+  static const auto version = loaded_entry_point<Version>(kWaylandClient, "wl_proxy_get_version");
   if (marshal == nullptr || version == nullptr) return;
   auto* proxy = reinterpret_cast<wl_proxy*>(toplevel);
   marshal(proxy, opcode, nullptr, version(proxy), 0);
