@@ -26,12 +26,12 @@
 #include "platform/mouse.h"
 #include "platform/presentation.h"
 #include "platform/sdl/lost_display.h"
-#include "platform/sdl/move_order.h"
 #include "platform/sdl/pc_keys.h"
 #include "platform/sdl/pointer_hold.h"
 #include "platform/sdl/typed_characters.h"
 #include "platform/sdl/wayland_toplevel.h"
 #include "platform/sdl/window_system.h"
+#include "platform/sdl/x_presses.h"
 
 namespace platform {
 
@@ -124,58 +124,6 @@ SDL_Point game_pointer() {
 constexpr Sint32 kWarpMark = 1;
 constexpr Sint32 kGameWarpMark = 2;
 
-// On X the device asks the server for word of each of the game's moves of the pointer (see
-// MoveOrder) through Xlib, where SDL has loaded it. Called on the main thread alone, where SDL
-// makes its own X calls.
-struct XMoveWord {
-  using InternAtom = Atom (*)(Display*, const char*, Bool);
-  using ChangeProperty = int (*)(Display*, Window, Atom, Atom, int, int, const unsigned char*, int);
-  using Flush = int (*)(Display*);
-  using NextRequest = unsigned long (*)(Display*);
-  Display* display = nullptr;
-  Window window = 0;
-  Atom atom = 0;
-  ChangeProperty change_property = nullptr;
-  Flush flush = nullptr;
-  NextRequest next_request = nullptr;
-
-  // False where the window is not on X or Xlib lacks any of it.
-  bool open(const SDL_SysWMinfo& system) {
-    if (system.subsystem != SDL_SYSWM_X11) return false;
-    const auto intern = loaded_entry_point<InternAtom>(kXlib, "XInternAtom");
-    change_property = loaded_entry_point<ChangeProperty>(kXlib, "XChangeProperty");
-    flush = loaded_entry_point<Flush>(kXlib, "XFlush");
-    next_request = loaded_entry_point<NextRequest>(kXlib, "XNextRequest");
-    if (intern == nullptr || change_property == nullptr || flush == nullptr ||
-        next_request == nullptr)
-      return false;
-    display = system.info.x11.display;
-    window = system.info.x11.window;
-    atom = intern(display, "EMPIRES_POINTER_MOVED", False);
-    return atom != 0;
-  }
-
-  // After the move: a change of nothing to the window's property, which the server tells of with
-  // its time once it has carried out all asked before. Returns the request's number.
-  unsigned long ask() const {
-    const unsigned long request = next_request(display);
-    change_property(display, window, atom, XA_INTEGER, 32, PropModeAppend, nullptr, 0);
-    flush(display);
-    return request;
-  }
-
-  // The X events the device reads: the presses' times and the moves' notices. SDL hands every X
-  // event on where asked to: the others stay out of its queue.
-  bool wanted(const SDL_Event& ev) const {
-    if (ev.type != SDL_SYSWMEVENT || ev.syswm.msg->subsystem != SDL_SYSWM_X11) return true;
-    const XEvent& x = ev.syswm.msg->msg.x11.event;
-    return x.type == ButtonPress || told(x);
-  }
-  bool told(const XEvent& x) const {
-    return x.type == PropertyNotify && x.xproperty.window == window && x.xproperty.atom == atom;
-  }
-};
-
 // A pass of 15 ms and 1 ms, slept in one piece: every wake-up costs an idle game CPU time.
 constexpr int kPassMs = 16;
 // Frame passes in a row that found the picture unchanged before the presentation waits.
@@ -231,17 +179,8 @@ struct SdlDevice::Impl {
   // where the game put the pointer, never where the pointer was before.
   bool behind_warp() const { return warps_in_queue > 0 || game_warp_asked(); }
   bool game_warp_asked() const { return (warp_request.load() & 0x80000000u) != 0; }
-  // On X, the server's word of the game's moves and the press taken last, its time with the button
-  // SDL makes of it (its X event comes just ahead of SDL's, where SDL makes one: none of a wheel's
-  // press, nor of a click just after the focus came); elsewhere the game's marks tell.
-  XMoveWord x_word;
-  bool x_told = false;
-  MoveOrder x_moves;
-  struct XPress {
-    uint8_t button;
-    uint32_t time;
-  };
-  std::optional<XPress> x_press;
+  // On X, the server's word of the game's moves; elsewhere the game's marks tell.
+  XPresses x_presses;
   // Whether the press `button` taken now was made before the game's newest move of the pointer,
   // and so is dropped (see Device::warp_pointer).
   bool made_before_game_move(const SDL_MouseButtonEvent& button);
@@ -294,17 +233,7 @@ struct SdlDevice::Impl {
   void keep_pointer_to_picture();
   void put_pointer_on(SDL_Point page, Sint32 mark_code = kWarpMark);
   void move_pointer(int wx, int wy);
-  void take_x_event(const XEvent& x);
 };
-
-namespace {
-
-// SDL calls this for each event it would queue, on the thread that queues it.
-int SDLCALL keep_wanted_x_events(void* word, SDL_Event* ev) {
-  return static_cast<const XMoveWord*>(word)->wanted(*ev) ? 1 : 0;
-}
-
-}  // namespace
 
 SdlDevice::SdlDevice() : impl_(std::make_unique<Impl>()) {}
 
@@ -369,12 +298,7 @@ bool SdlDevice::Impl::on_wayland() const {
 
 bool SdlDevice::Impl::make_window() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  // Setting the filter empties SDL's queue: it goes in before the window exists, whose events
-  // from its first (its SHOWN, a key pressed as it opens) are all the device's. It reads the X
-  // events only once the device asks SDL for them, the window made.
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver != nullptr && SDL_strcasecmp(driver, "x11") == 0)
-    SDL_SetEventFilter(&keep_wanted_x_events, &x_word);
+  x_presses.filter_events();
   window = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             kScreenWidth, kScreenHeight, SDL_WINDOW_RESIZABLE);
   if (!window) return cannot_start("the window could not be made", SDL_GetError());
@@ -403,13 +327,7 @@ bool SdlDevice::Impl::make_renderer() {
   keeps_picture =
       SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight);
-  // A renderer that draws through OpenGL makes SDL make the X window anew: the window the server
-  // tells of the game's moves on is the one there now.
-  SDL_SysWMinfo system;
-  if (window_system_info(window, system) && x_word.open(system)) {
-    x_told = true;
-    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-  }
+  x_presses.start(window);
   return true;
 }
 
@@ -734,8 +652,7 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
         request_close();
         break;
       case SDL_SYSWMEVENT:
-        if (x_told && ev.syswm.msg->subsystem == SDL_SYSWM_X11)
-          take_x_event(ev.syswm.msg->msg.x11.event);
+        x_presses.take(*ev.syswm.msg);
         break;
       case SDL_USEREVENT:
         if ((ev.user.code == kWarpMark || ev.user.code == kGameWarpMark) && warps_in_queue > 0)
@@ -858,26 +775,9 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
 }
 
 bool SdlDevice::Impl::made_before_game_move(const SDL_MouseButtonEvent& button) {
-  const std::optional<XPress> press = std::exchange(x_press, std::nullopt);
+  const std::optional<bool> by_server = x_presses.made_before_game_move(button);
   if (game_warp_asked()) return true;
-  if (!x_told) return game_warps_in_queue > 0;
-  // The X press's time is this button's where SDL made the button of it; a press of SDL's own
-  // (a touch's) has none.
-  const bool own = press && press->button == button.button && button.which != SDL_TOUCH_MOUSEID;
-  return x_moves.made_before(own ? press->time : MoveOrder::kNoTime);
-}
-
-void SdlDevice::Impl::take_x_event(const XEvent& x) {
-  // SDL makes a wheel's notch of the buttons 4 to 7, and numbers those from 8 on from its X1.
-  if (x.type == ButtonPress) {
-    const unsigned int pressed = x.xbutton.button;
-    if (pressed >= 4 && pressed <= 7)
-      x_press.reset();
-    else
-      x_press = XPress{static_cast<uint8_t>(pressed > 7 ? pressed - (8 - SDL_BUTTON_X1) : pressed),
-                       static_cast<uint32_t>(x.xbutton.time)};
-  } else if (x_word.told(x))
-    x_moves.told(x.xproperty.serial, static_cast<uint32_t>(x.xproperty.time));
+  return by_server.value_or(game_warps_in_queue > 0);
 }
 
 void SdlDevice::Impl::take_key_down(const SDL_KeyboardEvent& key) {
@@ -981,7 +881,7 @@ void SdlDevice::Impl::put_pointer_on(SDL_Point page, Sint32 mark_code) {
   // of mode keeps it on its page point.
   const bool held_now = wayland == nullptr || hold.ask();
   move_pointer(wx, wy);
-  if (x_told && mark_code == kGameWarpMark) x_moves.asked(x_word.ask());
+  if (mark_code == kGameWarpMark) x_presses.game_moved_pointer();
   if (!held_now && mark_code == kGameWarpMark)
     restart_mouse_queue(system_pointer.x, system_pointer.y);
   // The mark goes behind what SDL has taken in from the window system by then: an event is taken

@@ -1,0 +1,90 @@
+// On X, whether a press was made before the game's newest move of the pointer.
+#include "platform/sdl/x_presses.h"
+
+#include <utility>
+
+#include "platform/sdl/window_system.h"
+
+namespace platform {
+
+void XPresses::filter_events() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && SDL_strcasecmp(driver, "x11") == 0)
+    SDL_SetEventFilter(&XPresses::keep_wanted, this);
+}
+
+void XPresses::start(SDL_Window* window) {
+  SDL_SysWMinfo system;
+  if (window_system_info(window, system) && open(system)) {
+    in_use_ = true;
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  }
+}
+
+bool XPresses::open(const SDL_SysWMinfo& system) {
+  using InternAtom = Atom (*)(Display*, const char*, Bool);
+  if (system.subsystem != SDL_SYSWM_X11) return false;
+  const auto intern = loaded_entry_point<InternAtom>(kXlib, "XInternAtom");
+  change_property_ = loaded_entry_point<ChangeProperty>(kXlib, "XChangeProperty");
+  flush_ = loaded_entry_point<Flush>(kXlib, "XFlush");
+  next_request_ = loaded_entry_point<NextRequest>(kXlib, "XNextRequest");
+  if (intern == nullptr || change_property_ == nullptr || flush_ == nullptr ||
+      next_request_ == nullptr)
+    return false;
+  display_ = system.info.x11.display;
+  window_ = system.info.x11.window;
+  atom_ = intern(display_, "EMPIRES_POINTER_MOVED", False);
+  return atom_ != 0;
+}
+
+unsigned long XPresses::request_notice() const {
+  const unsigned long request = next_request_(display_);
+  change_property_(display_, window_, atom_, XA_INTEGER, 32, PropModeAppend, nullptr, 0);
+  flush_(display_);
+  return request;
+}
+
+bool XPresses::wanted(const SDL_Event& ev) const {
+  if (ev.type != SDL_SYSWMEVENT || ev.syswm.msg->subsystem != SDL_SYSWM_X11) return true;
+  const XEvent& x = ev.syswm.msg->msg.x11.event;
+  return x.type == ButtonPress || is_move_notice(x);
+}
+
+bool XPresses::is_move_notice(const XEvent& x) const {
+  return x.type == PropertyNotify && x.xproperty.window == window_ && x.xproperty.atom == atom_;
+}
+
+int SDLCALL XPresses::keep_wanted(void* presses, SDL_Event* ev) {
+  return static_cast<const XPresses*>(presses)->wanted(*ev) ? 1 : 0;
+}
+
+void XPresses::take(const SDL_SysWMmsg& message) {
+  if (!in_use_ || message.subsystem != SDL_SYSWM_X11) return;
+  const XEvent& x = message.msg.x11.event;
+  // SDL makes a wheel's notch of the buttons 4 to 7, and numbers those from 8 on from its X1.
+  if (x.type == ButtonPress) {
+    const unsigned int pressed = x.xbutton.button;
+    if (pressed >= 4 && pressed <= 7)
+      press_.reset();
+    else
+      press_ = Press{static_cast<uint8_t>(pressed > 7 ? pressed - (8 - SDL_BUTTON_X1) : pressed),
+                     static_cast<uint32_t>(x.xbutton.time)};
+  } else if (is_move_notice(x)) {
+    moves_.told(x.xproperty.serial, static_cast<uint32_t>(x.xproperty.time));
+  }
+}
+
+void XPresses::game_moved_pointer() {
+  if (in_use_) moves_.asked(request_notice());
+}
+
+std::optional<bool> XPresses::made_before_game_move(const SDL_MouseButtonEvent& button) {
+  const std::optional<Press> press = std::exchange(press_, std::nullopt);
+  if (!in_use_) return std::nullopt;
+  // The X press's time is this button's where SDL made the button of it; a press of SDL's own
+  // (a touch's) has none.
+  const bool own = press && press->button == button.button && button.which != SDL_TOUCH_MOUSEID;
+  return moves_.made_before(own ? press->time : MoveOrder::kNoTime);
+}
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+// On X, whether a press was made before the game's newest move of the pointer, by the server's
+// own word (see MoveOrder; the rule itself: Device::warp_pointer). After each of the game's moves
+// the device asks the server for a notice on its window, through Xlib where SDL has loaded it, and
+// it reads each press's time from the press's X event, which SDL hands on just ahead of its own
+// button. All of it on the main thread, where SDL makes its own X calls.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/sdl/move_order.h"
+
+namespace platform {
+
+class XPresses {
+ public:
+  XPresses() = default;
+  // SDL's event filter holds on to it.
+  XPresses(const XPresses&) = delete;
+  XPresses& operator=(const XPresses&) = delete;
+
+  // Before the window exists, on SDL's X driver: SDL's queue keeps none of the X events that the
+  // device does not read. Setting the filter empties the queue; it then holds nothing of the
+  // window's yet (its SHOWN, a key pressed as it opens).
+  void filter_events();
+  // Once the renderer has made the window (one that draws through OpenGL makes SDL make the X
+  // window anew: the window the server tells of the game's moves on is the one there now): the
+  // server's notices are in use from now on where the window is on X and Xlib has all it takes.
+  void start(SDL_Window* window);
+  // Whether the server's notices are in use; elsewhere the game's marks in SDL's queue tell.
+  bool notices_in_use() const { return in_use_; }
+
+  // An X event that SDL hands on: a press's time, or a move's notice.
+  void take(const SDL_SysWMmsg& message);
+  // The game's move of the pointer is carried out: the server is asked for its notice.
+  void game_moved_pointer();
+  // Whether the press that SDL made `button` of, taken now, was made before the game's newest
+  // move; nullopt where the notices are not in use. The press's time is spent in any case.
+  std::optional<bool> made_before_game_move(const SDL_MouseButtonEvent& button);
+
+ private:
+  using ChangeProperty = int (*)(Display*, Window, Atom, Atom, int, int, const unsigned char*, int);
+  using Flush = int (*)(Display*);
+  using NextRequest = unsigned long (*)(Display*);
+
+  // False where the window is not on X or Xlib lacks any of it.
+  bool open(const SDL_SysWMinfo& system);
+  // After the move: a change of nothing to the window's property, which the server tells of with
+  // its time once it has carried out all asked before. Returns the request's number.
+  unsigned long request_notice() const;
+  // The X events the device reads: the presses' times and the moves' notices. SDL hands every X
+  // event on where asked to: the others stay out of its queue.
+  bool wanted(const SDL_Event& ev) const;
+  bool is_move_notice(const XEvent& x) const;
+  // SDL calls this for each event it would queue, on the thread that queues it.
+  static int SDLCALL keep_wanted(void* presses, SDL_Event* ev);
+
+  Display* display_ = nullptr;
+  Window window_ = 0;
+  Atom atom_ = 0;
+  ChangeProperty change_property_ = nullptr;
+  Flush flush_ = nullptr;
+  NextRequest next_request_ = nullptr;
+  bool in_use_ = false;
+  MoveOrder moves_;
+  // The press taken last, its time with the button SDL makes of it (its X event comes just ahead
+  // of SDL's, where SDL makes one: none of a wheel's press, nor of a click just after the focus
+  // came).
+  struct Press {
+    uint8_t button;
+    uint32_t time;
+  };
+  std::optional<Press> press_;
+};
+
+}  // namespace platform
