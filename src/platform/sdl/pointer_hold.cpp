@@ -3,7 +3,7 @@
 
 namespace platform {
 
-bool PointerHold::ask() {
+bool PointerHold::moved_hidden() {
   if (!asked_) {
     asked_ = true;
     held_ = on_window_ && in_use_;
@@ -38,24 +38,6 @@ void PointerHold::press() {
   on_window_ = true;
   in_use_ = true;
   if (asked_) held_ = true;
-}
-
-void PointerAcrossModes::leave(bool full_screen, Point at, unsigned ms) {
-  left_[full_screen ? 1 : 0] = at;
-  changed_ms_ = ms;
-}
-
-std::optional<PointerAcrossModes::Point> PointerAcrossModes::back_in(bool full_screen) const {
-  return left_[full_screen ? 1 : 0];
-}
-
-void PointerAcrossModes::motion(unsigned ms) {
-  if (word_awaited_ || ms - changed_ms_ < kWordsMs) {
-    word_awaited_ = false;
-    return;
-  }
-  left_[0].reset();
-  left_[1].reset();
 }
 
 }  // namespace platform

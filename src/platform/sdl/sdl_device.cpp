@@ -27,6 +27,7 @@
 #include "platform/presentation.h"
 #include "platform/sdl/lost_display.h"
 #include "platform/sdl/pc_keys.h"
+#include "platform/sdl/pointer_across_modes.h"
 #include "platform/sdl/pointer_hold.h"
 #include "platform/sdl/typed_characters.h"
 #include "platform/sdl/wayland_toplevel.h"
@@ -879,7 +880,7 @@ void SdlDevice::Impl::put_pointer_on(SDL_Point page, Sint32 mark_code) {
   // The move asks the compositor for the hold. One it does not grant leaves the game's pointer
   // where the system pointer is: the hand moves it from there, and a click acts there. A change
   // of mode keeps it on its page point.
-  const bool held_now = wayland == nullptr || hold.ask();
+  const bool held_now = wayland == nullptr || hold.moved_hidden();
   move_pointer(wx, wy);
   if (mark_code == kGameWarpMark) x_presses.game_moved_pointer();
   if (!held_now && mark_code == kGameWarpMark)
