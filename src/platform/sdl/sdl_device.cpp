@@ -11,7 +11,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -27,10 +26,8 @@
 #include "platform/presentation.h"
 #include "platform/sdl/lost_display.h"
 #include "platform/sdl/pc_keys.h"
-#include "platform/sdl/pointer_across_modes.h"
-#include "platform/sdl/pointer_hold.h"
 #include "platform/sdl/typed_characters.h"
-#include "platform/sdl/wayland_toplevel.h"
+#include "platform/sdl/wayland_pointer.h"
 #include "platform/sdl/window_system.h"
 #include "platform/sdl/x_presses.h"
 
@@ -148,9 +145,9 @@ struct SdlDevice::Impl {
   std::vector<RowBand> bands;
   // SDL draws on the processor into the window's own memory, which keeps the last picture.
   bool keeps_picture = false;
-  // The window system SDL drew the window on: X, or Wayland's connection.
+  // The window system SDL drew the window on: X, or Wayland (see WaylandPointer).
   bool on_x11 = false;
-  wl_display* wayland = nullptr;
+  WaylandPointer wayland;
   uint64_t seen = 0;
   std::atomic<bool> game_done{false};
   std::atomic<int> exit_code{0};
@@ -185,22 +182,6 @@ struct SdlDevice::Impl {
   // Whether the press `button` taken now was made before the game's newest move of the pointer,
   // and so is dropped (see Device::warp_pointer).
   bool made_before_game_move(const SDL_MouseButtonEvent& button);
-  // On SDL's Wayland driver, a warp made while the pointer is hidden asks the compositor to hold
-  // it still, handing on only the hand's motion (see PointerHold). While it is held SDL's own
-  // pointer place follows the game's pointer, and it stays there once the hold ends until the
-  // hand moves; so the device keeps the page point where the compositor last put the system
-  // pointer.
-  PointerHold hold;
-  SDL_Point system_pointer{0, 0};
-  PointerAcrossModes across_modes;
-  // Whether the window was maximized as it went into full screen, on Wayland.
-  bool maximized_before = false;
-  xdg_toplevel* toplevel() const {
-    SDL_SysWMinfo system;
-    if (!window_system_info(window, system) || system.subsystem != SDL_SYSWM_WAYLAND)
-      return nullptr;
-    return system.info.wl.xdg_toplevel;
-  }
   // From the window's first picture to the end of its teardown.
   std::unique_ptr<EndBound> end_bound;
   // From the window's first picture to the start of its teardown, on Wayland.
@@ -223,12 +204,9 @@ struct SdlDevice::Impl {
   void take_text(const char* text, uint32_t at_ms);
   void serve_requests();
   void toggle_fullscreen(bool on);
-  void ask_where_pointer_shows();
   void let_go_of_pointer();
   void show_system_pointer(bool shown);
-  bool held() const { return hold.held(); }
   SDL_Point pointer_on_page() const;
-  bool holds_pointer() const;
   SDL_Point page_point(int wx, int wy) const;
   void display_changed(SDL_Point pointer);
   void keep_pointer_to_picture();
@@ -269,10 +247,7 @@ bool SdlDevice::open() {
     impl_->show_blank();
   }
   impl_->end_bound = std::make_unique<EndBound>();
-  if (wl_display* wayland = impl_->wayland)
-    impl_->connection_watch = std::make_unique<ConnectionWatch>(
-        wayland_connection_descriptor(wayland),
-        [wayland] { return why_wayland_connection_broke(wayland); });
+  impl_->connection_watch = impl_->wayland.watch_connection();
   return true;
 }
 
@@ -306,7 +281,8 @@ bool SdlDevice::Impl::make_window() {
   SDL_SysWMinfo system;
   if (window_system_info(window, system)) {
     on_x11 = system.subsystem == SDL_SYSWM_X11;
-    if (system.subsystem == SDL_SYSWM_WAYLAND) wayland = system.info.wl.display;
+    if (system.subsystem == SDL_SYSWM_WAYLAND)
+      wayland.start(window, system.info.wl.display, [this] { present(); });
   }
   return true;
 }
@@ -476,13 +452,13 @@ int SdlDevice::Impl::row_step() const {
 }
 
 void SdlDevice::Impl::toggle_fullscreen(bool on) {
-  // The page point the game aims from. SDL's Wayland driver cannot move the system pointer, which
-  // stays where the hand left it however the game puts its pointer: there SDL's own pointer place
-  // is not it, and the game's pointer, on the page wherever it is, is kept. Elsewhere SDL's place
-  // is read while it and the renderer's scale still belong to the mode left.
-  const SDL_Point pointer = wayland != nullptr ? game_pointer() : pointer_on_page();
-  const bool on_page = wayland != nullptr || SDL_GetMouseFocus() == window;
-  across_modes.leave(fullscreen, {system_pointer.x, system_pointer.y}, SDL_GetTicks());
+  // The page point the game aims from. Where SDL's own pointer place is not it (see
+  // WaylandPointer), the game's pointer, on the page wherever it is, is kept. Elsewhere SDL's
+  // place is read while it and the renderer's scale still belong to the mode left.
+  const bool apart = wayland.game_pointer_apart();
+  const SDL_Point pointer = apart ? game_pointer() : pointer_on_page();
+  const bool on_page = apart || SDL_GetMouseFocus() == window;
+  const bool from = fullscreen;
   fullscreen = on;
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
   // SDL takes a window in full screen for the desktop's size at once; where no X window manager
@@ -492,16 +468,7 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
   // sized first would be shown shifted in full screen.
   // The bounds of the mode left go first: they would no longer fit the window as it changes.
   SDL_SetWindowMouseRect(window, nullptr);
-  // A Wayland compositor may maximize a window in full screen (weston's maximize key), and SDL
-  // tells nothing of it there. A window that leaves full screen with that state still asked for
-  // is asked by weston to be maximized at no size, a size no window can take: the compositor cuts
-  // the connection at its next picture. So the window leaves full screen asking not to be
-  // maximized, both requests read at once and answered in one configure, and a window maximized
-  // before full screen then asks to be maximized again, which the compositor answers with its
-  // size.
-  if (on && wayland != nullptr)
-    maximized_before = (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) != 0;
-  if (!on && wayland != nullptr) ask_not_maximized(toplevel());
+  wayland.changing_mode(from, on);
   SDL_Rect desktop{};
   if (on && on_x11 && SDL_GetDisplayBounds(display, &desktop) == 0) {
     SDL_SetWindowPosition(window, desktop.x, desktop.y);
@@ -514,7 +481,7 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
     SDL_SetWindowSize(window, kScreenWidth, kScreenHeight);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                           SDL_WINDOWPOS_CENTERED_DISPLAY(display));
-    if (wayland != nullptr && maximized_before) ask_maximized(toplevel());
+    wayland.back_in_window();
   }
   // Until the game takes charge of the pointer, it belongs to the window, not to full screen.
   if (!pointer_chosen_by_game()) show_system_pointer(!on);
@@ -531,37 +498,7 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
     page = page_point(gx - wx, gy - wy);
   }
   display_changed(page);
-  // SDL's Wayland driver carries a hold in force over to the new mode, and asks for none: a hold
-  // asked for now would keep the game's pointer on its page point while the system pointer, not
-  // held, stands on another (on the command bar, say, while the game's pointer lies over the map,
-  // hidden). Such a pointer, shown or hidden, stays where the hand left it on the screen: where
-  // no hand has moved it since the game last left this mode, on the page point it stood on then,
-  // and the compositor's word on where it lies on the window, where it comes, brings the game's
-  // pointer there.
-  const bool follows_system_pointer = wayland != nullptr && !held();
-  if (follows_system_pointer) {
-    if (const auto back = across_modes.back_in(on)) system_pointer = {back->x, back->y};
-    restart_mouse_queue(system_pointer.x, system_pointer.y);
-  } else if (on_page || on) {
-    put_pointer_on(page);
-  }
-  // Into full screen a Wayland compositor may say nothing of where its pointer lies until the hand
-  // moves (back in a window it tells the window by itself).
-  if (on && follows_system_pointer) ask_where_pointer_shows();
-}
-
-// A Wayland compositor looks again at what lies under its pointer as the pointer's bounds are
-// lifted, and tells the window where the pointer lies on it then. So the picture goes up in full
-// screen first, and bounds around the whole window, which move no pointer, are set and lifted:
-// the compositor's word brings the game's pointer to where the pointer shows, so that a click acts
-// there, not on the button it stood on before the change, and keeps it to the picture from there.
-void SdlDevice::Impl::ask_where_pointer_shows() {
-  present();
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window, &w, &h);
-  const SDL_Rect whole{0, 0, w, h};
-  SDL_SetWindowMouseRect(window, &whole);
-  SDL_SetWindowMouseRect(window, nullptr);
+  if (!wayland.follows_into(on) && (on_page || on)) put_pointer_on(page);
 }
 
 // Before the window goes, the pointer is given back whole: its bounds lifted and, on SDL's
@@ -573,18 +510,9 @@ void SdlDevice::Impl::let_go_of_pointer() {
   show_system_pointer(true);
 }
 
-// A system pointer that shows again after a hold stands where the compositor held it, and the
-// game's pointer goes there with it: a click acts where the player sees the pointer.
 void SdlDevice::Impl::show_system_pointer(bool shown) {
   SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
-  if (shown && wayland != nullptr && hold.show())
-    restart_mouse_queue(system_pointer.x, system_pointer.y);
-}
-
-// Whether the game has hidden the pointer to steer with it (a unit's orders): SDL's Wayland driver
-// then holds the system pointer still and hands on only the hand's motion.
-bool SdlDevice::Impl::holds_pointer() const {
-  return pointer_chosen_by_game() && SDL_ShowCursor(SDL_QUERY) == SDL_DISABLE;
+  if (shown) wayland.pointer_shown();
 }
 
 SDL_Point SdlDevice::Impl::pointer_on_page() const {
@@ -605,15 +533,11 @@ SDL_Point SdlDevice::Impl::page_point(int wx, int wy) const {
 void SdlDevice::Impl::display_changed(SDL_Point pointer) {
   seen = 0;  // show the picture again in the new mode
   restart_mouse_queue(pointer.x, pointer.y);
-  // A Wayland compositor's word on where its pointer stands in the new mode is still to come.
-  if (wayland == nullptr) keep_pointer_to_picture();
+  if (!wayland.bounds_await_word()) keep_pointer_to_picture();
 }
 
-// In full screen the pointer keeps to the picture, out of the bands beside it. A Wayland
-// compositor pulls a pointer that stands outside the bounds onto them as they are set: there they
-// are set only where the compositor's latest word puts the pointer on the picture (they wait for
-// it after a change of mode), so that a pointer that a change of mode leaves over a band stays
-// where the hand left it, and comes back onto the same point of the window with the way back.
+// In full screen the pointer keeps to the picture, out of the bands beside it (on Wayland from the
+// compositor's word that it stands there: see WaylandPointer::bounds_await_word).
 void SdlDevice::Impl::keep_pointer_to_picture() {
   if (!fullscreen) {
     SDL_SetWindowMouseRect(window, nullptr);
@@ -625,12 +549,7 @@ void SdlDevice::Impl::keep_pointer_to_picture() {
   SDL_RenderLogicalToWindow(renderer, 0, 0, &left, &top);
   SDL_RenderLogicalToWindow(renderer, kScreenWidth, kScreenHeight, &right, &bottom);
   const SDL_Rect picture{left, top, right - left, bottom - top};
-  if (wayland != nullptr) {
-    SDL_Point at{};
-    SDL_GetMouseState(&at.x, &at.y);
-    if (SDL_PointInRect(&at, &picture) == SDL_FALSE) return;
-  }
-  SDL_SetWindowMouseRect(window, &picture);
+  if (wayland.bounds_may_keep_to(picture)) SDL_SetWindowMouseRect(window, &picture);
 }
 
 void SdlDevice::Impl::take_events() {
@@ -645,11 +564,7 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
   {
     switch (ev.type) {
       case SDL_QUIT:
-        // SDL's Wayland driver says that its connection broke with a quit, as a close would.
-        if (wayland != nullptr) {
-          if (const int error = wayland_connection_error(wayland))
-            leave_for_lost_display(std::strerror(error));
-        }
+        wayland.leave_if_connection_broke();
         request_close();
         break;
       case SDL_SYSWMEVENT:
@@ -676,16 +591,11 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
         take_text(ev.text.text, ev.text.timestamp);
         break;
       case SDL_MOUSEMOTION:
-        // Outside a hold, SDL's Wayland driver tells the compositor's own place of the pointer.
-        // In full screen it keeps the pointer to the picture from the first word that puts it
-        // there.
-        if (wayland != nullptr) {
-          across_modes.motion(ev.motion.timestamp);
-          if (!held()) {
-            system_pointer = {ev.motion.x, ev.motion.y};
-            if (fullscreen && SDL_GetWindowMouseRect(window) == nullptr) keep_pointer_to_picture();
-          }
-        }
+        // Where the bounds wait for the compositor's word, the first that puts the pointer on
+        // the picture sets them.
+        if (wayland.pointer_told(ev.motion) && fullscreen &&
+            SDL_GetWindowMouseRect(window) == nullptr)
+          keep_pointer_to_picture();
         // Motions made before a warp: the game has moved on.
         if (behind_warp()) break;
         // The renderer has already turned window pixels into page pixels.
@@ -701,14 +611,13 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
         else if (ev.button.button == SDL_BUTTON_MIDDLE)
           bit = kMouseMiddle;
         const bool down = ev.type == SDL_MOUSEBUTTONDOWN;
-        if (down && wayland != nullptr) hold.press();
+        if (down) wayland.pressed();
         if (down && made_before_game_move(ev.button)) break;
-        // SDL's Wayland driver gives a button SDL's own pointer place, which may lie where the
-        // game's pointer is not (just after a hold); the button acts where the game's pointer is.
-        // So does one made before a warp: its place is where the pointer was, and the record
-        // would take the game's pointer back there, onto the command bar, say, while the system
-        // pointer stands on the map.
-        const SDL_Point at = wayland != nullptr || behind_warp()
+        // Where SDL's own pointer place may not be the game's pointer (see WaylandPointer), the
+        // button acts where the game's pointer is. So does one made before a warp: its place is
+        // where the pointer was, and the record would take the game's pointer back there, onto
+        // the command bar, say, while the system pointer stands on the map.
+        const SDL_Point at = wayland.game_pointer_apart() || behind_warp()
                                  ? game_pointer()
                                  : SDL_Point{ev.button.x, ev.button.y};
         if (bit != 0) queue_mouse_button(bit, down, at.x, at.y);
@@ -732,37 +641,20 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
             break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             seen = 0;
-            // A Wayland compositor gives the window its full screen some time after the request,
-            // and the picture's place with it: the bounds of the size before go, and where the
-            // pointer is not held the compositor's word on its place then brings the game's
-            // pointer there, and the bounds where that lies on the picture.
-            if (wayland != nullptr && fullscreen) {
-              SDL_SetWindowMouseRect(window, nullptr);
-              if (!held()) ask_where_pointer_shows();
-            }
+            if (fullscreen) wayland.full_screen_size_taken();
             break;
           case SDL_WINDOWEVENT_ENTER:
-            // A Wayland compositor tells where its pointer, held still, lies on the window it
-            // enters (after a change of mode, say), with a motion of its own that follows: no
-            // hand moved. SDL goes back onto the game's pointer, and the motion is passed over.
-            // A pointer hidden but not held (shown and hidden again since its hold) comes in
-            // where the hand brings it, and the game's pointer follows it from there: held at
-            // that edge, it would show there at the bar, whatever the hand did after.
-            if (wayland != nullptr) {
-              across_modes.enter();
-              system_pointer = pointer_on_page();
-              if (hold.enter() && holds_pointer()) put_pointer_on(game_pointer());
-            }
+            if (wayland.entered(pointer_on_page())) put_pointer_on(game_pointer());
             break;
           case SDL_WINDOWEVENT_LEAVE:
-            if (wayland != nullptr) hold.leave();
+            wayland.left();
             break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             focus = true;
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
             focus = false;
-            hold.focus_lost();
+            wayland.focus_lost();
             repeat.release_all(ev.window.timestamp);
             break;
           default:
@@ -867,24 +759,22 @@ void SdlDevice::Impl::serve_requests() {
                    kGameWarpMark);
 }
 
-// Into the middle of the page pixel, through the letterboxed scaling. SDL's Wayland driver moves
-// no pointer that shows: there the game's pointer stays under the system pointer instead; a
-// hidden one the compositor may hold.
+// Into the middle of the page pixel, through the letterboxed scaling, where the pointer can be
+// moved (see WaylandPointer).
 void SdlDevice::Impl::put_pointer_on(SDL_Point page, Sint32 mark_code) {
-  if (wayland != nullptr && SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) {
-    restart_mouse_queue(system_pointer.x, system_pointer.y);
+  if (wayland.stays_under_system_pointer()) {
+    wayland.follow_system_pointer();
     return;
   }
   int wx = 0, wy = 0;
   SDL_RenderLogicalToWindow(renderer, page.x + 0.5f, page.y + 0.5f, &wx, &wy);
-  // The move asks the compositor for the hold. One it does not grant leaves the game's pointer
-  // where the system pointer is: the hand moves it from there, and a click acts there. A change
-  // of mode keeps it on its page point.
-  const bool held_now = wayland == nullptr || hold.moved_hidden();
+  // A pointer not held after the game's move leaves the game's pointer where the system pointer
+  // is: the hand moves it from there, and a click acts there. A change of mode keeps it on its
+  // page point.
+  const bool held_now = wayland.hold_for_move();
   move_pointer(wx, wy);
   if (mark_code == kGameWarpMark) x_presses.game_moved_pointer();
-  if (!held_now && mark_code == kGameWarpMark)
-    restart_mouse_queue(system_pointer.x, system_pointer.y);
+  if (!held_now && mark_code == kGameWarpMark) wayland.follow_system_pointer();
   // The mark goes behind what SDL has taken in from the window system by then: an event is taken
   // as made before the move only where it was.
   SDL_PumpEvents();
