@@ -200,6 +200,10 @@ struct SdlDevice::Impl {
   void wait_for_events();
   void take_events();
   void take_event(const SDL_Event& ev);
+  void take_motion(const SDL_MouseMotionEvent& motion);
+  void take_button(const SDL_MouseButtonEvent& button);
+  void take_wheel(const SDL_MouseWheelEvent& wheel);
+  void take_window_event(const SDL_WindowEvent& window_event);
   void take_key_down(const SDL_KeyboardEvent& key);
   void take_text(const char* text, uint32_t at_ms);
   void serve_requests();
@@ -561,109 +565,120 @@ void SdlDevice::Impl::take_events() {
 }
 
 void SdlDevice::Impl::take_event(const SDL_Event& ev) {
-  {
-    switch (ev.type) {
-      case SDL_QUIT:
-        wayland.leave_if_connection_broke();
-        request_close();
-        break;
-      case SDL_SYSWMEVENT:
-        x_presses.take(*ev.syswm.msg);
-        break;
-      case SDL_USEREVENT:
-        if ((ev.user.code == kWarpMark || ev.user.code == kGameWarpMark) && warps_in_queue > 0)
-          --warps_in_queue;
-        if (ev.user.code == kGameWarpMark && game_warps_in_queue > 0) --game_warps_in_queue;
-        break;
-      case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET:
-        // The texture's content is lost: the whole picture goes up again.
-        texture_filled = false;
-        seen = 0;
-        break;
-      case SDL_KEYDOWN:
-        take_key_down(ev.key);
-        break;
-      case SDL_KEYUP:
-        repeat.release(ev.key.keysym.scancode, ev.key.timestamp);
-        break;
-      case SDL_TEXTINPUT:
-        take_text(ev.text.text, ev.text.timestamp);
-        break;
-      case SDL_MOUSEMOTION:
-        // Where the bounds wait for the compositor's word, the first that puts the pointer on
-        // the picture sets them.
-        if (wayland.pointer_told(ev.motion) && fullscreen &&
-            SDL_GetWindowMouseRect(window) == nullptr)
-          keep_pointer_to_picture();
-        // Motions made before a warp: the game has moved on.
-        if (behind_warp()) break;
-        // The renderer has already turned window pixels into page pixels.
-        queue_mouse_motion(ev.motion.x, ev.motion.y, ev.motion.xrel, ev.motion.yrel);
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP: {
-        uint32_t bit = 0;
-        if (ev.button.button == SDL_BUTTON_LEFT)
-          bit = kMouseLeft;
-        else if (ev.button.button == SDL_BUTTON_RIGHT)
-          bit = kMouseRight;
-        else if (ev.button.button == SDL_BUTTON_MIDDLE)
-          bit = kMouseMiddle;
-        const bool down = ev.type == SDL_MOUSEBUTTONDOWN;
-        if (down) wayland.pressed();
-        if (down && made_before_game_move(ev.button)) break;
-        // Where SDL's own pointer place may not be the game's pointer (see WaylandPointer), the
-        // button acts where the game's pointer is. So does one made before a warp: its place is
-        // where the pointer was, and the record would take the game's pointer back there, onto
-        // the command bar, say, while the system pointer stands on the map.
-        const SDL_Point at = wayland.game_pointer_apart() || behind_warp()
-                                 ? game_pointer()
-                                 : SDL_Point{ev.button.x, ev.button.y};
-        if (bit != 0) queue_mouse_button(bit, down, at.x, at.y);
-        break;
-      }
-      case SDL_MOUSEWHEEL: {
-        int notches = ev.wheel.y;
-        if (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
-        // A spun wheel is a few notches per event; more than a queue's worth is noise.
-        notches = std::clamp(notches, -kMouseQueueSize / 2, kMouseQueueSize / 2);
-        for (int i = 0; i < std::abs(notches); ++i) queue_mouse_wheel(notches > 0);
-        break;
-      }
-      case SDL_WINDOWEVENT:
-        switch (ev.window.event) {
-          case SDL_WINDOWEVENT_SHOWN:
-            display_changed(pointer_on_page());
-            break;
-          case SDL_WINDOWEVENT_EXPOSED:
-            seen = 0;
-            break;
-          case SDL_WINDOWEVENT_SIZE_CHANGED:
-            seen = 0;
-            if (fullscreen) wayland.full_screen_size_taken();
-            break;
-          case SDL_WINDOWEVENT_ENTER:
-            if (wayland.entered(pointer_on_page())) put_pointer_on(game_pointer());
-            break;
-          case SDL_WINDOWEVENT_LEAVE:
-            wayland.left();
-            break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED:
-            focus = true;
-            break;
-          case SDL_WINDOWEVENT_FOCUS_LOST:
-            focus = false;
-            wayland.focus_lost();
-            repeat.release_all(ev.window.timestamp);
-            break;
-          default:
-            break;
-        }
-        break;
-      default:
-        break;
-    }
+  switch (ev.type) {
+    case SDL_QUIT:
+      wayland.leave_if_connection_broke();
+      request_close();
+      break;
+    case SDL_SYSWMEVENT:
+      x_presses.take(*ev.syswm.msg);
+      break;
+    case SDL_USEREVENT:
+      if ((ev.user.code == kWarpMark || ev.user.code == kGameWarpMark) && warps_in_queue > 0)
+        --warps_in_queue;
+      if (ev.user.code == kGameWarpMark && game_warps_in_queue > 0) --game_warps_in_queue;
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      // The texture's content is lost: the whole picture goes up again.
+      texture_filled = false;
+      seen = 0;
+      break;
+    case SDL_KEYDOWN:
+      take_key_down(ev.key);
+      break;
+    case SDL_KEYUP:
+      repeat.release(ev.key.keysym.scancode, ev.key.timestamp);
+      break;
+    case SDL_TEXTINPUT:
+      take_text(ev.text.text, ev.text.timestamp);
+      break;
+    case SDL_MOUSEMOTION:
+      take_motion(ev.motion);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      take_button(ev.button);
+      break;
+    case SDL_MOUSEWHEEL:
+      take_wheel(ev.wheel);
+      break;
+    case SDL_WINDOWEVENT:
+      take_window_event(ev.window);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlDevice::Impl::take_motion(const SDL_MouseMotionEvent& motion) {
+  // Where the bounds wait for the compositor's word, the first that puts the pointer on the
+  // picture sets them.
+  if (wayland.pointer_told(motion) && fullscreen && SDL_GetWindowMouseRect(window) == nullptr)
+    keep_pointer_to_picture();
+  // Motions made before a warp: the game has moved on.
+  if (behind_warp()) return;
+  // The renderer has already turned window pixels into page pixels.
+  queue_mouse_motion(motion.x, motion.y, motion.xrel, motion.yrel);
+}
+
+void SdlDevice::Impl::take_button(const SDL_MouseButtonEvent& button) {
+  uint32_t bit = 0;
+  if (button.button == SDL_BUTTON_LEFT)
+    bit = kMouseLeft;
+  else if (button.button == SDL_BUTTON_RIGHT)
+    bit = kMouseRight;
+  else if (button.button == SDL_BUTTON_MIDDLE)
+    bit = kMouseMiddle;
+  const bool down = button.type == SDL_MOUSEBUTTONDOWN;
+  if (down) wayland.pressed();
+  if (down && made_before_game_move(button)) return;
+  // Where SDL's own pointer place may not be the game's pointer (see WaylandPointer), the button
+  // acts where the game's pointer is. So does one made before a warp: its place is where the
+  // pointer was, and the record would take the game's pointer back there, onto the command bar,
+  // say, while the system pointer stands on the map.
+  const SDL_Point at = wayland.game_pointer_apart() || behind_warp()
+                           ? game_pointer()
+                           : SDL_Point{button.x, button.y};
+  if (bit != 0) queue_mouse_button(bit, down, at.x, at.y);
+}
+
+void SdlDevice::Impl::take_wheel(const SDL_MouseWheelEvent& wheel) {
+  int notches = wheel.y;
+  if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+  // A spun wheel is a few notches per event; more than a queue's worth is noise.
+  notches = std::clamp(notches, -kMouseQueueSize / 2, kMouseQueueSize / 2);
+  for (int i = 0; i < std::abs(notches); ++i) queue_mouse_wheel(notches > 0);
+}
+
+void SdlDevice::Impl::take_window_event(const SDL_WindowEvent& window_event) {
+  switch (window_event.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+      display_changed(pointer_on_page());
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      seen = 0;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      seen = 0;
+      if (fullscreen) wayland.full_screen_size_taken();
+      break;
+    case SDL_WINDOWEVENT_ENTER:
+      if (wayland.entered(pointer_on_page())) put_pointer_on(game_pointer());
+      break;
+    case SDL_WINDOWEVENT_LEAVE:
+      wayland.left();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      focus = true;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      focus = false;
+      wayland.focus_lost();
+      repeat.release_all(window_event.timestamp);
+      break;
+    default:
+      break;
   }
 }
 
