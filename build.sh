@@ -12,6 +12,7 @@ if [ "${1:-}" = test ]; then
   trap '' TTOU
   # shellcheck source=tests/scripts/lib/processes.bash
   . "${here}tests/scripts/lib/processes.bash"
+  run_as_two_shells "$@"
 fi
 cd "${here:-.}"
 

@@ -12,6 +12,7 @@ set -euo pipefail
 # The scripts' library before anything else: a signal ends the measure at any moment of it.
 # shellcheck source=../tests/scripts/lib/processes.bash
 . "${0%"${0##*/}"}../tests/scripts/lib/processes.bash"
+run_as_two_shells "$@"
 exe=${1:-build/empires}
 seconds=10
 limit_percent=1

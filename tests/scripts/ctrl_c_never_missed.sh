@@ -18,6 +18,7 @@ set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash
 . "${0%"${0##*/}"}lib/processes.bash"
+start_script '' "$@"
 # shellcheck source=lib/left_behind.bash
 . "$scripts_library/left_behind.bash"
 
@@ -34,6 +35,7 @@ fi
 cat >"$work/stand_in.sh" <<EOF
 set -uo pipefail
 . "$lib/processes.bash"
+run_as_two_shells "\$@"
 make_work_folder
 child_file=\$1
 trap 'end_processes_below "\$BASHPID"; rm -rf "\$work"' EXIT
@@ -110,14 +112,17 @@ for case in "${cases[@]}"; do
   [ "$signal" = TERM ] && said="a TERM to the script"
   [ "$signal" = HUP ] && said="a hangup to its group"
   for round in $(seq "$rounds"); do
-    pids=() tokens=()
+    pids=() jobs=() tokens=()
     for i in $(seq "$side_by_side"); do
       tokens[i]=$signal-$when-$round-$i
       mkdir "$work/tmp-${tokens[i]}"
-      env --default-signal=INT STAND_IN="$$-${tokens[i]}" TMPDIR="$work/tmp-${tokens[i]}" \
+      # Unreported: bash would tell of one that a hangup ends before its trap is set.
+      start_unreported "$work/pid-${tokens[i]}" env --default-signal=INT \
+        STAND_IN="$$-${tokens[i]}" TMPDIR="$work/tmp-${tokens[i]}" \
         setsid bash "$work/stand_in.sh" "$work/child-${tokens[i]}" \
-        >"$work/out-${tokens[i]}" 2>&1 &
-      pids[i]=$!
+        >"$work/out-${tokens[i]}" 2>&1 || { fail "stand-in ${tokens[i]} did not start"; exit 1; }
+      pids[i]=$started_pid
+      jobs[i]=$job
     done
     started=$(now)
     if [ "$when" != starting ]; then
@@ -153,10 +158,10 @@ for case in "${cases[@]}"; do
       if kill -0 "${pids[i]}" 2>/dev/null; then
         fail "$what: it still ran $end_within s after the signal:$(described "${pids[i]}")"
         kill -KILL -- "-${pids[i]}" 2>/dev/null
-        wait "${pids[i]}" 2>/dev/null
+        wait "${jobs[i]}"
         continue
       fi
-      wait "${pids[i]}"
+      wait "${jobs[i]}"
       status=$?
       [ ! -e "$work/lost-${tokens[i]}" ] || fail "$what: the signal found no process"
       [ "$status" = "$want" ] || fail "$what: it ended with status $status, not $want:" \
@@ -170,7 +175,7 @@ for case in "${cases[@]}"; do
       check_nothing_left "STAND_IN=$$-${tokens[i]}" "$work/tmp-${tokens[i]}"
     done
     stand_ins=$((stand_ins + side_by_side))
-    rm -rf "$work"/tmp-* "$work"/out-* "$work"/child-* "$work"/lost-*
+    rm -rf "$work"/tmp-* "$work"/out-* "$work"/child-* "$work"/lost-* "$work"/pid-*
   done
 done
 

@@ -12,8 +12,8 @@ set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash
 . "${0%"${0##*/}"}lib/processes.bash"
-exe=$(readlink -f "$1")
-destroy_window=${3:-$(dirname "$exe")/tests/destroy_window}
+start_script 'exe helpers' "$@"
+destroy_window=$helpers/destroy_window
 
 make_work_folder
 # shellcheck source=lib/virtual_display.bash

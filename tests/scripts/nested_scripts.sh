@@ -14,6 +14,7 @@ set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash
 . "${0%"${0##*/}"}lib/processes.bash"
+start_script '' "$@"
 # shellcheck source=lib/left_behind.bash
 . "$scripts_library/left_behind.bash"
 
@@ -46,6 +47,7 @@ fail() {
 cat >"$work/stand_in.sh" <<EOF
 set -uo pipefail
 . "$lib/processes.bash"
+run_as_two_shells "\$@"
 trap 'end_processes_below "\$BASHPID"' EXIT
 depth=\$1 folder=\$2 waits=\${3:-inner}
 # The pid and start time of the process \$1.
@@ -172,6 +174,7 @@ display_taking_no_term() {
   socket=/tmp/.X11-unix/X$number lock=/tmp/.X$number-lock
   cat >"$folder/script.sh" <<EOF
 . "$lib/processes.bash"
+run_as_two_shells "\$@"
 env --block-signal=TERM Xvfb ":$number" -nolisten tcp >"$folder/xvfb.log" 2>&1 &
 xvfb=\$!
 fields=() name=""

@@ -11,7 +11,7 @@ set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash
 . "${0%"${0##*/}"}lib/processes.bash"
-src=$2
+start_script 'src' "$@"
 
 make_work_folder
 end_left() {

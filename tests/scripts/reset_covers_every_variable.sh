@@ -5,7 +5,7 @@ set -euo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash
 . "${0%"${0##*/}"}lib/processes.bash"
-src=$2
+start_script 'src' "$@"
 
 # Not game state: what the tests set up around a game, which the reset must leave alone.
 not_state=(empire_turn_hook)

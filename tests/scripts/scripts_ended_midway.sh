@@ -5,9 +5,11 @@
 # from the first one on (each counted from when the script's process group is there: a signal
 # before it would find nothing). Each time every script must be gone within 15 s of the signal,
 # with the signal's status, telling of no failure, and 3 s later nothing it started may run, a
-# server or a compositor in a session of its own included, nor may a file of its be left: a
-# process is a script's where its environment holds the mark that this test gives that script
-# alone. The scripts run as from a terminal on a developer's desktop, beside a
+# server or a compositor in a session of its own included, nor may a file of its be left (a lock
+# file or an X socket too): a process is a script's where its environment holds the mark that
+# this test gives that script alone. A script that the signal finds ending by itself, passed or
+# skipped, is no fault: the case's line names it. First each script is given the wrong arguments,
+# and must say its usage. The scripts run as from a terminal on a developer's desktop, beside a
 # stand-in of its own: an X server at DISPLAY and a compositor at XDG_RUNTIME_DIR's wayland-0,
 # named by WAYLAND_DISPLAY; nothing a script starts may connect to either, whatever ended it.
 #   bash scripts_ended_midway.sh EXECUTABLE SOURCE_DIR DESTROY_WINDOW
@@ -17,6 +19,7 @@ set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash
 . "${0%"${0##*/}"}lib/processes.bash"
+start_script 'exe src helpers' "$@"
 # shellcheck source=lib/left_behind.bash
 . "$scripts_library/left_behind.bash"
 
@@ -189,7 +192,7 @@ signal_at() {
 # scripts started is none of theirs, though a script's process has taken its pid since (the pids
 # come round within minutes on a busy machine). The pattern $1 matches the case's marks.
 declare -A locks_seen=() lock_holders=()
-note_scripts_locks() {
+note_scripts_files() {
   local lock pid fields name
   for lock in /tmp/.X*-lock; do
     pid=""
@@ -201,10 +204,26 @@ note_scripts_locks() {
     lock_holders[$lock]=$name
   done
 }
-# Fails, as $1 names the case, for each lock file of a script's server that the server left as
-# it went, and removes it.
-no_lock_left() {
-  local lock pid
+# Every X server that a script starts notes its mark and its number in the file servers, from a
+# stand-in first on the scripts' PATH that then becomes the real server: one that a signal ends
+# in its first moments may be gone before a look at the processes could see it, but its note
+# stays. Its socket in /tmp/.X11-unix is the script's; the servers of other users and other runs
+# make no notes.
+mkdir "$work/bin"
+if real_xvfb=$(command -v Xvfb); then
+  cat >"$work/bin/Xvfb" <<EOF
+#!/usr/bin/env bash
+for argument in "\$@"; do
+  [[ ! \$argument =~ ^:[0-9]+\$ ]] || echo "\${$mark:-} \${argument#:}" >>"$work/servers"
+done
+exec "$real_xvfb" "\$@"
+EOF
+  chmod +x "$work/bin/Xvfb"
+fi
+# Fails, as $1 names the case, for each lock file or socket of a script's server that the server
+# left as it went, and removes it.
+no_file_left() {
+  local lock pid socket token number
   for lock in "${!locks_seen[@]}"; do
     pid=""
     { read -r pid <"$lock"; } 2>/dev/null
@@ -215,16 +234,26 @@ no_lock_left() {
     fi
   done
   locks_seen=() lock_holders=()
+  # The case's scripts are gone: nothing of theirs listens now.
+  while read -r token number; do
+    socket=/tmp/.X11-unix/X$number
+    [[ $token == "$$-$case_number-"* && -S $socket && -O $socket ]] && ! listened_at "$socket" ||
+      continue
+    fail "$1: ${scripts[${token##*-}]##*/} left the socket $socket of its Xvfb"
+    rm -f "$socket"
+  done < <(cat "$work/servers" 2>/dev/null)
 }
 
 # Every script started side by side in a session of its own (its process group with it), each with
 # its mark and its temporary folders in this test's (short names: a compositor's socket, some
 # folders below them, must fit the 107 bytes of a socket's name); then the signal $2 (as signal_said
-# takes it) $1 seconds after its group is there. A script that the signal finds gone must have ended
-# by itself, passed or skipped (the quickest take under a second); every other must be gone within
-# gone_within seconds with the signal's status, telling of no failure, and within left_within
-# seconds more nothing it started may run, nor may a file of its be left: none in its TMPDIR, and no
-# lock file of a server it started.
+# takes it) $1 seconds after its group is there. A script that the signal finds gone, or that ends
+# with a status of its own end where the signal met it going, must have ended by itself, passed or
+# skipped (the quickest take under a second); every other must be gone within gone_within seconds
+# with the signal's status, telling of no failure, and within left_within seconds more nothing it
+# started may run, nor may a file of its be left: none in its TMPDIR, and no lock file or socket of
+# a server it started. Each starts unreported: bash tells of a job that a hangup ends before its
+# trap is set, as one at the first moment does.
 # Each script's servers take numbers from a place of their own, far above the first free ones:
 # held_display.sh holds a display that listens only in /tmp/.X11-unix at the first free number
 # for a moment, and an X server given its number and -displayfd, as the scripts start theirs,
@@ -232,21 +261,25 @@ no_lock_left() {
 scripts_displays_from=$((${DISPLAY_NUMBER:-0} + 100))
 case_number=0
 ended_at_a_moment() {
-  local moment=$1 signal=$2 i launched pid took said want status marks
-  local pids=() tokens=() statuses=() signallers=()
+  local moment=$1 signal=$2 i launched pid took said want status marks lost by_itself=""
+  local pids=() jobs=() tokens=() statuses=() signallers=()
   said=$(signal_said "$signal")
   want=$(status_of "$signal")
   shift 2
   case_number=$((case_number + 1))
   marks="$mark=$$-$case_number-[0-9]*"
-  note_scripts_locks "$marks"
+  note_scripts_files "$marks"
   for i in "${!scripts[@]}"; do
     tokens[i]="$$-$case_number-$i"
     mkdir -p "$work/t$i"
-    env ${ctrl_c:+--default-signal=INT} "$mark=${tokens[i]}" TMPDIR="$work/t$i" \
-      DISPLAY_NUMBER=$((scripts_displays_from + i * 16)) \
-      setsid bash "${scripts[i]}" "$@" >"$work/out-${tokens[i]}" 2>&1 &
-    pids[i]=$!
+    if ! start_unreported "$work/pid-${tokens[i]}" env ${ctrl_c:+--default-signal=INT} \
+      "$mark=${tokens[i]}" TMPDIR="$work/t$i" DISPLAY_NUMBER=$((scripts_displays_from + i * 16)) \
+      PATH="$work/bin:$PATH" setsid bash "${scripts[i]}" "$@" >"$work/out-${tokens[i]}" 2>&1; then
+      fail "${scripts[i]##*/}: the script did not start within 10 s"
+      exit 1
+    fi
+    pids[i]=$started_pid
+    jobs[i]=$job
     signal_at "$moment" "${pids[i]}" "$signal" "$work/lost-${tokens[i]}" &
     signallers+=($!)
   done
@@ -256,7 +289,7 @@ ended_at_a_moment() {
     # Until the script is gone: gone_within seconds from its signal, and no longer than its
     # group and its moment may take for the signal to come.
     while kill -0 "$pid" 2>/dev/null; do
-      note_scripts_locks "$marks"
+      note_scripts_files "$marks"
       if [ -s "$work/lost-${tokens[i]}.at" ]; then
         [ $(($(now) - $(<"$work/lost-${tokens[i]}.at"))) -lt $((gone_within * 1000000)) ] || break
       elif [ -e "$work/lost-${tokens[i]}" ] ||
@@ -271,35 +304,62 @@ ended_at_a_moment() {
       kill -KILL -- "-$pid" 2>/dev/null
     fi
     status=0
-    wait "$pid" 2>/dev/null || status=$?
+    wait "${jobs[i]}" || status=$?
     statuses[i]=$status
   done
   wait "${signallers[@]}"
   took=$(($(now) - launched))
-  note_scripts_locks "$marks"
+  note_scripts_files "$marks"
   for i in "${!scripts[@]}"; do
-    local what="${scripts[i]##*/}, $said $moment s after its start"
-    if [ -e "$work/lost-${tokens[i]}" ]; then
-      if [ "$(<"$work/lost-${tokens[i]}")" != "the signal found no process" ] ||
-        { [ "${statuses[i]}" != 0 ] && [ "${statuses[i]}" != 77 ]; }; then
-        fail "$what: $(<"$work/lost-${tokens[i]}"), its status ${statuses[i]}:" \
-          "$(head -c 300 "$work/out-${tokens[i]}")"
+    local what="${scripts[i]##*/}, $said $moment s after its start" out="$work/out-${tokens[i]}"
+    lost=""
+    [ ! -e "$work/lost-${tokens[i]}" ] || lost=$(<"$work/lost-${tokens[i]}")
+    if [ -n "$lost" ] && [ "$lost" != "the signal found no process" ]; then
+      fail "$what: $lost, its status ${statuses[i]}:" "$(head -c 300 "$out")"
+    elif [ -n "$lost" ] || [ "${statuses[i]}" != "$want" ]; then
+      # The signal found it gone, or came as it went: it had ended by itself, passed or skipped.
+      if [[ ${statuses[i]} == @(0|77) ]] && ! grep -q FAILED "$out"; then
+        by_itself+=" ${scripts[i]##*/}"
+      else
+        fail "$what: the script ended with status ${statuses[i]}, not $want${lost:+ ($lost)}:" \
+          "$(head -c 300 "$out")"
       fi
-    elif [ "${statuses[i]}" != "$want" ]; then
-      fail "$what: the script ended with status ${statuses[i]}, not $want:" \
-        "$(head -c 300 "$work/out-${tokens[i]}")"
-    elif grep -q FAILED "$work/out-${tokens[i]}"; then
-      fail "$what: the script told of a failure:" "$(grep FAILED "$work/out-${tokens[i]}" |
-        head -c 300)"
+    elif grep -q FAILED "$out"; then
+      fail "$what: the script told of a failure:" "$(grep FAILED "$out" | head -c 300)"
     fi
     check_nothing_left "$mark=${tokens[i]}" "$work/t$i"
   done
-  no_lock_left "$said $moment s after the start"
+  no_file_left "$said $moment s after the start"
   desktop_untouched "$said $moment s after the start"
-  rm -rf "$work"/t[0-9]* "$work"/out-* "$work"/lost-*
-  printf '%s %s s after the start: every script gone %d.%d s after their start\n' \
-    "$said" "$moment" $((took / 1000000)) $((took / 100000 % 10))
+  rm -rf "$work"/t[0-9]* "$work"/out-* "$work"/lost-* "$work"/pid-*
+  printf '%s %s s after the start: every script gone %d.%d s after their start%s\n' \
+    "$said" "$moment" $((took / 1000000)) $((took / 100000 % 10)) \
+    "${by_itself:+; ended by themselves before the signal came:$by_itself}"
 }
+
+# Given the wrong arguments, each script says its usage in one line and ends with status 2,
+# starting nothing: four of them, each script's, and the cases a developer met, a game's folder
+# given as the game or the game given alone where a script takes the source folder too.
+given=$(IFS=: && echo "$*")
+wrong_arguments=()
+for script in "${scripts[@]}"; do wrong_arguments+=("${script##*/}:$given:extra"); done
+wrong_arguments+=("no_display.sh:${exe%/*}" "window_opening_crash.sh:${exe%/*}"
+  "test_command.sh:$exe")
+for case in "${wrong_arguments[@]}"; do
+  script=${case%%:*} arguments=()
+  IFS=: read -r -a arguments <<<"${case#*:}"
+  what="$script given ${#arguments[@]} wrong arguments"
+  mkdir "$work/wrong"
+  status=0
+  timeout 20 env "$mark=$$-wrong" TMPDIR="$work/wrong" bash "${scripts[0]%/*}/$script" \
+    "${arguments[@]}" >"$work/wrong.out" 2>&1 || status=$?
+  if [ "$status" != 2 ] || [ "$(wc -l <"$work/wrong.out")" != 1 ] ||
+    ! grep -q "^usage: bash [^ ]*/$script " "$work/wrong.out"; then
+    fail "$what: it ended with status $status, saying:" "$(head -c 300 "$work/wrong.out")"
+  fi
+  check_nothing_left "$mark=$$-wrong" "$work/wrong"
+  rm -rf "$work/wrong" "$work/wrong.out"
+done
 
 # The moment after the start and the signal to the script, a TERM or Ctrl+C; a TERM and a hangup
 # to the group follow at each moment too.

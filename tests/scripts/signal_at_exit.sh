@@ -11,9 +11,8 @@ set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash
 . "${0%"${0##*/}"}lib/processes.bash"
-exe=$(readlink -f "$1")
-slow_exit=$(dirname "$(readlink -f "${3:-$(dirname "$exe")/tests/destroy_window}")")
-slow_exit+=/libslow_exit.so
+start_script 'exe helpers' "$@"
+slow_exit=$helpers/libslow_exit.so
 
 make_work_folder
 # shellcheck source=lib/virtual_display.bash

@@ -14,8 +14,8 @@ set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash
 . "${0%"${0##*/}"}lib/processes.bash"
-exe=$(readlink -f "$1")
-hold_press=$(dirname "${3:-$(dirname "$exe")/tests/destroy_window}")/hold_press
+start_script 'exe helpers' "$@"
+hold_press=$helpers/hold_press
 
 make_work_folder
 # shellcheck source=lib/virtual_display.bash

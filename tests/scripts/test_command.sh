@@ -18,10 +18,12 @@ set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash
 . "${0%"${0##*/}"}lib/processes.bash"
-src=$2
+start_script 'src' "$@"
+# shellcheck source=lib/left_behind.bash
+. "$scripts_library/left_behind.bash"
 
 make_work_folder
-script=""
+script="" job=""
 # A script still running when the test ends goes with it, and whatever it started.
 end_left() {
   end_processes_below "$BASHPID"
@@ -227,8 +229,8 @@ fail() {
 give_up() {
   fail "$@"
   end_processes_below "$script"
-  wait "$script"
-  script=""
+  wait "${job:-$script}"
+  script="" job=""
 }
 
 # Seconds from a signal by which the command must be gone; from its start where it ends by
@@ -531,10 +533,11 @@ STUB_RUNS=1 check "Ctrl+C as ctest KILLs a test run and starts another" "" Ctrl+
 for moment in 0 0.005 0.01 0.02 0.03 0.05 0.07 0.1 0.15 0.2 0.3 0.4 0.5; do
   name="a hangup to its group $moment s after its start"
   new_case
-  env TMPDIR="$dir/tmp" STUB_CALLS="$dir/calls" STUB_FAIL="" STUB_CUT="" STUB_RUNS="" \
-    STUB_HOLD="$dir/hold" STUB_HOLD_STEP="" PATH="$work/bin:$PATH" \
-    setsid bash "$dir/copy/build.sh" test >"$dir/out" 2>&1 &
-  script=$!
+  # Bash would tell of the command that a hangup ends before its trap is set ("Hangup").
+  start_unreported "$dir/pid" env TMPDIR="$dir/tmp" STUB_CALLS="$dir/calls" STUB_FAIL="" \
+    STUB_CUT="" STUB_RUNS="" STUB_HOLD="$dir/hold" STUB_HOLD_STEP="" PATH="$work/bin:$PATH" \
+    setsid bash "$dir/copy/build.sh" test >"$dir/out" 2>&1 || { fail "it did not start"; continue; }
+  script=$started_pid
   group_there() {
     local fields name
     stat_of "$script" && [ "${fields[2]}" = "$script" ]
@@ -544,9 +547,9 @@ for moment in 0 0.005 0.01 0.02 0.03 0.05 0.07 0.1 0.15 0.2 0.3 0.4 0.5; do
   kill -HUP -- "-$script"
   within $((ends_within * 10)) script_ended ||
     { give_up "the script did not end within $ends_within s of the hangup"; continue; }
-  wait "$script"
+  wait "$job"
   status=$?
-  script=""
+  script="" job=""
   [ "$status" = 129 ] || fail "the script ended with status $status, not 129"
   check_ended ""
 done

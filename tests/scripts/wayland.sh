@@ -31,9 +31,8 @@ set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash
 . "${0%"${0##*/}"}lib/processes.bash"
-exe=$(readlink -f "$1")
-compositor_cut=$(dirname "$(readlink -f "${3:-$(dirname "$exe")/tests/destroy_window}")")
-compositor_cut+=/libcompositor_cut.so
+start_script 'exe helpers' "$@"
+compositor_cut=$helpers/libcompositor_cut.so
 
 make_work_folder
 # shellcheck source=lib/virtual_display.bash

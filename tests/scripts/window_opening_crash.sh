@@ -9,9 +9,8 @@ set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash
 . "${0%"${0##*/}"}lib/processes.bash"
-exe=$(readlink -f "$1")
-crash=$(dirname "$(readlink -f "${3:-$(dirname "$exe")/tests/destroy_window}")")
-crash+=/libwindow_system_crash.so
+start_script 'exe helpers' "$@"
+crash=$helpers/libwindow_system_crash.so
 
 make_work_folder
 # shellcheck source=lib/virtual_display.bash

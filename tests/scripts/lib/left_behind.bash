@@ -37,3 +37,31 @@ check_nothing_left() {
   files=$(ls -A "$2")
   [ -z "$files" ] || fail "$what: it left its files in its TMPDIR: $files"
 }
+
+# Starts the command $2... in the background, as the job of a subshell that only waits for it and
+# ends with its status, its pid into `started_pid` and the subshell's, for `wait`, into `job`. A
+# signal that ends the command at its default, as the tests mean to at its first moment (before
+# a script's trap is set), would have this shell print bash's word on its job ("Hangup") as it
+# next runs a command; so the subshell's own standard error goes nowhere, where the command's is
+# this shell's. The subshell writes the command's pid into the file $1, which this one reads;
+# false where it never came, within 10 s.
+start_unreported() {
+  local file=$1 clock deadline
+  shift
+  rm -f "$file"
+  (
+    exec 3>&2 2>/dev/null
+    "$@" 2>&3 3>&- &
+    echo "$!" >"$file"
+    exec 3>&-
+    wait "$!"
+  ) &
+  job=$!
+  now_into clock
+  deadline=$((clock + 10000000))
+  until { read -r started_pid <"$file"; } 2>/dev/null; do
+    now_into clock
+    [ "$clock" -lt "$deadline" ] || return 1
+    sleep 0.01
+  done
+}

@@ -4,8 +4,9 @@
 # ends, and a TERM, a hangup or Ctrl+C to the script or to its process group ends them all before
 # the script goes, at any moment of it. A script sources it first, before anything else it runs
 # (its path by the shell's own words, `. "${0%"${0##*/}"}lib/processes.bash"`, never a command's
-# output); sourced again, by another of the scripts' libraries, it changes nothing. Safe under
-# `set -e`.
+# output), and then starts as two shells, by `start_script` (see below). Sourced, it only defines
+# what follows; sourced again, by another of the scripts' libraries, it changes nothing. Safe
+# under `set -e`.
 [ -z "${processes_library_sourced:-}" ] || return 0
 processes_library_sourced=1
 # The scripts' libraries, for the script to source the others from.
@@ -147,6 +148,12 @@ listened_at() {
   return 1
 }
 
+# For end_processes_below: whether the process $1, started at the time $2, is one to end still:
+# neither the shell ending them nor the forwarder, nor one the end has stopped already (`ending`).
+to_end() {
+  [ "$1" != "$BASHPID" ] && [ "$1" != "${script_forwarder:-}" ] && [ "${ending[$1]:-}" != "$2" ]
+}
+
 # Ends every process below the process $1 (default this shell) and waits until none runs. Each one
 # found is stopped at once, and the children of each one stopped are looked for in turn (the
 # kernel lists them, where a search of all /proc takes some tenths of a second on a busy machine),
@@ -158,8 +165,8 @@ listened_at() {
 # so, until it finds none. An X server that a KILL ends (the end's own, or an inner script's)
 # leaves its socket, which goes once the server has gone where nothing listens there now, and its
 # lock file: a lock file goes where it holds the pid of a process the end ended (one a script made
-# for a display it holds too), never another's. The top shell's forwarder (see below) is left to
-# it.
+# for a display it holds too) and no other process has taken that pid since, never another's. The
+# top shell's forwarder (see below) is left to it.
 end_processes_below() {
   local root=${1:-$BASHPID} pid file fields name kids try argument lock held
   local -a below started named fresh found left arguments clients displays
@@ -168,16 +175,14 @@ end_processes_below() {
     processes_below "$root"
     fresh=()
     for pid in ${below[@]+"${below[@]}"}; do
-      [ "${ending[$pid]:-}" = "${started[$pid]:-}" ] || [ "$pid" = "$BASHPID" ] ||
-        [ "$pid" = "${script_forwarder:-}" ] || fresh+=("$pid")
+      ! to_end "$pid" "${started[$pid]:-}" || fresh+=("$pid")
     done
     [ "${#fresh[@]}" -gt 0 ] || break
     clients=() displays=()
     while [ "${#fresh[@]}" -gt 0 ]; do
       found=()
       for pid in "${fresh[@]}"; do
-        [ "$pid" != "$BASHPID" ] && [ "$pid" != "${script_forwarder:-}" ] || continue
-        stat_of "$pid" && [ "${ending[$pid]:-}" != "${fields[19]}" ] || continue
+        stat_of "$pid" && to_end "$pid" "${fields[19]}" || continue
         kill -STOP "$pid" 2>/dev/null || continue
         ending[$pid]=${fields[19]}
         if [ "$name" = Xvfb ]; then
@@ -225,34 +230,59 @@ end_processes_below() {
   for lock in /tmp/.X*-lock; do
     held=""
     { read -r held <"$lock"; } 2>/dev/null || true
-    [ -z "$held" ] || [ -z "${ending[$held]:-}" ] || rm -f -- "$lock" 2>/dev/null || true
+    [[ $held =~ ^[1-9][0-9]*$ && -n ${ending[$held]:-} ]] || continue
+    # Gone, or a zombie of the same start: a process that took the pid since holds its own lock.
+    if ! stat_of "$held" || [ "${fields[19]}" = "${ending[$held]}" ]; then
+      rm -f -- "$lock" 2>/dev/null || true
+    fi
   done
 }
 
+# For the script's end, once nothing it started runs: the socket in /tmp/.X11-unix of each X
+# server it started (start_display notes each number in the script's folder before the server
+# starts), where it stands, the user's own, with nothing listening there, as a server that a
+# signal ended in its first moments leaves it, before the end could see that server.
+remove_dead_sockets() {
+  local number socket
+  [ -f "$work_folder/x-numbers" ] || return 0
+  while read -r number; do
+    socket=/tmp/.X11-unix/X$number
+    [ ! -S "$socket" ] || [ ! -O "$socket" ] || listened_at "$socket" ||
+      rm -f -- "$socket" 2>/dev/null || true
+  done <"$work_folder/x-numbers"
+}
+
 # A script runs as two shells: its top shell, which only waits, and its body, the whole script,
-# which the top shell runs in its background. Bash's own handling of Ctrl+C misses one that meets
-# a command in the foreground just as it ends by itself, and can then run no trap at all; the top
-# shell never has anything in its foreground, so its traps take every TERM, hangup and Ctrl+C,
-# at any moment. It then stops the body where it stands, so that the script starts nothing more,
-# ends all the script started, the body too, and ends as the signal says: status 143, 129 or
-# 130. The body sets no trap for a signal, and a TERM or a hangup ends it at once (this bash can
-# lose a trap whose signal comes as it runs a command substitution); what a script's cleanup
-# does, the top shell's end does too (the processes, the lock files, the script's folder).
-# Where the body ends by itself, the top shell ends what the body left and ends with its status.
-# The body, a background job, takes Ctrl+C ignored, and so does all it starts; env's
-# --default-signal=INT gives a command Ctrl+C at its default. Ctrl+C ends a run's server at
-# once, while the body runs on until it is stopped, telling of the failures the end causes, and
-# bash of the jobs it ended ("Segmentation fault"): the body's standard error, where a script
-# tells what failed, reaches the script's own through the top shell's forwarder, in the script's
-# process group, which Ctrl+C or a signal to the group ends at once, and the top shell's end
-# first; nothing written after the signal shows. The top shell runs no command substitution, nor
-# a process substitution, once its traps are set: bash reads their words as it runs them.
-# Sourced by no script (by hand, in a shell), it gives its functions alone.
-if [ "${#BASH_SOURCE[@]}" -lt 2 ]; then
-  mark_processes_of_script
-  return 0
-fi
-if [ -z "${SCRIPT_BODY_OF:-}" ]; then
+# which the top shell runs again in its background. `run_as_two_shells "$@"`, called at the
+# script's top once it has sourced this library, makes the split: in the top shell it never
+# returns, and ends as the script ends; in the body it returns, and the script's own words run
+# there. Bash's own handling of Ctrl+C misses one that meets a command in the foreground just as
+# it ends by itself, and can then run no trap at all; the top shell never has anything in its
+# foreground, so its traps take every TERM, hangup and Ctrl+C, at any moment. It then stops the
+# body where it stands, so that the script starts nothing more, ends all the script started, the
+# body too, and ends as the signal says: status 143, 129 or 130. The body sets no trap for a
+# signal, and a TERM or a hangup ends it at once (this bash can lose a trap whose signal comes as
+# it runs a command substitution); what a script's cleanup does, the top shell's end does too (the
+# processes, the lock files, the script's folder). Where the body ends by itself, the top shell
+# ends what the body left and ends with its status. The body, a background job, takes Ctrl+C
+# ignored, and so does all it starts; env's --default-signal=INT gives a command Ctrl+C at its
+# default. Ctrl+C ends a run's server at once, while the body runs on until it is stopped,
+# telling of the failures the end causes, and bash of the jobs it ended ("Segmentation fault"):
+# the body's standard error, where a script tells what failed, reaches the script's own through
+# the top shell's forwarder, in the script's process group, which Ctrl+C or a signal to the group
+# ends at once, and the top shell's end first; nothing written after the signal shows. The top
+# shell runs no command substitution, nor a process substitution, once its traps are set: bash
+# reads their words as it runs them.
+run_as_two_shells() {
+  local fields name
+  if [ -n "${SCRIPT_BODY_OF:-}" ]; then
+    # A body whose top shell went before it started (a KILL) is no script's: it runs nothing.
+    [ "$SCRIPT_BODY_OF" = "$PPID" ] && stat_of "$PPID" || exit 1
+    unset SCRIPT_BODY_OF
+    work_folder=${TMPDIR:-/tmp}/script-$PPID-${fields[19]}
+    mark_processes_of_script
+    return 0
+  fi
   # Before the traps: a signal now ends the top shell at its default, and with it the pipe's
   # only writer.
   exec {script_errors}> >(exec cat >&2)
@@ -270,6 +300,7 @@ if [ -z "${SCRIPT_BODY_OF:-}" ]; then
       kill -KILL "$script_forwarder" || true
     [ -z "$script_body" ] || kill -STOP "$script_body" || true
     end_processes_below "$BASHPID"
+    remove_dead_sockets
     exit "$1"
   }
   stat_of $$
@@ -291,6 +322,7 @@ if [ -z "${SCRIPT_BODY_OF:-}" ]; then
   trap 'script_status=129' HUP
   trap 'script_status=130' INT
   end_processes_below "$BASHPID"
+  remove_dead_sockets
   for ((script_try = 0; script_try < processes_end_within * 20; script_try++)); do
     still_runs "$script_forwarder" "$script_forwarder_started" || break
     nap 0.05
@@ -302,13 +334,50 @@ if [ -z "${SCRIPT_BODY_OF:-}" ]; then
     wait "$!" || wait "$!" || true
   fi
   exit "$script_status"
-fi
-# A body whose top shell went before it started (a KILL) is no script's: it runs nothing.
-[ "$SCRIPT_BODY_OF" = "$PPID" ] && stat_of "$PPID" || exit 1
-unset SCRIPT_BODY_OF
-work_folder=${TMPDIR:-/tmp}/script-$PPID-${fields[19]}
-unset fields name
-mark_processes_of_script
+}
+
+# A test script's start, its first words once it has sourced this library: `start_script USES
+# "$@"`. Every script takes the three arguments that CTest gives each one, GAME SOURCE_FOLDER
+# [DESTROY_WINDOW]: the built game, the source folder, and the built tests/destroy_window, beside
+# which the other helpers are built (by default in the game's folder). USES names those the
+# script uses, of `exe`, `src` and `helpers`, and each one named must be there and be what it
+# says; then the script runs as two shells (run_as_two_shells) with `exe` (the game's full path),
+# `src` (the folder as given) and `helpers` (the helpers' folder, in full) set as it named them.
+# Given the wrong arguments, it says its usage in one line and ends with status 2.
+start_script() {
+  local uses=" $1 " game="" source="" helper="" usage why=""
+  shift
+  [[ $uses != *" exe "* && $uses != *" helpers "* ]] || game=1
+  [[ $uses != *" src "* ]] || source=1
+  if [ -n "$source" ]; then
+    usage="GAME SOURCE_FOLDER [DESTROY_WINDOW]"
+  elif [ -n "$game" ]; then
+    usage="GAME [SOURCE_FOLDER [DESTROY_WINDOW]]"
+  else
+    usage="[GAME SOURCE_FOLDER [DESTROY_WINDOW]]"
+  fi
+  # Checked in the top shell, its traps not set yet, and again in the body, which sets the names.
+  if [ "$#" -gt 3 ]; then
+    why="$# arguments, where it takes three at most"
+  elif [[ ( -n $source && $# -lt 2 ) || ( -n $game && $# -lt 1 ) ]]; then
+    why="too few arguments"
+  elif [ -n "$game" ] && ! { [ -f "$1" ] && [ -x "$1" ]; }; then
+    why="the GAME $1 is no program"
+  elif [ -n "$source" ] && [ ! -f "$2/build.sh" ]; then
+    why="the SOURCE_FOLDER $2 holds no build.sh"
+  elif [[ $uses == *" helpers "* ]]; then
+    helper=${3:-$(dirname "$(readlink -f "$1")")/tests/destroy_window}
+    [ -f "$helper" ] && [ -x "$helper" ] || why="the DESTROY_WINDOW $helper is no program"
+  fi
+  if [ -n "$why" ]; then
+    echo "usage: bash $0 $usage ($why)" >&2
+    exit 2
+  fi
+  run_as_two_shells "$@"
+  [ -z "$game" ] || exe=$(readlink -f "$1")
+  [ -z "$source" ] || src=$2
+  [ -z "$helper" ] || helpers=$(dirname "$(readlink -f "$helper")")
+}
 
 # Makes the script's own folder, `work`, in TMPDIR, and makes TMPDIR a folder in it, so that what
 # the script starts keeps its own temporary files there too (a picture tool given its TERM as it

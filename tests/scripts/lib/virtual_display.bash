@@ -134,6 +134,10 @@ start_display() {
   for _ in $(seq "$display_tries"); do
     number=$(free_display_number "$number")
     rm -f "$file"
+    # Noted for the script's end first: a TERM or a hangup to the script's group that meets the
+    # server between making its socket and setting its handlers ends it there, its socket left,
+    # and gone before the end could see it.
+    echo "$number" >>"$work_folder/x-numbers"
     "${session[@]}" Xvfb ":$number" -displayfd 3 -screen 0 "${size}x24" \
       "${display_options[@]}" 3>"$file" 2>"$file.log" &
     xvfb=$!
