@@ -45,9 +45,10 @@ require_tools Xvfb weston xdotool xdpyinfo import convert compare
 # The window's size and its place in full screen go through its frame.
 require_frame_plugin
 [ -f "$compositor_cut" ] || { echo "FAILED: no library that cuts the connection at $compositor_cut"; exit 1; }
-# A failure is its run's verdict and ends the run.
+# A failure is its run's verdict and ends the run; the compositor's last lines go with it.
 fail() {
   say "$*"
+  compositor_last_lines
   exit 1
 }
 

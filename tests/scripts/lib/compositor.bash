@@ -109,6 +109,17 @@ compositor_outlives_game() {
   return 1
 }
 
+# The compositor's last lines, on standard error, for a failure's report: its own timestamped
+# lines and an assertion's or abort's, without the lists of its start-up. A compositor that cut
+# the game's connection says so there where it says anything (weston: "error in client
+# communication", for a request it refused and for a client it could send no more events to), and
+# one that ended says why.
+compositor_last_lines() {
+  [ -s "$work/weston.log" ] || return 0
+  echo "the compositor's last lines:" >&2
+  grep -E -i '^\[[0-9:.]+\]|assert|abort' "$work/weston.log" | tail -n 8 | sed 's/^/  weston: /' >&2
+}
+
 # When the script ends, whatever it started still there (the game, the compositor, the display)
 # goes, and its folder.
 end_game_compositor_and_display() {
