@@ -29,16 +29,27 @@ window_becomes() {
   return 1
 }
 
-# Until the X pointer stands on the steering point, the map's centre, and the unit taken up
-# awaits orders in a picture that stands still, as $work/before.png (the aim on the unit); twenty
-# seconds at most.
-unit_awaits_at_centre() {
-  for _ in $(seq 100); do
-    sleep 0.2
-    pointer_on 320 160 || continue
-    settled_page before 1 && pointer_on 320 160 && return 0
+# Until the window stands still: a window manager may place a window that leaves full screen more
+# than once, and a pointer put on the page moves with none of those places. Twenty seconds at most.
+window_stands() {
+  local was
+  for _ in $(seq 40); do
+    window_geometry
+    was="$win_x $win_y $win_w $win_h"
+    sleep 0.5
+    window_geometry
+    [ "$win_x $win_y $win_w $win_h" = "$was" ] && return 0
   done
   return 1
+}
+
+# Until the unit taken up awaits orders in a picture that stands still, with the hand on the
+# steering point (the map's centre, the aim on the unit), as $work/before.png; twenty seconds at
+# most.
+unit_awaits_at_centre() {
+  window_stands || return 1
+  point_at 320 160
+  settled_page before
 }
 
 # After the key that ends the pause: the click's step ends the move, and the next take-up shows
@@ -84,11 +95,14 @@ run() {
   band_shows '#AAAAAA' '' 60 || { say "the window never showed the instructions"; return; }
   key Escape
   # Two human empires at game speed 1; the first takes the northernmost city, and its army comes
-  # up for orders with the pointer on the steering point.
+  # up for orders.
   new_game_of_two_humans 1
   window_geometry
   band_shows '#00AA00' '#FFFF55' 60 || { say "the hand-out never came"; return; }
   first_empire_takes_a_city
+  # The panel's figures stand under the map once the army awaits orders; its yellow (the "R&R%"
+  # label) shows nowhere in this game before.
+  band_shows '#FFFF55' '' 60 || { say "no unit came to await orders"; return; }
   # Each round from the mode $2 ("full" or "window"), with $3 Alt+Enters in the pause; the step
   # 30 page pixels east or west of the steering point, back and forth over the land of the city.
   for round in "1 full 1" "2 window 1" "3 full 2" "4 window 2"; do
@@ -97,8 +111,7 @@ run() {
       key alt+Return
       window_becomes "640 480" || { say "round $round: Alt+Enter never gave a window"; return; }
     fi
-    unit_awaits_at_centre ||
-      { say "round $round: the unit came up with the pointer at $(pointer), not at the centre"; return; }
+    unit_awaits_at_centre || { say "round $round: the unit never awaited its orders"; return; }
     step_x=$((round % 2 ? 350 : 290))
     point_at "$step_x" 160
     sleep 0.3
