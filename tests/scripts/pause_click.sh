@@ -10,7 +10,7 @@ set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash
 . "${0%"${0##*/}"}lib/processes.bash"
-exe=$(readlink -f "$1")
+start_script 'exe' "$@"
 
 make_work_folder
 # shellcheck source=lib/virtual_display.bash
