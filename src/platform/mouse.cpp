@@ -43,7 +43,6 @@ struct Queue {
       std::make_unique<std::array<Slot, kMouseQueueSize>>();
   std::atomic<uint64_t> written{0};
   std::atomic<uint64_t> next_unread{0};
-  std::atomic<uint64_t> restarts{0};
   // The device's thread and move_mouse_pointer on the game thread both add records; they take
   // turns here. The game's reading side never waits on it.
   std::atomic_flag adding = ATOMIC_FLAG_INIT;
@@ -54,7 +53,6 @@ Queue g_queue;
 
 // Game thread only.
 MouseEvent g_current;
-uint64_t g_restarts_seen = 0;
 
 std::atomic<bool> g_pointer_chosen{false};
 
@@ -106,15 +104,6 @@ void add_record(const MouseEvent& e) {
   add_records(&e, 1);
 }
 
-// A display change made a new current record: take it before reading on.
-void take_restart() {
-  const uint64_t restarts = g_queue.restarts.load(std::memory_order_acquire);
-  if (restarts == g_restarts_seen) return;
-  g_restarts_seen = restarts;
-  const uint64_t r = g_queue.next_unread.load(std::memory_order_acquire);
-  if (r > 0) g_current = load_slot(r - 1);
-}
-
 }  // namespace
 
 // Each record wakes a game that waits for the player, once the record can be read.
@@ -157,22 +146,8 @@ void queue_mouse_wheel(bool up) {
   wake_game();
 }
 
-void restart_mouse_queue(int x, int y) {
-  {
-    Adding guard;
-    MouseEvent e = g_queue.newest;
-    e.x = cut(x, kScreenWidth);
-    e.y = cut(y, kScreenHeight);
-    e.dx = e.dy = 0;
-    const uint64_t w = g_queue.written.load(std::memory_order_relaxed);
-    add_record(e);
-    uint64_t r = g_queue.next_unread.load(std::memory_order_acquire);
-    while (r < w + 1 &&
-           !g_queue.next_unread.compare_exchange_weak(r, w + 1, std::memory_order_acq_rel)) {
-    }
-    g_queue.restarts.fetch_add(1, std::memory_order_release);
-  }
-  wake_game();
+void queue_mouse_place(int x, int y) {
+  queue_mouse_motion(x, y, 0, 0);
 }
 
 uint64_t mouse_records() {
@@ -186,7 +161,6 @@ MouseEvent newest_mouse_event() {
 
 int advance_mouse_event() {
   handle_pending_events();
-  take_restart();
   for (bool polled = false;;) {
     uint64_t r = g_queue.next_unread.load(std::memory_order_acquire);
     if (r >= g_queue.written.load(std::memory_order_acquire)) {
@@ -194,7 +168,6 @@ int advance_mouse_event() {
       if (polled) return 0;
       device().poll();
       polled = true;
-      take_restart();
       continue;
     }
     const MouseEvent e = load_slot(r);
@@ -208,19 +181,16 @@ int advance_mouse_event() {
 
 int read_mouse_x() {
   handle_pending_events();
-  take_restart();
   return g_current.x;
 }
 
 int read_mouse_y() {
   handle_pending_events();
-  take_restart();
   return g_current.y;
 }
 
 int read_mouse_button(Real n) {
   handle_pending_events();
-  take_restart();
   const int64_t button = to_integer(n);
   if (button < 1) {
     raise_error(5);
@@ -232,7 +202,6 @@ int read_mouse_button(Real n) {
 
 int read_mouse_wheel() {
   handle_pending_events();
-  take_restart();
   if (g_current.buttons & kMouseWheelUp) return -1;
   if (g_current.buttons & kMouseWheelDown) return 1;
   return 0;
@@ -271,10 +240,8 @@ void reset_mouse() {
   Adding guard;
   g_queue.written.store(0);
   g_queue.next_unread.store(0);
-  g_queue.restarts.store(0);
   g_queue.newest = MouseEvent{};
   g_current = MouseEvent{};
-  g_restarts_seen = 0;
   g_pointer_chosen.store(false);
 }
 

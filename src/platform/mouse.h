@@ -32,9 +32,11 @@ void queue_mouse_motion(int x, int y, int dx, int dy);
 void queue_mouse_button(uint32_t bit, bool down, int x, int y);
 // One wheel notch (up: true): its pair of records, published together.
 void queue_mouse_wheel(bool up);
-// The display changed: unread records are dropped and one record at (x, y) becomes both the
-// newest and the current one.
-void restart_mouse_queue(int x, int y);
+// The device put the game's pointer at (x, y), no hand moved it (a change of mode, a pointer
+// shown where the system pointer stands): a record of no motion, read after those still unread.
+// The records queued before stay, so a click made in a pause is read when the pause ends, with
+// any number of changes of mode between.
+void queue_mouse_place(int x, int y);
 // The newest record queued (for the device, which builds on its buttons).
 MouseEvent newest_mouse_event();
 // Records queued so far (any thread): a wait for the player watches it move on.

@@ -85,13 +85,23 @@ TEST_F(MouseQueueTest, FullQueuePassesOverTheOldestUnreadRecords) {
   EXPECT_EQ(platform::read_mouse_wheel(), 0);
 }
 
-TEST_F(MouseQueueTest, DisplayChangeDropsUnreadRecordsAndMakesItsOwnCurrent) {
-  platform::queue_mouse_motion(1, 1, 0, 0);
-  platform::queue_mouse_motion(2, 2, 0, 0);
-  platform::restart_mouse_queue(300, 200);
-  EXPECT_EQ(platform::read_mouse_x(), 300);
-  EXPECT_EQ(platform::advance_mouse_event(), 0);
-  EXPECT_EQ(platform::read_mouse_y(), 200);
+// A change of mode puts the game's pointer on its page point behind what the hand queued before
+// it: a click made meanwhile (in a pause, say) is read whole where it was made, and a button held
+// across the change is still down there.
+TEST_F(MouseQueueTest, ThePointerPlacedByTheDeviceComesBehindTheRecordsStillUnread) {
+  platform::queue_mouse_motion(50, 60, 0, 0);
+  platform::queue_mouse_button(platform::kMouseLeft, true, 50, 60);
+  platform::queue_mouse_button(platform::kMouseLeft, false, 50, 60);
+  platform::queue_mouse_button(platform::kMouseRight, true, 50, 60);
+  platform::queue_mouse_place(300, 200);
+  EXPECT_EQ(read_current(), (Reading{0, 0, 0, 0, 0}));  // nothing read yet
+  std::vector<Reading> seen;
+  while (platform::advance_mouse_event()) seen.push_back(read_current());
+  EXPECT_EQ(seen, (std::vector<Reading>{{50, 60, 0, 0, 0},
+                                        {50, 60, -1, 0, 0},
+                                        {50, 60, 0, 0, 0},
+                                        {50, 60, 0, -1, 0},
+                                        {300, 200, 0, -1, 0}}));
 }
 
 TEST_F(MouseQueueTest, ButtonNumbersBelowOneAreAnErrorAndAboveThreeReadUp) {

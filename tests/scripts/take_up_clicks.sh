@@ -45,11 +45,6 @@ for _ in $(seq 100); do
 done
 [ "$(window_size)" = "640 480" ] || fail "Alt+Enter never brought the window to 640 480"
 
-# Whether the unit that awaits orders in the page $2.png, and the date there, are those of $1.png.
-same_unit() {
-  [ "$(part_differing "$1" "$2" "$unit_part")" = 0 ] 2>/dev/null &&
-    [ "$(part_differing "$1" "$2" "$date_part")" = 0 ] 2>/dev/null
-}
 # Until the X pointer stands on the steering point, the map's centre, and the unit taken up
 # awaits orders in a picture that stands still; twenty seconds at most.
 next_unit_awaits_at_centre() {

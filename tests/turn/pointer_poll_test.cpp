@@ -2,6 +2,8 @@
 // the step and headings the pointer steers by.
 #include <gtest/gtest.h>
 
+#include "platform/mouse.h"
+#include "platform/timing.h"
 #include "turn/pointer.h"
 #include "turn_fixture.h"
 
@@ -53,6 +55,43 @@ TEST_F(PointerPollTest, AClickDraggedAcrossManyMotionsIsReadToItsReleaseWithoutA
     EXPECT_EQ(mouse_left, 1);
     EXPECT_EQ(button_held, 0);
     EXPECT_LT(device.now() - start, 0.5);
+  }
+}
+
+// A click made in a pause is the poll's once a key ends the pause, with changes of mode between or
+// not: the window device puts the game's pointer back on its page point with each change, and the
+// hand may have moved on first.
+TEST_F(PointerPollTest, AClickMadeInAPauseIsReadWhenAKeyEndsItAcrossChangesOfMode) {
+  struct Case {
+    const char* what;
+    int changes;
+    int moved_to_x;
+  };
+  const Case cases[] = {
+      {"no change of mode", 0, 290},
+      {"one change", 1, 290},
+      {"two changes", 2, 290},
+      {"the hand moved on, then one change", 1, 330},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    move_to(290, 175);
+    poll_pointer();
+    const double t = device.now();
+    device.pause_at(t + 0.1);
+    device.click_at(t + 0.3, 1);
+    device.mouse_move_at(t + 0.4, c.moved_to_x, 175);
+    for (int i = 0; i < c.changes; ++i)
+      device.at(t + 0.5 + 0.2 * i, [&c] { platform::queue_mouse_place(c.moved_to_x, 175); });
+    device.type_at(t + 1.5, "a");  // ends the pause, swallowed
+    platform::delay_seconds(0.2);  // the pause halts the poll that follows
+    poll_pointer();
+    EXPECT_GE(device.now(), t + 1.5);
+    EXPECT_EQ(mouse_left, 1);
+    EXPECT_EQ(mouse_x, c.moved_to_x);
+    EXPECT_EQ(mouse_y, 175);
+    poll_pointer();
+    EXPECT_EQ(mouse_left, 0);
   }
 }
 

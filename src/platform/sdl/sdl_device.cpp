@@ -533,10 +533,11 @@ SDL_Point SdlDevice::Impl::page_point(int wx, int wy) const {
           std::clamp(static_cast<int>(std::floor(ly)), 0, kScreenHeight - 1)};
 }
 
-// The game's pointer starts again at `pointer`, a point of the page.
+// The game's pointer goes on from `pointer`, a point of the page, once the game has read what
+// the hand queued before the change.
 void SdlDevice::Impl::display_changed(SDL_Point pointer) {
   seen = 0;  // show the picture again in the new mode
-  restart_mouse_queue(pointer.x, pointer.y);
+  queue_mouse_place(pointer.x, pointer.y);
   if (!wayland.bounds_await_word()) keep_pointer_to_picture();
 }
 

@@ -38,7 +38,7 @@ bool WaylandPointer::stays_under_system_pointer() const {
 }
 
 void WaylandPointer::follow_system_pointer() const {
-  restart_mouse_queue(system_pointer_.x, system_pointer_.y);
+  queue_mouse_place(system_pointer_.x, system_pointer_.y);
 }
 
 bool WaylandPointer::hold_for_move() {

@@ -46,7 +46,7 @@ class WaylandPointer {
   // Whether the game's pointer stays under the system pointer, which shows: SDL's Wayland driver
   // moves no pointer that shows.
   bool stays_under_system_pointer() const;
-  // The game's pointer starts again where the compositor last put the system pointer.
+  // The game's pointer goes on from where the compositor last put the system pointer.
   void follow_system_pointer() const;
   // The game moves its pointer with the system pointer hidden, which asks the compositor for the
   // hold; whether the pointer is held now (always off Wayland, where the pointer moves). One the

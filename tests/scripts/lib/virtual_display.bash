@@ -426,6 +426,11 @@ part_differing() {
   compare -metric AE "$work/$1.png[$3]" "$work/$2.png[$3]" null: 2>&1 | cut -d. -f1 || true
 }
 map_part=640x350+0+0 unit_part=200x16+0+352 date_part=64x16+464+368
+# Whether the unit that awaits orders in the page $2.png, and the date there, are those of $1.png.
+same_unit() {
+  [ "$(part_differing "$1" "$2" "$unit_part")" = 0 ] 2>/dev/null &&
+    [ "$(part_differing "$1" "$2" "$date_part")" = 0 ] 2>/dev/null
+}
 # Whether the X pointer stands on the page point ($1, $2), within a pixel of SDL's rounding.
 pointer_on() {
   local x y px py

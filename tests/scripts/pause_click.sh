@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# The real game under a virtual display: a click made in a Pause, on a step of a unit awaiting
+# orders, is carried out once a key ends the pause, with Alt+Enter between, once or twice, from
+# full screen and from a window: the unit steps then, and not before the key. Under a window
+# manager (openbox) at 1280x1024 and 1280x720, and on a bare server.
+#   bash pause_click.sh EXECUTABLE SOURCE_DIR
+# The runs go side by side, each on a display of its own; DISPLAY_NUMBER=N gives them :N, :N+1
+# and so on instead of :0, :1 and so on.
+set -uo pipefail
+# The scripts' library before anything else: a signal ends the script at any moment of it.
+# shellcheck source=lib/processes.bash
+. "${0%"${0##*/}"}lib/processes.bash"
+start_script 'exe' "$@"
+
+make_work_folder
+# shellcheck source=lib/virtual_display.bash
+. "$scripts_library/virtual_display.bash"
+# shellcheck source=lib/side_by_side.bash
+. "$scripts_library/side_by_side.bash"
+require_tools Xvfb xdotool xwininfo xdpyinfo xprop import convert compare openbox
+
+# Until the game's window has the size $1 ("640 480", or the screen's in full screen); twenty
+# seconds at most.
+window_becomes() {
+  for _ in $(seq 100); do
+    [ "$(window_size)" = "$1" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# Until the window stands still: a window manager may place a window that leaves full screen more
+# than once, and a pointer put on the page moves with none of those places. Twenty seconds at most.
+window_stands() {
+  local was
+  for _ in $(seq 40); do
+    window_geometry
+    was="$win_x $win_y $win_w $win_h"
+    sleep 0.5
+    window_geometry
+    [ "$win_x $win_y $win_w $win_h" = "$was" ] && return 0
+  done
+  return 1
+}
+
+# Until the unit taken up awaits orders in a picture that stands still, with the hand on the
+# steering point (the map's centre, the aim on the unit), as $work/before.png; twenty seconds at
+# most.
+unit_awaits_at_centre() {
+  window_stands || return 1
+  point_at 320 160
+  settled_page before
+}
+
+# After the key that ends the pause: the click's step ends the move, and the next take-up shows
+# another unit or the next date, the aim and the reach ring gone from where they stood; a click
+# lost leaves the unit awaiting. Thirty seconds at most; false, with why in `why`, where it made
+# no step.
+click_stepped() {
+  local n
+  for _ in $(seq 150); do
+    sleep 0.2
+    page_picture after || continue
+    awaiting after || continue
+    same_unit before after && continue
+    settled_page after || continue
+    n=$(part_differing before after "$map_part")
+    [ "${n:-0}" -gt 30 ] 2>/dev/null && return 0
+    why="the click made no step: $n map pixels changed"
+    return 1
+  done
+  why="the unit still awaited its orders: the click was lost"
+  return 1
+}
+
+# One run: NAME, the window manager (openbox, or none), the screen's size, and the run's place.
+run() {
+  local name=$1 manager=$2 size=$3 number_at=$4
+  local game="" xvfb="" window="" full round from alt_enters step_x why
+  start_display "$size" "" "$number_at" ||
+    { say "no virtual display could be started: $display_failure"; return; }
+  if [ "$manager" = openbox ]; then
+    openbox >"$work/openbox.log" 2>&1 &
+    # Until openbox has taken the screen (it names itself on the root window); twenty seconds.
+    for _ in $(seq 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+      sleep 0.2
+    done
+  fi
+  launch_game
+  find_window || { say "no game window opened"; return; }
+  full=${size/x/ }
+  window_becomes "$full" || { say "the game did not open in full screen"; return; }
+  window_geometry
+  band_shows '#AAAAAA' '' 60 || { say "the window never showed the instructions"; return; }
+  key Escape
+  # Two human empires at game speed 1; the first takes the northernmost city, and its army comes
+  # up for orders.
+  new_game_of_two_humans 1
+  window_geometry
+  band_shows '#00AA00' '#FFFF55' 60 || { say "the hand-out never came"; return; }
+  first_empire_takes_a_city
+  # The panel's figures stand under the map once the army awaits orders; its yellow (the "R&R%"
+  # label) shows nowhere in this game before.
+  band_shows '#FFFF55' '' 60 || { say "no unit came to await orders"; return; }
+  # Each round from the mode $2 ("full" or "window"), with $3 Alt+Enters in the pause; the step
+  # 30 page pixels east or west of the steering point, back and forth over the land of the city.
+  for round in "1 full 1" "2 window 1" "3 full 2" "4 window 2"; do
+    read -r round from alt_enters <<<"$round"
+    if [ "$from" = window ] && [ "$(window_size)" != "640 480" ]; then
+      key alt+Return
+      window_becomes "640 480" || { say "round $round: Alt+Enter never gave a window"; return; }
+    fi
+    unit_awaits_at_centre || { say "round $round: the unit never awaited its orders"; return; }
+    step_x=$((round % 2 ? 350 : 290))
+    point_at "$step_x" 160
+    sleep 0.3
+    key Pause
+    sleep 0.5
+    # A click as a hand makes it: pressed, held 50 ms, let go.
+    xdotool mousedown 1
+    sleep 0.05
+    xdotool mouseup 1
+    sleep 0.5
+    for _ in $(seq "$alt_enters"); do
+      if [ "$(window_size)" = "640 480" ]; then
+        key alt+Return
+        window_becomes "$full" || { say "round $round: Alt+Enter in the pause gave no full screen"; return; }
+      else
+        key alt+Return
+        window_becomes "640 480" || { say "round $round: Alt+Enter in the pause gave no window"; return; }
+      fi
+      sleep 0.5
+    done
+    # Still paused: the same unit awaits, the click not yet carried out.
+    settled_page held 10 || { say "round $round: the paused picture never stood still"; return; }
+    same_unit before held || { say "round $round: the click acted in the pause"; return; }
+    # Any key ends the pause, and does nothing else.
+    key a
+    click_stepped || { say "round $round, from $from, $alt_enters Alt+Enter: $why"; return; }
+  done
+  end_with_break "after the rounds"
+  passed
+}
+
+# name, window manager, screen size.
+runs=(
+  "openbox_1280x1024 openbox 1280x1024"
+  "openbox_1280x720 openbox 1280x720"
+  "bare_1280x1024 none 1280x1024"
+)
+run_side_by_side run || exit 1
+echo "pause click test passed"
