@@ -7,7 +7,9 @@
 # and back at the instructions twice (the same picture in full screen each time), end with
 # status 0 on Break and on a TERM, and in a unit's orders of a -5 deal live through the pointer's
 # trip onto the command bar and back, where the game shows it and hides it again, and through
-# Alt+Enter into a window and back, and end with status 0 on Break; the compositor must outlive
+# Alt+Enter into a window and back, and end with status 0 on Break; under sway, after sway's own
+# full screen (asked for through swaymsg, as its full-screen key does), Alt+Enter must take the
+# game back into a window and the next one into full screen again. The compositor must outlive
 # each game.
 #   bash other_compositors.sh EXECUTABLE SOURCE_DIR
 # The runs go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N
@@ -130,7 +132,8 @@ ended_early() {
 }
 # Until the screen shows the game in full screen ($1 full) or in a window ($1 window) and stands
 # still for half a second; twenty seconds (a minute for the first picture: a machine busy building
-# starts the game slowly). Leaves the later of the two pictures in settled.png.
+# starts the game slowly), or $2 tries of a fifth of a second; a failure says $3 where given.
+# Leaves the later of the two pictures in settled.png.
 settle() {
   local previous=""
   for _ in $(seq "${2:-100}"); do
@@ -149,6 +152,7 @@ settle() {
     previous=1
     sleep 0.3
   done
+  [ -z "${3:-}" ] || fail "$3"
   fail "the screen never settled on the game's picture ($1)"
 }
 # The page the screen showed last in full screen, into $1.png.
@@ -221,7 +225,10 @@ orders() {
   band_shows '#00AA00' '#FFFF55' 60 || fail "the hand-out never came"
   hand_to 93 40
   sleep 0.3
-  xdotool click 1
+  # The button held a while: a pass of the hand-out reads it once.
+  xdotool mousedown 1
+  sleep 0.5
+  xdotool mouseup 1
   sleep 0.5
   key Return
   hunk_comes 300 || fail "HUNK's turn did not come"
@@ -236,6 +243,25 @@ orders() {
   settle full
   hunk_comes 50 || fail "after Alt+Enter twice, the screen no longer shows HUNK's turn"
   break_ends "in a unit's orders"
+}
+
+# sway's own full screen (its request to the compositor, as its full-screen key makes), from a
+# window at the instructions: the next Alt+Enter must take the game back into a window, and the
+# one after into full screen again. The game went by its own idea of the mode, and Alt+Enter then
+# asked for the full screen it had.
+compositor_full_screen() {
+  launch_on_compositor
+  settle full 300
+  key alt+Return
+  settle window
+  swaymsg -s "$(compgen -G "$XDG_RUNTIME_DIR/sway-ipc.*" | head -n 1)" fullscreen enable \
+    >/dev/null || fail "swaymsg could not ask sway for full screen"
+  settle full
+  key alt+Return
+  settle window 25 "after sway's own full screen, Alt+Enter gave no window in 5 s"
+  key alt+Return
+  settle full
+  break_ends "after sway's full screen and Alt+Enter twice"
 }
 
 # One run, NAME_COMPOSITOR (the function NAME under the compositor COMPOSITOR), and its place.
@@ -254,5 +280,6 @@ runs=()
 for compositor in "${compositors[@]}"; do
   runs+=("instructions_$compositor" "orders_$compositor")
 done
+[[ " ${compositors[*]} " == *" sway "* ]] && runs+=(compositor_full_screen_sway)
 run_side_by_side other_run || exit 1
 echo "other compositors test passed: ${#runs[@]} runs (${compositors[*]})"
