@@ -208,6 +208,7 @@ struct SdlDevice::Impl {
   void take_text(const char* text, uint32_t at_ms);
   void serve_requests();
   void toggle_fullscreen(bool on);
+  bool full_screen_shown() const;
   void let_go_of_pointer();
   void show_system_pointer(bool shown);
   SDL_Point pointer_on_page() const;
@@ -533,6 +534,14 @@ SDL_Point SdlDevice::Impl::page_point(int wx, int wy) const {
           std::clamp(static_cast<int>(std::floor(ly)), 0, kScreenHeight - 1)};
 }
 
+// The mode the window shows. A Wayland compositor may change it by itself (its own full-screen
+// key), and SDL then tells it in the window's flags: Alt+Enter leaves the mode shown, where the
+// game's own idea of the mode would ask for the one the window has.
+bool SdlDevice::Impl::full_screen_shown() const {
+  if (!on_wayland()) return fullscreen;
+  return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
 // The game's pointer goes on from `pointer`, a point of the page, once the game has read what
 // the hand queued before the change.
 void SdlDevice::Impl::display_changed(SDL_Point pointer) {
@@ -733,7 +742,7 @@ void SdlDevice::Impl::take_key_down(const SDL_KeyboardEvent& key) {
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER:
       if (mod & KMOD_ALT) {
-        toggle_fullscreen(!fullscreen);
+        toggle_fullscreen(!full_screen_shown());
         return;
       }
       break;

@@ -17,6 +17,9 @@ void WaylandPointer::start(SDL_Window* window, wl_display* connection,
   window_ = window;
   connection_ = connection;
   present_ = std::move(present);
+  kept_ = compositor_keeps_pointer(connection);
+  // SDL moves the pointer by itself too, as the window changes mode.
+  if (!kept_) SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_EMULATE_MOUSE_WARP, "0");
 }
 
 std::unique_ptr<ConnectionWatch> WaylandPointer::watch_connection() const {
@@ -34,7 +37,7 @@ void WaylandPointer::leave_if_connection_broke() const {
 }
 
 bool WaylandPointer::stays_under_system_pointer() const {
-  return in_use() && SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
+  return in_use() && (!kept_ || SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE);
 }
 
 void WaylandPointer::follow_system_pointer() const {
@@ -130,6 +133,7 @@ void WaylandPointer::full_screen_size_taken() {
 
 bool WaylandPointer::bounds_may_keep_to(const SDL_Rect& picture) const {
   if (!in_use()) return true;
+  if (!kept_) return false;
   SDL_Point at{};
   SDL_GetMouseState(&at.x, &at.y);
   return SDL_PointInRect(&at, &picture) == SDL_TRUE;
@@ -142,6 +146,7 @@ bool WaylandPointer::bounds_may_keep_to(const SDL_Rect& picture) const {
 // there, not on the button it stood on before the change, and keeps it to the picture from there.
 void WaylandPointer::ask_where_pointer_shows() {
   present_();
+  if (!kept_) return;
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   const SDL_Rect whole{0, 0, w, h};

@@ -44,7 +44,7 @@ class WaylandPointer {
   // pointer is not).
   bool game_pointer_apart() const { return in_use(); }
   // Whether the game's pointer stays under the system pointer, which shows: SDL's Wayland driver
-  // moves no pointer that shows.
+  // moves no pointer that shows, nor one that the compositor cannot hold.
   bool stays_under_system_pointer() const;
   // The game's pointer goes on from where the compositor last put the system pointer.
   void follow_system_pointer() const;
@@ -106,6 +106,9 @@ class WaylandPointer {
   PointerAcrossModes across_modes_;
   // Whether the window was maximized as it went into full screen.
   bool maximized_before_ = false;
+  // Whether the compositor can hold the pointer and keep it to bounds (see
+  // compositor_keeps_pointer): where it cannot, the device asks it for neither.
+  bool kept_ = true;
 };
 
 }  // namespace platform

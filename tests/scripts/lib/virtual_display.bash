@@ -221,7 +221,7 @@ runs_as() {
 # The game reaches the script's own display and no other: SDL's X driver on the script's server
 # (`xvfb`, at DISPLAY), with no WAYLAND_DISPLAY and the empty game_runtime; with `game_driver`
 # set to wayland, SDL's Wayland driver on the run's compositor (`weston`, at `socket` in
-# XDG_RUNTIME_DIR). A run whose display has gone starts no game (false, saying so on standard
+# XDG_RUNTIME_DIR; the process's name is `compositor_name` where set, weston otherwise). A run whose display has gone starts no game (false, saying so on standard
 # error, `game` empty): Ctrl+C ends a run's server at once, while the run's shell, which ignores
 # it as a background job does, goes on.
 launch_game() {
@@ -230,7 +230,7 @@ launch_game() {
   if [ "${game_driver:-x11}" = wayland ]; then
     display=(-u WAYLAND_SOCKET SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY="$socket"
       XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR")
-    runs_as "${weston:-}" weston ||
+    runs_as "${weston:-}" "${compositor_name:-weston}" ||
       { echo "the run's compositor has gone: no game started" >&2; return 1; }
   else
     display=(-u WAYLAND_DISPLAY -u WAYLAND_SOCKET SDL_VIDEODRIVER=x11 DISPLAY="$DISPLAY"

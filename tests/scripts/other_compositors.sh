@@ -1,0 +1,285 @@
+#!/usr/bin/env bash
+# The real game on SDL's own Wayland driver under compositors other than weston, each drawing into
+# the tests' virtual display: mutter nested (with a message bus of its own), which offers no
+# relative pointer and fails to carry out the pointer constraints it offers, and sway (a wlroots
+# compositor, which refuses to run as root: where the tests run as root it runs as the user
+# COMPOSITOR_USER, default nobody). Under each the game must open in full screen, go into a window
+# and back at the instructions twice (the same picture in full screen each time), end with
+# status 0 on Break and on a TERM, and in a unit's orders of a -5 deal live through the pointer's
+# trip onto the command bar and back, where the game shows it and hides it again, and through
+# Alt+Enter into a window and back, and end with status 0 on Break; under sway, after sway's own
+# full screen (asked for through swaymsg, as its full-screen key does), Alt+Enter must take the
+# game back into a window and the next one into full screen again. The compositor must outlive
+# each game.
+#   bash other_compositors.sh EXECUTABLE SOURCE_DIR
+# The runs go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N
+# gives the displays :N, :N+1 and so on instead of :0, :1 and so on. A compositor that is missing
+# is skipped, saying why; where both are, the script ends with status 77 (skipped).
+set -uo pipefail
+# The scripts' library before anything else: a signal ends the script at any moment of it.
+# shellcheck source=lib/processes.bash
+. "${0%"${0##*/}"}lib/processes.bash"
+start_script 'exe' "$@"
+
+make_work_folder
+# shellcheck source=lib/virtual_display.bash
+. "$scripts_library/virtual_display.bash"
+# shellcheck source=lib/compositor.bash
+. "$scripts_library/compositor.bash"
+# shellcheck source=lib/side_by_side.bash
+. "$scripts_library/side_by_side.bash"
+require_tools Xvfb xdotool xdpyinfo import convert compare
+# A failure is its run's verdict and ends the run; the compositor's last lines go with it.
+fail() {
+  say "$*"
+  [ -f "$work/compositor.log" ] && tail -n 8 "$work/compositor.log" | sed 's/^/compositor: /' >&2
+  exit 1
+}
+
+screen_w=1280 screen_h=720
+# A compositor run by another user reaches the display as any client.
+display_options+=(-ac)
+
+compositors=()
+if ! command -v mutter >/dev/null; then
+  echo "skipped: mutter: it is not installed"
+elif ! command -v dbus-run-session >/dev/null; then
+  echo "skipped: mutter: dbus-run-session, which gives it a message bus of its own, is missing"
+else
+  compositors+=(mutter)
+fi
+compositor_user=""
+if [ "$(id -u)" = 0 ]; then compositor_user=${COMPOSITOR_USER:-nobody}; fi
+if ! command -v sway >/dev/null; then
+  echo "skipped: sway: it is not installed"
+elif [ -n "$compositor_user" ] && ! id -u "$compositor_user" >/dev/null 2>&1; then
+  echo "skipped: sway: it refuses to run as root, and there is no user $compositor_user"
+else
+  compositors+=(sway)
+fi
+[ ${#compositors[@]} -gt 0 ] || exit 77
+
+# Starts the run's compositor ($1) over the whole virtual display, its messages in
+# $work/compositor.log, and parks the pointer. Sets `weston` (the compositor's process, as the
+# library names it), `compositor_name` (that process's name), `socket` and XDG_RUNTIME_DIR (the
+# compositor's, which the game's connection goes by); false where its socket never came.
+start_other_compositor() {
+  export XDG_RUNTIME_DIR=$work/runtime
+  rm -rf "$XDG_RUNTIME_DIR"
+  mkdir -m 0700 "$XDG_RUNTIME_DIR"
+  case $1 in
+    mutter)
+      socket=mutter compositor_name=dbus-run-sessio
+      MUTTER_DEBUG_DUMMY_MODE_SPECS=${screen_w}x$screen_h dbus-run-session mutter --nested \
+        --wayland --no-x11 --wayland-display="$socket" >"$work/compositor.log" 2>&1 &
+      ;;
+    sway)
+      cat >"$work/sway.config" <<EOF
+xwayland disable
+output * resolution ${screen_w}x$screen_h bg $background solid_color
+default_border none
+default_floating_border none
+for_window [app_id=".*"] floating enable
+EOF
+      local as=()
+      compositor_name=sway
+      if [ -n "$compositor_user" ]; then
+        # The user reaches its folder through the run's.
+        chmod 0711 "$runs_folder" "$work"
+        chown "$compositor_user" "$XDG_RUNTIME_DIR"
+        chmod 0644 "$work/sway.config"
+        as=(runuser -u "$compositor_user" --)
+        compositor_name=runuser
+      fi
+      "${as[@]}" env XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" WLR_BACKENDS=x11 WLR_RENDERER=pixman \
+        WLR_LIBINPUT_NO_DEVICES=1 sway -c "$work/sway.config" >"$work/compositor.log" 2>&1 &
+      socket=""
+      ;;
+  esac
+  weston=$!
+  for _ in $(seq 100); do
+    [ -n "$socket" ] || socket=$(cd "$XDG_RUNTIME_DIR" && compgen -G 'wayland-[0-9]' | head -n 1)
+    [ -n "$socket" ] && [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
+    sleep 0.1
+  done
+  [ -S "$XDG_RUNTIME_DIR/${socket:-none}" ] ||
+    { sed 's/^/  compositor: /' "$work/compositor.log" >&2; return 1; }
+  sleep 0.5
+  park_pointer
+}
+
+# The compositor must outlive each game it runs.
+compositor_lives() {
+  sleep 1.5
+  kill -0 "$weston" 2>/dev/null ||
+    fail "$1: the compositor ended with the game, its last word: \
+$(tail -n 1 "$work/compositor.log")"
+}
+
+# Whether the screen's picture $1.png shows the game in full screen: the bands beside the picture
+# black but for the compositor's pointer, parked at the screen's corner, and something drawn in
+# the picture. In a window the compositor's desktop shows beside it.
+in_full_screen() {
+  [ "$(convert "$work/$1.png" -fill black -draw "rectangle $pic_x,$pic_y \
+    $((pic_x + pic_w - 1)),$((pic_y + pic_h - 1))" -draw "rectangle $((screen_w - 32)),\
+$((screen_h - 32)) $screen_w,$screen_h" -format '%[fx:maxima]' info:)" = 0 ] &&
+    [ "$(convert "$work/$1.png" -format '%k' info:)" -gt 2 ]
+}
+# The game has ended before its end: the run fails with its status.
+ended_early() {
+  wait "$game"
+  fail "the game ended with status $? $1"
+}
+# Until the screen shows the game in full screen ($1 full) or in a window ($1 window) and stands
+# still for half a second; twenty seconds (a minute for the first picture: a machine busy building
+# starts the game slowly), or $2 tries of a fifth of a second; a failure says $3 where given.
+# Leaves the later of the two pictures in settled.png.
+settle() {
+  local previous=""
+  for _ in $(seq "${2:-100}"); do
+    sleep 0.2
+    kill -0 "$game" 2>/dev/null || ended_early "before it showed its picture ($1)"
+    screen latest || continue
+    if in_full_screen latest; then [ "$1" = full ] || continue; else
+      [ "$1" = window ] || continue
+    fi
+    if [ -n "$previous" ] && [ "$(compare -metric AE "$work/settled.png" "$work/latest.png" \
+      null: 2>&1 | cut -d. -f1)" -le 2000 ] 2>/dev/null; then
+      mv "$work/latest.png" "$work/settled.png"
+      return 0
+    fi
+    mv "$work/latest.png" "$work/settled.png"
+    previous=1
+    sleep 0.3
+  done
+  [ -z "${3:-}" ] || fail "$3"
+  fail "the screen never settled on the game's picture ($1)"
+}
+# The page the screen showed last in full screen, into $1.png.
+full_page() { page_of settled "$1"; }
+
+# Ends the game by Break, status 0, the compositor still running.
+break_ends() {
+  end_with_break "$1"
+  compositor_lives "$1"
+}
+
+# At the instructions: full screen, a window and back, twice; the same picture in full screen each
+# time. Then Break ends the game, and a TERM another.
+instructions() {
+  local n
+  launch_on_compositor
+  settle full 300
+  full_page at_start
+  for round in 1 2; do
+    key alt+Return
+    settle window
+    key alt+Return
+    settle full
+    full_page again
+    n=$(compare -metric AE "$work/at_start.png" "$work/again.png" null: 2>&1 | cut -d. -f1)
+    [ "${n:-99999}" -le 16 ] 2>/dev/null ||
+      fail "Alt+Enter twice at the instructions ($round): the picture in full screen differs in \
+$n pixels"
+  done
+  break_ends "at the instructions"
+  launch_on_compositor
+  settle full 300
+  end_process "$game"
+  game=""
+  [ "$ended_status" = 0 ] || fail "a TERM ended the game with status $ended_status"
+  compositor_lives "a TERM at the instructions"
+}
+
+# HUNK, the fifth of a -5 deal's six empires, has its turn: its name in its colour on the status
+# line.
+hunks_turn() {
+  convert "$work/$1.png[200x16+0+352]" -format %c histogram:info: | grep -qi '#FF55FF'
+}
+# Until HUNK has its turn in full screen, $1 tries of a fifth of a second.
+hunk_comes() {
+  for _ in $(seq "$1"); do
+    sleep 0.2
+    kill -0 "$game" 2>/dev/null || ended_early "in HUNK's turn"
+    screen settled && full_page turn && hunks_turn turn && return 0
+  done
+  return 1
+}
+# The hand brings the pointer onto the page point ($1, $2) of the picture in full screen.
+hand_to() {
+  local x y
+  read -r x y <<<"$(screen_point "$1" "$2")"
+  xdotool mousemove "$x" "$y"
+}
+
+# A unit's orders, in full screen: a click in the hand-out, on page (93,40); HUNK's turn comes, its
+# first unit up for orders, the game hiding the pointer and moving it onto the steering point. The
+# hand then goes down onto the command bar, where the game shows the pointer, and back up over the
+# map, where it hides it; Alt+Enter into a window and back; and Break.
+orders() {
+  launch_on_compositor
+  settle full 300
+  to_the_hand_out
+  # The hand-out's prompt (its green) stands under the map, without the dialog's colour table: a
+  # key made before it may go unread.
+  band_shows '#00AA00' '#FFFF55' 60 || fail "the hand-out never came"
+  hand_to 93 40
+  sleep 0.3
+  # The button held a while: a pass of the hand-out reads it once.
+  xdotool mousedown 1
+  sleep 0.5
+  xdotool mouseup 1
+  sleep 0.5
+  key Return
+  hunk_comes 300 || fail "HUNK's turn did not come"
+  hand_to 320 456
+  sleep 1
+  hand_to 320 175
+  sleep 1
+  kill -0 "$game" 2>/dev/null || ended_early "on the pointer's trip to the bar"
+  key alt+Return
+  settle window
+  key alt+Return
+  settle full
+  hunk_comes 50 || fail "after Alt+Enter twice, the screen no longer shows HUNK's turn"
+  break_ends "in a unit's orders"
+}
+
+# sway's own full screen (its request to the compositor, as its full-screen key makes), from a
+# window at the instructions: the next Alt+Enter must take the game back into a window, and the
+# one after into full screen again. The game went by its own idea of the mode, and Alt+Enter then
+# asked for the full screen it had.
+compositor_full_screen() {
+  launch_on_compositor
+  settle full 300
+  key alt+Return
+  settle window
+  swaymsg -s "$(compgen -G "$XDG_RUNTIME_DIR/sway-ipc.*" | head -n 1)" fullscreen enable \
+    >/dev/null || fail "swaymsg could not ask sway for full screen"
+  settle full
+  key alt+Return
+  settle window 25 "after sway's own full screen, Alt+Enter gave no window in 5 s"
+  key alt+Return
+  settle full
+  break_ends "after sway's full screen and Alt+Enter twice"
+}
+
+# One run, NAME_COMPOSITOR (the function NAME under the compositor COMPOSITOR), and its place.
+other_run() {
+  local name=$1 game="" weston="" xvfb="" socket="" compositor_name=""
+  local compositor=${name##*_} function=${name%_*} round
+  trap 'end_processes_below "$BASHPID"' EXIT
+  start_display "${screen_w}x$screen_h" "" "$2" ||
+    fail "no virtual display could be started: $display_failure"
+  start_other_compositor "$compositor" || fail "$compositor did not start"
+  "$function"
+  passed
+}
+picture_in_full_screen "$screen_w" "$screen_h"
+runs=()
+for compositor in "${compositors[@]}"; do
+  runs+=("instructions_$compositor" "orders_$compositor")
+done
+[[ " ${compositors[*]} " == *" sway "* ]] && runs+=(compositor_full_screen_sway)
+run_side_by_side other_run || exit 1
+echo "other compositors test passed: ${#runs[@]} runs (${compositors[*]})"
