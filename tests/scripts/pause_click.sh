@@ -52,27 +52,6 @@ unit_awaits_at_centre() {
   settled_page before
 }
 
-# After the key that ends the pause: the click's step ends the move, and the next take-up shows
-# another unit or the next date, the aim and the reach ring gone from where they stood; a click
-# lost leaves the unit awaiting. Thirty seconds at most; false, with why in `why`, where it made
-# no step.
-click_stepped() {
-  local n
-  for _ in $(seq 150); do
-    sleep 0.2
-    page_picture after || continue
-    awaiting after || continue
-    same_unit before after && continue
-    settled_page after || continue
-    n=$(part_differing before after "$map_part")
-    [ "${n:-0}" -gt 30 ] 2>/dev/null && return 0
-    why="the click made no step: $n map pixels changed"
-    return 1
-  done
-  why="the unit still awaited its orders: the click was lost"
-  return 1
-}
-
 # One run: NAME, the window manager (openbox, or none), the screen's size, and the run's place.
 run() {
   local name=$1 manager=$2 size=$3 number_at=$4

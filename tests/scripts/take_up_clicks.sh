@@ -78,23 +78,8 @@ for _ in $(seq 100); do
 done
 [ -n "$covered" ] || fail "the cover never showed"
 
-# After a click on a step: the step ends the move, and the next take-up shows another unit or the
-# next date, the aim and reach ring gone from where they stood; a dropped click leaves the unit
-# awaiting. Thirty seconds at most.
-click_steps() {
-  local n
-  for _ in $(seq 150); do
-    sleep 0.2
-    page_picture after || continue
-    awaiting after || continue
-    same_unit before after && continue
-    settled_page after || continue
-    n=$(part_differing before after "$map_part")
-    [ "${n:-0}" -gt 30 ] 2>/dev/null && return 0
-    fail "$1: the click made no step: $n map pixels changed"
-  done
-  fail "$1: the click was not taken"
-}
+# After a click on a step: the step must end the move (see click_stepped).
+click_steps() { click_stepped || fail "$1: $why"; }
 
 for round in 1 2; do
   # The hand in the cover, off the steering point; space ends the move where the unit stands,

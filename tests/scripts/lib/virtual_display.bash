@@ -431,6 +431,26 @@ same_unit() {
   [ "$(part_differing "$1" "$2" "$unit_part")" = 0 ] 2>/dev/null &&
     [ "$(part_differing "$1" "$2" "$date_part")" = 0 ] 2>/dev/null
 }
+# After a click on a step, `before.png` the page as the unit awaited: the step ends the move, and
+# the next take-up shows another unit or the next date, the aim and the reach ring gone from where
+# they stood; a click lost leaves the unit awaiting. Thirty seconds at most; false, with why in
+# `why`, where it made no step.
+click_stepped() {
+  local n
+  for _ in $(seq 150); do
+    sleep 0.2
+    page_picture after || continue
+    awaiting after || continue
+    same_unit before after && continue
+    settled_page after || continue
+    n=$(part_differing before after "$map_part")
+    [ "${n:-0}" -gt 30 ] 2>/dev/null && return 0
+    why="the click made no step: $n map pixels changed"
+    return 1
+  done
+  why="the click was not taken: the unit still awaited its orders"
+  return 1
+}
 # Whether the X pointer stands on the page point ($1, $2), within a pixel of SDL's rounding.
 pointer_on() {
   local x y px py
