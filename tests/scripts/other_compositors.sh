@@ -84,8 +84,18 @@ EOF
       local as=()
       compositor_name=sway
       if [ -n "$compositor_user" ]; then
-        # The user reaches its folder through the run's.
-        chmod 0711 "$runs_folder" "$work"
+        # The user reaches its folder through the run's and the scripts' folders above it, the test
+        # command's too, each opened for search alone; the first folder the scripts did not make
+        # stays as it is.
+        local dir=$work
+        while [ -O "$dir" ]; do
+          case $dir in
+            "$runs_folder" | "$runs_folder"/* | */script-[0-9]*-[0-9]* | */script-[0-9]*-[0-9]*/tmp)
+              chmod go+x "$dir" ;;
+            *) break ;;
+          esac
+          dir=${dir%/*}
+        done
         chown "$compositor_user" "$XDG_RUNTIME_DIR"
         chmod 0644 "$work/sway.config"
         as=(runuser -u "$compositor_user" --)
