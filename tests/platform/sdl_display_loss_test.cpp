@@ -42,6 +42,18 @@ void PrintTo(XServerAnswer answer, std::ostream* out) {
 
 namespace {
 
+// A folder of the test's own, NAME-XXXXXX, made in the test run's temporary folder (TMPDIR), which
+// the test command removes with its other files whatever ends the test; in /tmp where a socket's
+// path in it would not fit. Empty where none could be made.
+std::string own_folder(const char* name) {
+  std::string pattern = testing::TempDir() + name + "-XXXXXX";
+  if (pattern.size() + sizeof "/wayland-test" > sizeof(sockaddr_un::sun_path))
+    pattern = std::string("/tmp/") + name + "-XXXXXX";
+  std::vector<char> made(pattern.begin(), pattern.end());
+  made.push_back('\0');
+  return mkdtemp(made.data()) == nullptr ? std::string() : std::string(made.data());
+}
+
 using namespace std::chrono_literals;
 using testing_support::no_sleep_on_the_way_out;
 using testing_support::Setting;
@@ -210,9 +222,8 @@ TEST(SdlWindowOpeningDeathTest, ALossOnceTheWindowHasOpenedSaysThatTheGameEnds) 
 class CompositorOfTheTestsOwn {
  public:
   CompositorOfTheTestsOwn() {
-    char folder[] = "/tmp/compositor-watch-test-XXXXXX";
-    if (mkdtemp(folder) == nullptr) give_up("no folder of the test's own could be made in /tmp");
-    folder_ = folder;
+    folder_ = own_folder("compositor-watch-test");
+    if (folder_.empty()) give_up("no folder of the test's own could be made");
     path_ = folder_ + "/wayland-test";
     sockaddr_un at{};
     at.sun_family = AF_UNIX;
@@ -619,9 +630,8 @@ INSTANTIATE_TEST_SUITE_P(SdlServerSockets, SdlDisplayStart,
 class SdlCompositorStart : public testing::Test {
  protected:
   void SetUp() override {
-    char folder[] = "/tmp/compositor-start-test-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr) << "no folder of the test's own could be made in /tmp";
-    folder_ = folder;
+    folder_ = own_folder("compositor-start-test");
+    ASSERT_FALSE(folder_.empty()) << "no folder of the test's own could be made";
   }
   void TearDown() override {
     for (int fd : listening_) close(fd);
@@ -723,12 +733,13 @@ TEST(SdlCompositorStartDeathTest, ASocketTheGameMayNotReachIsNotSaidToBeSilent) 
   EXPECT_EXIT(
       {
         const Deadline deadline{5};
-        char folder[] = "/tmp/compositor-start-test-XXXXXX";
-        if (mkdtemp(folder) == nullptr) {
-          std::fprintf(stderr, "FAILED: no folder of the test's own could be made in /tmp\n");
+        const std::string own = own_folder("compositor-start-test");
+        if (own.empty()) {
+          std::fprintf(stderr, "FAILED: no folder of the test's own could be made\n");
           _exit(3);
         }
-        const std::string path = std::string(folder) + "/wayland-0";
+        const char* folder = own.c_str();
+        const std::string path = own + "/wayland-0";
         sockaddr_un at{};
         at.sun_family = AF_UNIX;
         std::memcpy(at.sun_path, path.c_str(), path.size() + 1);
@@ -757,7 +768,7 @@ TEST(SdlCompositorStartDeathTest, ASocketTheGameMayNotReachIsNotSaidToBeSilent) 
       },
       testing::ExitedWithCode(0),
       "^\"no permission to look for a compositor at "
-      "/tmp/compositor-start-test-[^/]+/wayland-0\"\n$")
+      "/.*/compositor-start-test-[^/]+/wayland-0\"\n$")
       << "a compositor's socket the game may not reach must not be said to be silent";
 }
 
