@@ -64,7 +64,10 @@ fi
 # library names it), `compositor_name` (that process's name), `socket` and XDG_RUNTIME_DIR (the
 # compositor's, which the game's connection goes by); false where its socket never came.
 start_other_compositor() {
-  export XDG_RUNTIME_DIR=$work/runtime
+  # Beside the runs' folders, under a short name: sway's control socket goes in it, and a socket's
+  # address holds no more than 107 characters, which the test command's folders and a run's name
+  # may pass.
+  export XDG_RUNTIME_DIR=$runs_folder/rt$BASHPID
   rm -rf "$XDG_RUNTIME_DIR"
   mkdir -m 0700 "$XDG_RUNTIME_DIR"
   case $1 in
