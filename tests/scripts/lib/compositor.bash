@@ -124,6 +124,7 @@ compositor_last_lines() {
 # goes, and its folder.
 end_game_compositor_and_display() {
   end_processes_below "$BASHPID"
+  remove_dead_sockets
   rm -rf "$work"
 }
 trap end_game_compositor_and_display EXIT

@@ -240,15 +240,21 @@ end_processes_below() {
 
 # For the script's end, once nothing it started runs: the socket in /tmp/.X11-unix of each X
 # server it started (start_display notes each number in the script's folder before the server
-# starts), where it stands, the user's own, with nothing listening there, as a server that a
-# signal ended in its first moments leaves it, before the end could see that server.
+# starts, and a script each number of a server that another program started for it), where it
+# stands, the user's own, with nothing listening there, as a server that a signal ended in its
+# first moments leaves it, before the end could see that server; and the server's lock file, the
+# user's own, where the process it names has gone, as a server that an abort ended leaves it.
 remove_dead_sockets() {
-  local number socket
+  local number socket lock held
   [ -f "$work_folder/x-numbers" ] || return 0
   while read -r number; do
     socket=/tmp/.X11-unix/X$number
     [ ! -S "$socket" ] || [ ! -O "$socket" ] || listened_at "$socket" ||
       rm -f -- "$socket" 2>/dev/null || true
+    lock=/tmp/.X$number-lock held=""
+    [ -O "$lock" ] || continue
+    { read -r held <"$lock"; } 2>/dev/null || true
+    [[ $held =~ ^[1-9][0-9]*$ ]] && [ ! -e "/proc/$held" ] && rm -f -- "$lock" 2>/dev/null || true
   done <"$work_folder/x-numbers"
 }
 

@@ -66,6 +66,7 @@ game_gone_within() {
 # runs is still there goes, all at once.
 end_runs() {
   end_processes_below "$BASHPID"
+  remove_dead_sockets
   rm -rf "$runs_folder"
 }
 trap end_runs EXIT
