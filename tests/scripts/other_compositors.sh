@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The real game on SDL's own Wayland driver under compositors other than weston, each drawing into
 # the tests' virtual display: mutter nested (with a message bus of its own), which offers no
-# relative pointer and fails to carry out the pointer constraints it offers, and sway (a wlroots
-# compositor, which refuses to run as root: where the tests run as root it runs as the user
-# COMPOSITOR_USER, default nobody). Under each the game must open in full screen, go into a window
-# and back at the instructions twice (the same picture in full screen each time), end with
+# relative pointer and fails to carry out the pointer constraints it offers, and two wlroots
+# compositors, which refuse to run as root: sway, which where the tests run as root runs as the
+# user COMPOSITOR_USER (default nobody), and cage, a kiosk with no relative pointer nor pointer
+# constraints, which shows every window over its whole screen, as in full screen, and asks windows
+# to frame themselves (run as it comes; as root, as a user of a user namespace of its own). Under
+# each the game must open in full screen, go into a window (under cage, the same picture) and
+# back at the instructions twice (the same picture in full screen each time), end with
 # status 0 on Break and on a TERM, and in a unit's orders of a -5 deal live through the pointer's
 # trip onto the command bar and back, where the game shows it and hides it again, and through
 # Alt+Enter into a window and back, and end with status 0 on Break; under sway, after sway's own
@@ -14,7 +17,7 @@
 #   bash other_compositors.sh EXECUTABLE SOURCE_DIR
 # The runs go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N
 # gives the displays :N, :N+1 and so on instead of :0, :1 and so on. A compositor that is missing
-# is skipped, saying why; where both are, the script ends with status 77 (skipped).
+# is skipped, saying why; where all are, the script ends with status 77 (skipped).
 set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash
@@ -57,6 +60,16 @@ elif [ -n "$compositor_user" ] && ! id -u "$compositor_user" >/dev/null 2>&1; th
 else
   compositors+=(sway)
 fi
+# cage, as root, runs as a user of a user namespace of its own.
+kiosk_as=()
+[ -n "$compositor_user" ] && kiosk_as=(unshare --map-user=1 --map-group=1)
+if ! command -v cage >/dev/null; then
+  echo "skipped: cage: it is not installed"
+elif [ -n "$compositor_user" ] && ! "${kiosk_as[@]}" true 2>/dev/null; then
+  echo "skipped: cage: it refuses to run as root, and no user namespace can be made"
+else
+  compositors+=(cage)
+fi
 [ ${#compositors[@]} -gt 0 ] || exit 77
 
 # Starts the run's compositor ($1) over the whole virtual display, its messages in
@@ -70,6 +83,8 @@ start_other_compositor() {
   export XDG_RUNTIME_DIR=$runs_folder/rt$BASHPID
   rm -rf "$XDG_RUNTIME_DIR"
   mkdir -m 0700 "$XDG_RUNTIME_DIR"
+  local wlroots_env=(XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" WLR_BACKENDS=x11 WLR_RENDERER=pixman
+    WLR_LIBINPUT_NO_DEVICES=1)
   case $1 in
     mutter)
       socket=mutter compositor_name=dbus-run-sessio
@@ -104,9 +119,23 @@ EOF
         as=(runuser -u "$compositor_user" --)
         compositor_name=runuser
       fi
-      "${as[@]}" env XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" WLR_BACKENDS=x11 WLR_RENDERER=pixman \
-        WLR_LIBINPUT_NO_DEVICES=1 sway -c "$work/sway.config" >"$work/compositor.log" 2>&1 &
+      "${as[@]}" env "${wlroots_env[@]}" sway -c "$work/sway.config" >"$work/compositor.log" 2>&1 &
       socket=""
+      ;;
+    cage)
+      # cage ends with the program it runs, which here waits while the run's shell lives and its
+      # file is there (the run's end takes it away); the game comes as any client.
+      kiosk_runs=$XDG_RUNTIME_DIR/kiosk-runs
+      : >"$kiosk_runs"
+      # A TERM ends cage by an abort, which leaves its X server's socket and lock file. That
+      # server takes the first number from 0 to 32 that no other holds: each is noted for the
+      # script's end, which removes what is left there of a server gone, and nothing of one that
+      # runs.
+      seq 0 32 >>"$work_folder/x-numbers"
+      "${kiosk_as[@]}" env "${wlroots_env[@]}" cage -- sh -c \
+        'while [ -e "$0" ] && [ -d "/proc/$1" ]; do sleep 0.2; done' "$kiosk_runs" "$BASHPID" \
+        >"$work/compositor.log" 2>&1 &
+      socket="" compositor_name=cage
       ;;
   esac
   weston=$!
@@ -119,6 +148,16 @@ EOF
     { sed 's/^/  compositor: /' "$work/compositor.log" >&2; return 1; }
   sleep 0.5
   park_pointer
+}
+
+# cage, where the run started it, ends with its program, within 10 s.
+end_kiosk() {
+  [ -n "$kiosk_runs" ] || return 0
+  rm -f "$kiosk_runs"
+  for _ in $(seq 100); do
+    runs_as "$weston" "$compositor_name" || return 0
+    sleep 0.1
+  done
 }
 
 # The compositor must outlive each game it runs.
@@ -186,7 +225,7 @@ instructions() {
   full_page at_start
   for round in 1 2; do
     key alt+Return
-    settle window
+    settle "$window_look"
     key alt+Return
     settle full
     full_page again
@@ -251,7 +290,7 @@ orders() {
   sleep 1
   kill -0 "$game" 2>/dev/null || ended_early "on the pointer's trip to the bar"
   key alt+Return
-  settle window
+  settle "$window_look"
   key alt+Return
   settle full
   hunk_comes 50 || fail "after Alt+Enter twice, the screen no longer shows HUNK's turn"
@@ -279,16 +318,22 @@ compositor_full_screen() {
 
 # One run, NAME_COMPOSITOR (the function NAME under the compositor COMPOSITOR), and its place.
 other_run() {
-  local name=$1 game="" weston="" xvfb="" socket="" compositor_name=""
+  local name=$1 game="" weston="" xvfb="" socket="" compositor_name="" kiosk_runs=""
   local compositor=${name##*_} function=${name%_*} round
-  trap 'end_processes_below "$BASHPID"' EXIT
+  # How the screen shows the game in a window; cage shows it over the whole screen, as in full
+  # screen, and its window on the display takes the size of 1024 by 768, where the picture fills
+  # the screen.
+  local window_look=window screen_w=$screen_w screen_h=$screen_h
+  [ "$compositor" = cage ] && window_look=full screen_w=1024 screen_h=768
+  picture_in_full_screen "$screen_w" "$screen_h"
+  trap 'end_kiosk; end_processes_below "$BASHPID"' EXIT
   start_display "${screen_w}x$screen_h" "" "$2" ||
     fail "no virtual display could be started: $display_failure"
   start_other_compositor "$compositor" || fail "$compositor did not start"
   "$function"
+  end_kiosk
   passed
 }
-picture_in_full_screen "$screen_w" "$screen_h"
 runs=()
 for compositor in "${compositors[@]}"; do
   runs+=("instructions_$compositor" "orders_$compositor")

@@ -264,6 +264,11 @@ bool SdlDevice::Impl::connect() {
   const auto no_compositor = [display] {
     return wayland_meant(display) ? why_no_compositor() : std::nullopt;
   };
+  // A Wayland compositor that offers to frame windows may still ask a window to frame itself;
+  // SDL then takes the window down to frame it through libdecor, and it never comes back on the
+  // screen. Framed through libdecor from the start, it shows under each; without libdecor SDL
+  // goes on without it.
+  SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_PREFER_LIBDECOR, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     return cannot_start(no_compositor().value_or(SDL_GetError()));
   const char* driver = SDL_GetCurrentVideoDriver();
