@@ -50,12 +50,19 @@ constexpr int kScreenH = 768;
 // How long a server may take to come up on a busy machine.
 constexpr double kServerReadyWithin = 30;
 
-bool installed(const char* program) {
+// Where PATH finds `program`; empty where it is not installed.
+std::string program_path(const char* program) {
   const char* path = std::getenv("PATH");
   std::istringstream folders(path != nullptr ? path : "");
-  for (std::string folder; std::getline(folders, folder, ':');)
-    if (!folder.empty() && access((folder + "/" + program).c_str(), X_OK) == 0) return true;
-  return false;
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    const std::string found = folder + "/" + program;
+    if (!folder.empty() && access(found.c_str(), X_OK) == 0) return found;
+  }
+  return "";
+}
+
+bool installed(const char* program) {
+  return !program_path(program).empty();
 }
 
 // The last lines of the file `path`, for a failure's message.
@@ -90,6 +97,8 @@ class Server {
       for (const std::string& own : env) overridden |= own.compare(0, name.size(), name) == 0;
       if (!overridden) settings.push_back(setting);
     }
+    const std::string program = program_path(args.at(0).c_str());
+    if (program.empty()) return false;
     std::vector<char*> argv, envp;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -105,7 +114,7 @@ class Server {
       dup2(out, STDOUT_FILENO);
       dup2(out, STDERR_FILENO);
       if (kept >= 0) fcntl(kept, F_SETFD, 0);
-      execvpe(argv[0], argv.data(), envp.data());
+      execve(program.c_str(), argv.data(), envp.data());
       _exit(127);
     }
     close(out);
