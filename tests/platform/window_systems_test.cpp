@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,6 +37,10 @@
 
 // After the framework: Xlib's headers define names such as None and Bool as macros.
 #include <X11/Xlib.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 extern char** environ;
 
@@ -167,24 +172,24 @@ class XServer {
       // The server writes its number once it takes connections; one that cannot have the number
       // ends without a word there.
       std::string said;
+      bool ended = false;
       pollfd in{ready[0], POLLIN, 0};
       for (const double give_up = platform::steady_seconds() + kServerReadyWithin;
-           started && said.find('\n') == std::string::npos &&
+           started && !ended && said.find('\n') == std::string::npos &&
            platform::steady_seconds() < give_up;) {
         if (poll(&in, 1, 100) <= 0) continue;
         char bytes[16];
         const ssize_t n = read(ready[0], bytes, sizeof bytes);
-        if (n <= 0) break;
-        said.append(bytes, static_cast<std::size_t>(n));
+        ended = n <= 0;
+        if (n > 0) said.append(bytes, static_cast<std::size_t>(n));
       }
       close(ready[0]);
       if (said.find('\n') != std::string::npos) {
         number_ = number;
         return true;
       }
-      const bool hung = server_.running();
       server_.end();
-      if (hung || !started) {
+      if (!ended) {
         why = "Xvfb at :" + std::to_string(number) + " did not come up" + last_lines(log);
         return false;
       }
@@ -357,6 +362,26 @@ class MovesCarriedOut {
   std::atomic<int> count_{0};
 };
 
+// The libraries of a real window system keep blocks to the process's end (libdecor's frame,
+// fontconfig's caches, SDL's driver's), as the game, which ends there, leaves them: LeakSanitizer
+// passes over what the window's thread allocates while it lasts. The game thread's blocks are
+// still checked, and the window device's own in every test on the dummy driver.
+class WindowSystemBlocks {
+ public:
+  WindowSystemBlocks() {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_disable();
+#endif
+  }
+  ~WindowSystemBlocks() {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
+  }
+  WindowSystemBlocks(const WindowSystemBlocks&) = delete;
+  WindowSystemBlocks& operator=(const WindowSystemBlocks&) = delete;
+};
+
 // The settings of a game on the test's own window system: no session bus of the desktop's, nor
 // one started for the test's display.
 struct GameSettings {
@@ -383,6 +408,7 @@ TEST(XWindow, TheEventsOfTheWindowsBirthReachTheDevice) {
   const Setting display("DISPLAY", x.display());
   const Setting wayland("WAYLAND_DISPLAY", std::nullopt);
   int read = 0;
+  const WindowSystemBlocks kept;
   const int status = run_in_window(
       [&](platform::SdlDevice&) {
         all_taken();
@@ -408,9 +434,16 @@ class WaylandWindow : public testing::Test {
     ASSERT_TRUE(x_.move_pointer(kScreenW - 1, kScreenH - 1));
     settings_.emplace(folder_.path());
     display_.emplace("WAYLAND_DISPLAY", Compositor::kSocket);
+    // No plugin draws the window's frame (the Wayland scripts play the game with one): the one
+    // that does keeps fontconfig's blocks to the end, and on a thread of its own, which
+    // WindowSystemBlocks does not pass over.
+    const std::string no_plugins = folder_.path() + "/no-frame-plugins";
+    ASSERT_EQ(mkdir(no_plugins.c_str(), 0700), 0);
+    frame_plugins_.emplace("LIBDECOR_PLUGIN_DIR", no_plugins);
     no_x_.emplace("DISPLAY", std::nullopt);
   }
   void TearDown() override {
+    frame_plugins_.reset();
     no_x_.reset();
     display_.reset();
     settings_.reset();
@@ -418,6 +451,7 @@ class WaylandWindow : public testing::Test {
 
   // Runs `game` in a window on the compositor, then closes it: the status.
   static int play(const std::function<void()>& game) {
+    const WindowSystemBlocks kept;
     return run_in_window(
         [&](platform::SdlDevice&) {
           game();
@@ -434,6 +468,7 @@ class WaylandWindow : public testing::Test {
   std::optional<GameSettings> settings_;
   std::optional<Setting> display_;
   std::optional<Setting> no_x_;
+  std::optional<Setting> frame_plugins_;
 };
 
 // SDL's Wayland driver moves no pointer that shows: the game's move leaves its pointer where the
