@@ -14,9 +14,7 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -395,7 +393,8 @@ struct GameSettings {
 
 // SDL's queue keeps the window's events from its birth: the X event filter that the device sets
 // empties the queue, so it is set before the window exists. The window's SHOWN puts the game's
-// pointer where the system pointer stands, here off the window, which no other event tells.
+// pointer where the system pointer stands; the pointer lies off the window here, so that no other
+// event of the window's makes a record of it.
 TEST(XWindow, TheEventsOfTheWindowsBirthReachTheDevice) {
   if (!installed("Xvfb")) GTEST_SKIP() << "no Xvfb";
   const Folder folder("x-window-test");
