@@ -27,6 +27,7 @@
 #include "platform/text.h"
 #include "platform/timing.h"
 #include "support/environment_setting.h"
+#include "support/own_folder.h"
 #include "window_run.h"
 
 namespace platform {
@@ -42,20 +43,9 @@ void PrintTo(XServerAnswer answer, std::ostream* out) {
 
 namespace {
 
-// A folder of the test's own, NAME-XXXXXX, made in the test run's temporary folder (TMPDIR), which
-// the test command removes with its other files whatever ends the test; in /tmp where a socket's
-// path in it would not fit. Empty where none could be made.
-std::string own_folder(const char* name) {
-  std::string pattern = testing::TempDir() + name + "-XXXXXX";
-  if (pattern.size() + sizeof "/wayland-test" > sizeof(sockaddr_un::sun_path))
-    pattern = std::string("/tmp/") + name + "-XXXXXX";
-  std::vector<char> made(pattern.begin(), pattern.end());
-  made.push_back('\0');
-  return mkdtemp(made.data()) == nullptr ? std::string() : std::string(made.data());
-}
-
 using namespace std::chrono_literals;
 using testing_support::no_sleep_on_the_way_out;
+using testing_support::own_folder;
 using testing_support::Setting;
 
 struct GameActivity {

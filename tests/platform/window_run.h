@@ -1,4 +1,4 @@
-// A window on SDL's dummy video driver for the window device's tests.
+// A window for the window device's tests, on SDL's dummy video driver unless a test names another.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,13 +12,14 @@
 
 namespace {
 
-// Runs `game` on the game thread of a window on SDL's dummy video driver; its exit status.
-inline int run_in_window(const std::function<void(platform::SdlDevice&)>& game) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
+// Runs `game` on the game thread of a window on SDL's video driver `driver`; its exit status.
+inline int run_in_window(const std::function<void(platform::SdlDevice&)>& game,
+                         const char* driver = "dummy") {
+  setenv("SDL_VIDEODRIVER", driver, 1);
   platform::reset_runtime();
   platform::SdlDevice device;
   if (!device.open()) {
-    ADD_FAILURE() << "no window on the dummy video driver";
+    ADD_FAILURE() << "no window on the " << driver << " video driver";
     return -1;
   }
   platform::set_device(&device);

@@ -61,14 +61,8 @@ int SDLCALL XPresses::keep_wanted(void* presses, SDL_Event* ev) {
 void XPresses::take(const SDL_SysWMmsg& message) {
   if (!in_use_ || message.subsystem != SDL_SYSWM_X11) return;
   const XEvent& x = message.msg.x11.event;
-  // SDL makes a wheel's notch of the buttons 4 to 7, and numbers those from 8 on from its X1.
   if (x.type == ButtonPress) {
-    const unsigned int pressed = x.xbutton.button;
-    if (pressed >= 4 && pressed <= 7)
-      press_.reset();
-    else
-      press_ = Press{static_cast<uint8_t>(pressed > 7 ? pressed - (8 - SDL_BUTTON_X1) : pressed),
-                     static_cast<uint32_t>(x.xbutton.time)};
+    press_time_.pressed(x.xbutton);
   } else if (is_move_notice(x)) {
     moves_.told(x.xproperty.serial, static_cast<uint32_t>(x.xproperty.time));
   }
@@ -79,12 +73,25 @@ void XPresses::game_moved_pointer() {
 }
 
 std::optional<bool> XPresses::made_before_game_move(const SDL_MouseButtonEvent& button) {
-  const std::optional<Press> press = std::exchange(press_, std::nullopt);
+  const uint32_t time = press_time_.spend(button);
   if (!in_use_) return std::nullopt;
-  // The X press's time is this button's where SDL made the button of it; a press of SDL's own
-  // (a touch's) has none.
+  return moves_.made_before(time);
+}
+
+// SDL makes a wheel's notch of the buttons 4 to 7, and numbers those from 8 on from its X1.
+void PressTime::pressed(const XButtonEvent& press) {
+  const unsigned int button = press.button;
+  if (button >= 4 && button <= 7)
+    press_.reset();
+  else
+    press_ = Press{static_cast<uint8_t>(button > 7 ? button - (8 - SDL_BUTTON_X1) : button),
+                   static_cast<uint32_t>(press.time)};
+}
+
+uint32_t PressTime::spend(const SDL_MouseButtonEvent& button) {
+  const std::optional<Press> press = std::exchange(press_, std::nullopt);
   const bool own = press && press->button == button.button && button.which != SDL_TOUCH_MOUSEID;
-  return moves_.made_before(own ? press->time : MoveOrder::kNoTime);
+  return own ? press->time : MoveOrder::kNoTime;
 }
 
 }  // namespace platform

@@ -15,6 +15,25 @@
 
 namespace platform {
 
+// The server's time of the press taken last, kept with the button SDL makes of it: a press's X
+// event comes just ahead of SDL's button, where SDL makes one (none of a wheel's press, nor of a
+// click just after the focus came), so each raw press stands in for the one before.
+class PressTime {
+ public:
+  void pressed(const XButtonEvent& press);
+  // The time of the press that SDL made `button` of, taken now; MoveOrder::kNoTime where the press
+  // taken last was not this button's (SDL dropped it, or the button is a touch's, SDL's own). The
+  // time is spent in any case.
+  uint32_t spend(const SDL_MouseButtonEvent& button);
+
+ private:
+  struct Press {
+    uint8_t button;
+    uint32_t time;
+  };
+  std::optional<Press> press_;
+};
+
 class XPresses {
  public:
   XPresses() = default;
@@ -66,14 +85,7 @@ class XPresses {
   NextRequest next_request_ = nullptr;
   bool in_use_ = false;
   MoveOrder moves_;
-  // The press taken last, its time with the button SDL makes of it (its X event comes just ahead
-  // of SDL's, where SDL makes one: none of a wheel's press, nor of a click just after the focus
-  // came).
-  struct Press {
-    uint8_t button;
-    uint32_t time;
-  };
-  std::optional<Press> press_;
+  PressTime press_time_;
 };
 
 }  // namespace platform

@@ -1,0 +1,523 @@
+// The window device on a window system of the test's own: an X server (Xvfb), and a Wayland
+// compositor (weston) drawing into one. The window's first events are the window system's own;
+// elsewhere the test pushes its own into SDL's queue, where the device's rules on them are what is
+// tested, and the window system carries out what the device asks of it.
+#include <SDL.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/events.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/sdl/sdl_device.h"
+#include "platform/timing.h"
+#include "support/environment_setting.h"
+#include "support/own_folder.h"
+#include "window_run.h"
+
+// After the framework: Xlib's headers define names such as None and Bool as macros.
+#include <X11/Xlib.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+extern char** environ;
+
+namespace {
+
+using testing_support::own_folder;
+using testing_support::Setting;
+
+// The screen of the test's X server; the window, of the page's size, lies in its middle.
+constexpr int kScreenW = 1024;
+constexpr int kScreenH = 768;
+// How long a server may take to come up on a busy machine.
+constexpr double kServerReadyWithin = 30;
+
+// Where PATH finds `program`; empty where it is not installed.
+std::string program_path(const char* program) {
+  const char* path = std::getenv("PATH");
+  std::istringstream folders(path != nullptr ? path : "");
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    const std::string found = folder + "/" + program;
+    if (!folder.empty() && access(found.c_str(), X_OK) == 0) return found;
+  }
+  return "";
+}
+
+bool installed(const char* program) {
+  return !program_path(program).empty();
+}
+
+// The last lines of the file `path`, for a failure's message.
+std::string last_lines(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::string said;
+  for (std::size_t i = lines.size() > 8 ? lines.size() - 8 : 0; i < lines.size(); ++i)
+    said += "\n  " + lines[i];
+  return said;
+}
+
+// A server the test starts, its output in a file; ended by a TERM, and its end waited for, with the
+// object, and with the test program where that ends first.
+class Server {
+ public:
+  Server() = default;
+  ~Server() { end(); }
+  Server(const Server&) = delete;
+  Server& operator=(const Server&) = delete;
+
+  // Starts `args` with the settings `env` ("NAME=value") over the test's environment; `kept` is a
+  // descriptor of the test's that it keeps.
+  bool start(const std::vector<std::string>& args, const std::vector<std::string>& env,
+             const std::string& log, int kept = -1) {
+    std::vector<std::string> settings = env;
+    for (char** e = environ; *e != nullptr; ++e) {
+      const std::string setting(*e);
+      const std::string name = setting.substr(0, setting.find('=') + 1);
+      bool overridden = false;
+      for (const std::string& own : env) overridden |= own.compare(0, name.size(), name) == 0;
+      if (!overridden) settings.push_back(setting);
+    }
+    const std::string program = program_path(args.at(0).c_str());
+    if (program.empty()) return false;
+    std::vector<char*> argv, envp;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (const std::string& s : settings) envp.push_back(const_cast<char*>(s.c_str()));
+    envp.push_back(nullptr);
+    const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (out < 0) return false;
+    const pid_t parent = getpid();
+    pid_ = fork();
+    if (pid_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      if (getppid() != parent) _exit(127);
+      dup2(out, STDOUT_FILENO);
+      dup2(out, STDERR_FILENO);
+      if (kept >= 0) fcntl(kept, F_SETFD, 0);
+      execve(program.c_str(), argv.data(), envp.data());
+      _exit(127);
+    }
+    close(out);
+    return pid_ > 0;
+  }
+
+  bool running() {
+    if (pid_ <= 0) return false;
+    if (waitpid(pid_, nullptr, WNOHANG) == 0) return true;
+    pid_ = -1;
+    return false;
+  }
+
+  void end() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    for (const double give_up = platform::steady_seconds() + 10;
+         platform::steady_seconds() < give_up;) {
+      if (waitpid(pid_, nullptr, WNOHANG) != 0) {
+        pid_ = -1;
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// An X server of the test's own (Xvfb), at a display number no other server holds.
+class XServer {
+ public:
+  // False, saying why, where none came up.
+  bool start(const std::string& folder, std::string& why) {
+    for (int tries = 0, number = 240; tries < 20; ++tries, ++number) {
+      number = free_number(number);
+      int ready[2];
+      if (pipe2(ready, O_CLOEXEC) != 0) return false;
+      const std::string log = folder + "/xvfb.log";
+      const bool started = server_.start(
+          {"Xvfb", ":" + std::to_string(number), "-displayfd", std::to_string(ready[1]), "-screen",
+           "0", std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24", "-br",
+           "-nolisten", "tcp", "-noreset"},
+          {}, log, ready[1]);
+      close(ready[1]);
+      // The server writes its number once it takes connections; one that cannot have the number
+      // ends without a word there.
+      std::string said;
+      bool ended = false;
+      pollfd in{ready[0], POLLIN, 0};
+      for (const double give_up = platform::steady_seconds() + kServerReadyWithin;
+           started && !ended && said.find('\n') == std::string::npos &&
+           platform::steady_seconds() < give_up;) {
+        if (poll(&in, 1, 100) <= 0) continue;
+        char bytes[16];
+        const ssize_t n = read(ready[0], bytes, sizeof bytes);
+        ended = n <= 0;
+        if (n > 0) said.append(bytes, static_cast<std::size_t>(n));
+      }
+      close(ready[0]);
+      if (said.find('\n') != std::string::npos) {
+        number_ = number;
+        return true;
+      }
+      server_.end();
+      if (!ended) {
+        why = "Xvfb at :" + std::to_string(number) + " did not come up" + last_lines(log);
+        return false;
+      }
+      why = "Xvfb at :" + std::to_string(number) + " ended" + last_lines(log);
+    }
+    return false;
+  }
+
+  std::string display() const { return ":" + std::to_string(number_); }
+
+  // The X pointer goes to (x, y) on the screen.
+  bool move_pointer(int x, int y) const {
+    Display* connection = XOpenDisplay(display().c_str());
+    if (connection == nullptr) return false;
+    XWarpPointer(connection, 0, DefaultRootWindow(connection), 0, 0, 0, 0, x, y);
+    XSync(connection, False);
+    XCloseDisplay(connection);
+    return true;
+  }
+
+ private:
+  static int free_number(int number) {
+    const auto taken = [](int n) {
+      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+      if (access(socket.c_str(), F_OK) == 0) return true;
+      if (access(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), F_OK) == 0) return true;
+      std::ifstream sockets("/proc/net/unix");
+      for (std::string line; std::getline(sockets, line);)
+        if (line.size() >= socket.size() &&
+            line.compare(line.size() - socket.size(), socket.size(), socket) == 0)
+          return true;
+      return false;
+    };
+    while (taken(number)) ++number;
+    return number;
+  }
+
+  Server server_;
+  int number_ = -1;
+};
+
+// A Wayland compositor of the test's own (weston), drawing into the test's X server, its socket in
+// the folder that XDG_RUNTIME_DIR names for the game.
+class Compositor {
+ public:
+  static constexpr const char* kSocket = "game-test";
+
+  bool start(const std::string& folder, const XServer& x, std::string& why) {
+    const std::string config = folder + "/weston.ini";
+    std::ofstream(config) << "[core]\nidle-time=0\n[shell]\npanel-position=none\nlocking=false\n"
+                             "animation=none\nstartup-animation=none\n";
+    const std::string log = folder + "/weston.log";
+    const std::string socket = folder + "/" + kSocket;
+    if (!server_.start({"weston", "--config=" + config, "--backend=x11-backend.so", "--use-pixman",
+                        "--width=" + std::to_string(kScreenW),
+                        "--height=" + std::to_string(kScreenH), std::string("--socket=") + kSocket},
+                       {"DISPLAY=" + x.display(), "XDG_RUNTIME_DIR=" + folder,
+                        "MESA_SHADER_CACHE_DISABLE=true"},
+                       log)) {
+      why = "weston could not start";
+      return false;
+    }
+    for (const double give_up = platform::steady_seconds() + kServerReadyWithin;
+         platform::steady_seconds() < give_up && server_.running();
+         std::this_thread::sleep_for(std::chrono::milliseconds(50)))
+      if (access(socket.c_str(), F_OK) == 0) return true;
+    why = std::string("weston's socket did not come") + last_lines(log);
+    return false;
+  }
+
+ private:
+  Server server_;
+};
+
+// The folder a test's servers keep their sockets and words in, removed with it.
+class Folder {
+ public:
+  explicit Folder(const char* name) : path_(own_folder(name)) {}
+  ~Folder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Until `done`, ten seconds at most, on the game thread; whether it came.
+bool wait_until(const std::function<bool()>& done) {
+  for (const double give_up = platform::steady_seconds() + 10; platform::steady_seconds() < give_up;
+       platform::delay_seconds(0.01))
+    if (done()) return true;
+  return done();
+}
+
+// The device takes SDL's queue in order: once the game has read a key queued behind what the test
+// queued (F12, which nothing here presses otherwise), the device has taken all of it.
+void all_taken() {
+  for (const bool down : {true, false}) {
+    SDL_Event ev{};
+    ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    ev.key.keysym.scancode = SDL_SCANCODE_F12;
+    ev.key.keysym.sym = SDLK_F12;
+    SDL_PushEvent(&ev);
+  }
+  const std::string f12("\0\x86", 2);
+  EXPECT_TRUE(wait_until([&] {
+    for (std::string k; !(k = platform::read_key()).empty();)
+      if (k == f12) return true;
+    return false;
+  })) << "the game read no key queued behind the test's events in 10 s";
+}
+
+// The test's own events, of a mouse of the test's own (SDL's come from mouse 0), in page points.
+void push_window_event(SDL_WindowEventID what) {
+  SDL_Event ev{};
+  ev.type = SDL_WINDOWEVENT;
+  ev.window.event = what;
+  SDL_PushEvent(&ev);
+}
+
+void push_motion(int x, int y) {
+  SDL_Event ev{};
+  ev.type = SDL_MOUSEMOTION;
+  ev.motion.which = 1;
+  ev.motion.x = x;
+  ev.motion.y = y;
+  SDL_PushEvent(&ev);
+}
+
+void push_click(int x, int y) {
+  for (const bool down : {true, false}) {
+    SDL_Event ev{};
+    ev.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    ev.button.which = 1;
+    ev.button.button = SDL_BUTTON_LEFT;
+    ev.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    ev.button.x = x;
+    ev.button.y = y;
+    SDL_PushEvent(&ev);
+  }
+}
+
+// The place of the newest record queued.
+std::vector<int> newest_place() {
+  const platform::MouseEvent newest = platform::newest_mouse_event();
+  return {newest.x, newest.y};
+}
+
+// The marks the device leaves in SDL's queue as it moves the pointer, seen as they go in: user
+// events of a code of their own (the presentation's wake-ups carry code 0).
+class MovesCarriedOut {
+ public:
+  MovesCarriedOut() { SDL_AddEventWatch(&MovesCarriedOut::see, this); }
+  ~MovesCarriedOut() { SDL_DelEventWatch(&MovesCarriedOut::see, this); }
+  MovesCarriedOut(const MovesCarriedOut&) = delete;
+  MovesCarriedOut& operator=(const MovesCarriedOut&) = delete;
+  int count() const { return count_.load(); }
+
+ private:
+  static int SDLCALL see(void* self, SDL_Event* ev) {
+    if (ev->type == SDL_USEREVENT && ev->user.code != 0)
+      static_cast<MovesCarriedOut*>(self)->count_.fetch_add(1);
+    return 1;
+  }
+  std::atomic<int> count_{0};
+};
+
+// The libraries of a real window system keep blocks to the process's end (libdecor's frame,
+// fontconfig's caches, SDL's driver's), as the game, which ends there, leaves them: LeakSanitizer
+// passes over what the window's thread allocates while it lasts. The game thread's blocks are
+// still checked, and the window device's own in every test on the dummy driver.
+class WindowSystemBlocks {
+ public:
+  WindowSystemBlocks() {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_disable();
+#endif
+  }
+  ~WindowSystemBlocks() {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
+  }
+  WindowSystemBlocks(const WindowSystemBlocks&) = delete;
+  WindowSystemBlocks& operator=(const WindowSystemBlocks&) = delete;
+};
+
+// The settings of a game on the test's own window system: no session bus of the desktop's, nor
+// one started for the test's display.
+struct GameSettings {
+  explicit GameSettings(const std::string& folder)
+      : runtime("XDG_RUNTIME_DIR", folder),
+        bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + folder + "/no-session-bus"),
+        shader_cache("MESA_SHADER_CACHE_DISABLE", "true") {}
+  Setting runtime, bus, shader_cache;
+  Setting driver{"SDL_VIDEODRIVER", std::nullopt};
+};
+
+// SDL's queue keeps the window's events from its birth: the X event filter that the device sets
+// empties the queue, so it is set before the window exists. The window's SHOWN puts the game's
+// pointer where the system pointer stands; the pointer lies off the window here, so that no other
+// event of the window's makes a record of it.
+TEST(XWindow, TheEventsOfTheWindowsBirthReachTheDevice) {
+  if (!installed("Xvfb")) GTEST_SKIP() << "no Xvfb";
+  const Folder folder("x-window-test");
+  ASSERT_FALSE(folder.path().empty());
+  XServer x;
+  std::string why;
+  ASSERT_TRUE(x.start(folder.path(), why)) << why;
+  ASSERT_TRUE(x.move_pointer(0, 0));
+  const GameSettings settings(folder.path());
+  const Setting display("DISPLAY", x.display());
+  const Setting wayland("WAYLAND_DISPLAY", std::nullopt);
+  int read = 0;
+  const WindowSystemBlocks kept;
+  const int status = run_in_window(
+      [&](platform::SdlDevice&) {
+        all_taken();
+        read = platform::advance_mouse_event();
+        platform::request_close();
+        for (;;) platform::delay_seconds(0.01);
+      },
+      "x11");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(read, -1) << "the game's pointer was never put where the system pointer stands";
+}
+
+// A game on SDL's Wayland driver under the test's compositor.
+class WaylandWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!installed("Xvfb") || !installed("weston")) GTEST_SKIP() << "no Xvfb or no weston";
+    ASSERT_FALSE(folder_.path().empty());
+    std::string why;
+    ASSERT_TRUE(x_.start(folder_.path(), why)) << why;
+    ASSERT_TRUE(compositor_.start(folder_.path(), x_, why)) << why;
+    // The compositor's pointer rests in the screen's last corner, off the window.
+    ASSERT_TRUE(x_.move_pointer(kScreenW - 1, kScreenH - 1));
+    settings_.emplace(folder_.path());
+    display_.emplace("WAYLAND_DISPLAY", Compositor::kSocket);
+    // No plugin draws the window's frame (the Wayland scripts play the game with one): the one
+    // that does keeps fontconfig's blocks to the end, and on a thread of its own, which
+    // WindowSystemBlocks does not pass over.
+    const std::string no_plugins = folder_.path() + "/no-frame-plugins";
+    ASSERT_EQ(mkdir(no_plugins.c_str(), 0700), 0);
+    frame_plugins_.emplace("LIBDECOR_PLUGIN_DIR", no_plugins);
+    no_x_.emplace("DISPLAY", std::nullopt);
+  }
+  void TearDown() override {
+    frame_plugins_.reset();
+    no_x_.reset();
+    display_.reset();
+    settings_.reset();
+  }
+
+  // Runs `game` in a window on the compositor, then closes it: the status.
+  static int play(const std::function<void()>& game) {
+    const WindowSystemBlocks kept;
+    return run_in_window(
+        [&](platform::SdlDevice&) {
+          game();
+          platform::request_close();
+          for (;;) platform::delay_seconds(0.01);
+        },
+        "wayland");
+  }
+
+ private:
+  Folder folder_{"wayland-window-test"};
+  XServer x_;
+  Compositor compositor_;
+  std::optional<GameSettings> settings_;
+  std::optional<Setting> display_;
+  std::optional<Setting> no_x_;
+  std::optional<Setting> frame_plugins_;
+};
+
+// SDL's Wayland driver moves no pointer that shows: the game's move leaves its pointer where the
+// system pointer is, even with the pointer on a window in use, where a hidden one would be held.
+TEST_F(WaylandWindow, AShownPointerStaysUnderTheSystemPointerThroughTheGamesMove) {
+  std::vector<int> after_move;
+  int moves = -1;
+  const int status = play([&] {
+    const MovesCarriedOut carried_out;
+    push_window_event(SDL_WINDOWEVENT_ENTER);
+    push_motion(50, 60);
+    push_click(50, 60);
+    all_taken();
+    platform::move_mouse_pointer(320, 160);
+    const uint64_t queued = platform::mouse_records();
+    // The device puts the game's pointer back under the system pointer; were it to move the
+    // pointer, it would leave its mark.
+    wait_until([&] { return platform::mouse_records() > queued || carried_out.count() > 0; });
+    after_move = newest_place();
+    moves = carried_out.count();
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(after_move, (std::vector<int>{50, 60}));
+  EXPECT_EQ(moves, 0);
+}
+
+// The compositor lets go of a pointer it holds as the window loses the focus: the game's next move
+// leaves its pointer where the system pointer is, as the hand moved it since.
+TEST_F(WaylandWindow, AHoldEndsAsTheWindowLosesTheFocus) {
+  std::vector<int> held, after_focus_lost;
+  const int status = play([&] {
+    const MovesCarriedOut carried_out;
+    push_window_event(SDL_WINDOWEVENT_ENTER);
+    push_motion(50, 60);
+    push_click(50, 60);
+    all_taken();
+    platform::hide_mouse_pointer();
+    platform::move_mouse_pointer(320, 160);
+    wait_until([&] { return carried_out.count() >= 1; });
+    held = newest_place();
+    push_window_event(SDL_WINDOWEVENT_FOCUS_LOST);
+    push_motion(70, 80);
+    all_taken();
+    platform::move_mouse_pointer(400, 300);
+    wait_until([&] { return carried_out.count() >= 2; });
+    after_focus_lost = newest_place();
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(held, (std::vector<int>{320, 160})) << "the compositor held no pointer to begin with";
+  EXPECT_EQ(after_focus_lost, (std::vector<int>{70, 80}));
+}
+
+}  // namespace
