@@ -15,24 +15,27 @@
 # and a nudged one on the button; a window maximized from its frame comes back from full screen
 # maximized; after the compositor's maximize key in full screen the game lives through Alt+Enter
 # twice; a connection the compositor cuts ends the game, status 1 and the lost display's line
-# (the time it took is told); after Alt+Enter into a window and a turn's end a click reaches the
-# game where the hand brings the pointer; the compositor outlives every game; when the compositor
-# goes, at the instructions and while the test game plays, the game ends within seconds as a lost
-# display, status 1 and its line.
+# (the time it took is told); a main thread stalled while the pointer's motions come leaves the
+# game connected; after Alt+Enter into a window and a turn's end a click reaches the game where
+# the hand brings the pointer; the compositor outlives every game; when the compositor goes, at
+# the instructions and while the test game plays, the game ends within seconds as a lost display,
+# status 1 and its line.
 #   bash wayland.sh EXECUTABLE SOURCE_DIR DESTROY_WINDOW
-# (the library that has the compositor cut the game's connection is built beside DESTROY_WINDOW).
-# The fifteen runs (at the instructions, the aim through two Alt+Enters, the first trip to the
+# (the libraries that have the compositor cut the game's connection and that stall the game's main
+# thread are built beside DESTROY_WINDOW).
+# The sixteen runs (at the instructions, the aim through two Alt+Enters, the first trip to the
 # bar, the hand out of the window and back, Alt+Enter with the pointer at rest on the bar, twice
 # from a window and from full screen at each of three sizes, the maximized window, the maximize
-# key in full screen, the connection cut, and a turn's end after Alt+Enter) go side by side, each
-# with a display and a compositor of its own; DISPLAY_NUMBER=N gives the displays :N, :N+1 and so
-# on instead of :0, :1 and so on.
+# key in full screen, the connection cut, the main thread's stall, and a turn's end after
+# Alt+Enter) go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N
+# gives the displays :N, :N+1 and so on instead of :0, :1 and so on.
 set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash
 . "${0%"${0##*/}"}lib/processes.bash"
 start_script 'exe helpers' "$@"
 compositor_cut=$helpers/libcompositor_cut.so
+main_thread_stall=$helpers/libmain_thread_stall.so
 
 make_work_folder
 # shellcheck source=lib/virtual_display.bash
@@ -45,6 +48,8 @@ require_tools Xvfb weston xdotool xdpyinfo import convert compare
 # The window's size and its place in full screen go through its frame.
 require_frame_plugin
 [ -f "$compositor_cut" ] || { echo "FAILED: no library that cuts the connection at $compositor_cut"; exit 1; }
+[ -f "$main_thread_stall" ] ||
+  { echo "FAILED: no library that stalls the game's main thread at $main_thread_stall"; exit 1; }
 # A failure is its run's verdict and ends the run; the compositor's last lines go with it.
 fail() {
   say "$*"
@@ -672,6 +677,31 @@ connection_cut() {
   told="the game ended after the cut in ${took[0]}, in ${took[1]}"
 }
 
+# The game's main thread stalls at the instructions (a library of the tests' own, loaded into the
+# game, holds it at a USR1, reading nothing of the connection, until told to go on), as a busy
+# present or a loaded machine holds it, while the hand moves the pointer over the picture some
+# hundreds of times, each motion sent on by the compositor at once: once the thread goes on, the
+# game must still be connected (weston cut a client whose socket stayed full: "error in client
+# communication") and take Alt+Enter into a window, and Break must end it with status 0.
+main_thread_stalled() {
+  local i game_env=("LD_PRELOAD=$main_thread_stall" "MAIN_THREAD_STALL=$work/stall"
+    "ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0")
+  launch
+  kill -USR1 "$game"
+  for _ in $(seq 100); do [ -f "$work/stall" ] && break; sleep 0.1; done
+  [ -f "$work/stall" ] || fail "the game's main thread did not stall within 10 s of the USR1"
+  for i in $(seq 600); do
+    xdotool mousemove $((pic_x + 100 + i % 2 * 300)) $((pic_y + 100 + i % 3 * 100))
+  done
+  touch "$work/stall.end"
+  key alt+Return
+  settle window
+  ! grep -q 'error in client communication' "$work/weston.log" ||
+    fail "the compositor cut the game off while its main thread stalled"
+  end_with_break "after its main thread's stall"
+  compositor_lives "after its main thread's stall"
+}
+
 # One run, NAME (the function that plays it, or FUNCTION where given) and its place, at the screen
 # size SIZE (default 1280x720): on a display and a compositor of its own, which go with whatever
 # else it started as it ends, at a failure too.
@@ -696,6 +726,7 @@ runs=(at_the_instructions aim_kept first_trip hand_comes_back rest_on_bar
   "from_window_720 from_window 1280x720" "from_full_screen_720 from_full_screen 1280x720"
   "from_window_1024 from_window 1280x1024" "from_full_screen_1024 from_full_screen 1280x1024"
   "from_window_1080 from_window 1920x1080" "from_full_screen_1080 from_full_screen 1920x1080"
-  maximized_and_back maximize_key_in_full_screen connection_cut turn_after_alt_enter)
+  maximized_and_back maximize_key_in_full_screen connection_cut main_thread_stalled
+  turn_after_alt_enter)
 run_side_by_side wayland_run || exit 1
 echo "wayland test passed: ${#runs[@]} runs"

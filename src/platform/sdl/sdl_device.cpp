@@ -186,6 +186,7 @@ struct SdlDevice::Impl {
   std::unique_ptr<EndBound> end_bound;
   // From the window's first picture to the start of its teardown, on Wayland.
   std::unique_ptr<ConnectionWatch> connection_watch;
+  std::unique_ptr<WaylandReader> connection_reader;
 
   // The steps of opening the window, each false (its line said) where it fails.
   bool connect();
@@ -224,6 +225,7 @@ SdlDevice::SdlDevice() : impl_(std::make_unique<Impl>()) {}
 SdlDevice::~SdlDevice() {
   // The game has ended with its own status: the teardown's end is the end bound's.
   impl_->connection_watch.reset();
+  impl_->connection_reader.reset();
   close_audio();
   if (impl_->window) impl_->let_go_of_pointer();
   if (impl_->texture) SDL_DestroyTexture(impl_->texture);
@@ -253,6 +255,7 @@ bool SdlDevice::open() {
   }
   impl_->end_bound = std::make_unique<EndBound>();
   impl_->connection_watch = impl_->wayland.watch_connection();
+  impl_->connection_reader = impl_->wayland.read_connection();
   return true;
 }
 

@@ -30,6 +30,11 @@ std::unique_ptr<ConnectionWatch> WaylandPointer::watch_connection() const {
   });
 }
 
+std::unique_ptr<WaylandReader> WaylandPointer::read_connection() const {
+  if (!in_use()) return nullptr;
+  return std::make_unique<WaylandReader>(connection_);
+}
+
 void WaylandPointer::leave_if_connection_broke() const {
   if (!in_use()) return;
   if (const int error = wayland_connection_error(connection_))

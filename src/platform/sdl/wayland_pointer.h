@@ -17,6 +17,7 @@
 #include "platform/sdl/lost_display.h"
 #include "platform/sdl/pointer_across_modes.h"
 #include "platform/sdl/pointer_hold.h"
+#include "platform/sdl/wayland_reader.h"
 
 struct wl_display;
 struct xdg_toplevel;
@@ -33,6 +34,9 @@ class WaylandPointer {
   // A watch that ends the game where the compositor closes the connection (see ConnectionWatch);
   // none off Wayland.
   std::unique_ptr<ConnectionWatch> watch_connection() const;
+  // A reader that takes the compositor's events off the connection while the main thread is busy
+  // (see WaylandReader); none off Wayland.
+  std::unique_ptr<WaylandReader> read_connection() const;
   // SDL's Wayland driver says that its connection broke with a quit, as a close would: where it
   // broke, the game ends there as a lost display.
   void leave_if_connection_broke() const;
