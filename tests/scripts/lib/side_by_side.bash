@@ -14,8 +14,18 @@ export MESA_SHADER_CACHE_DISABLE=true
 runs_folder=$work
 
 # The run's verdict, under its `what` (default its name): why it failed, or with `passed`, that it
-# passed, with what is worth telling given.
-say() { echo "${what:-$name}: $*" >"$runs_folder/$name.verdict"; }
+# passed, with what is worth telling given. A failure keeps the game's messages as they stood then,
+# and says so where the game was still running: the run's end ends the game and its display or
+# compositor at once, and a game that outlives its compositor by a moment says that the display was
+# lost, which would pass for the failure's cause.
+say() {
+  echo "${what:-$name}: $*" >"$runs_folder/$name.verdict"
+  [ -f "$runs_folder/$name/game.log" ] || return 0
+  cp "$runs_folder/$name/game.log" "$runs_folder/$name.game"
+  if [ -n "${game:-}" ] && kill -0 "$game" 2>/dev/null; then
+    echo "(the game was still running as the run failed)" >>"$runs_folder/$name.game"
+  fi
+}
 passed() { echo "ok${1:+ ${what:-$name}: $1}" >"$runs_folder/$name.verdict"; }
 
 # From the run's open window to where $1 says: the instructions shown, and for test_game the test
@@ -76,7 +86,7 @@ trap end_runs EXIT
 # that many numbers beyond DISPLAY_NUMBER, or 0). Then tells what the passed runs said, and each
 # failure with the game's messages and the run's own; false where any failed.
 run_side_by_side() {
-  local line name i=0 failed=0 verdict folder run_shells=()
+  local line name i=0 failed=0 verdict folder log run_shells=()
   for line in "${runs[@]}"; do
     read -r name _ <<<"$line"
     mkdir -p "$runs_folder/$name"
@@ -98,7 +108,9 @@ run_side_by_side() {
       "ok "*) echo "${verdict#ok }" ;;
       *)
         echo "FAILED: $verdict" >&2
-        [ -f "$folder/game.log" ] && sed 's/^/  game: /' "$folder/game.log" >&2
+        log=$folder/game.log
+        [ -f "$folder.game" ] && log=$folder.game
+        [ -f "$log" ] && sed 's/^/  game: /' "$log" >&2
         [ -s "$folder.out" ] && sed 's/^/  script: /' "$folder.out" >&2
         failed=1
         ;;
