@@ -148,6 +148,10 @@ EOF
     { sed 's/^/  compositor: /' "$work/compositor.log" >&2; return 1; }
   sleep 0.5
   park_pointer
+  # Nested mutter tells its clients of the pointer's motions only once its window has had a click
+  # (before, a press came where the pointer entered the game's window); with no client's window
+  # on it yet, the click does nothing else.
+  [ "$1" != mutter ] || xdotool click 1
 }
 
 # cage, where the run started it, ends with its program, within 10 s.
