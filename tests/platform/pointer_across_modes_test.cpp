@@ -1,6 +1,7 @@
 // Where the pointer lies after a change of mode: where it stood as the game last left that mode,
-// while no hand has moved it since; the compositor's word on where it lies on the window (in the
-// first second after the change, or as it comes onto the window) is no hand's.
+// while no hand has moved it since; the compositor's word on where it lies on the window (until
+// the window has taken its new size and the first motion after, or as it comes onto the window)
+// is no hand's.
 #include "platform/sdl/pointer_across_modes.h"
 
 #include <gtest/gtest.h>
@@ -12,48 +13,64 @@ namespace {
 
 using platform::PointerAcrossModes;
 
-// What happens, each at its time in milliseconds.
-enum Move { left_full_screen, left_window, entered, moved };
-struct Timed {
-  Move move;
-  unsigned ms;
-};
+// What happens, in order. The window's size is the new mode's only where it differs from the size
+// the mode was left at.
+enum Move { left_full_screen, left_window, size_of_window, size_of_full_screen, entered, moved };
 
 struct Trip {
   const char* what;
-  std::vector<Timed> moves;
+  std::vector<Move> moves;
   bool full_screen;                                // the mode come back to
   std::optional<PointerAcrossModes::Point> place;  // where the pointer stands there
 };
 
 constexpr PointerAcrossModes::Point kInFullScreen{533, 470};
 constexpr PointerAcrossModes::Point kInWindow{318, 286};
+constexpr PointerAcrossModes::Size kWindowSize{640, 480};
+constexpr PointerAcrossModes::Size kFullScreenSize{1280, 1024};
 
 const Trip kTrips[] = {
     {"never left", {}, true, std::nullopt},
-    {"back with a still hand", {{left_full_screen, 100}, {left_window, 3000}}, true, kInFullScreen},
-    {"the compositor's word just after the change",
-     {{left_full_screen, 100}, {moved, 150}, {moved, 1050}, {left_window, 3000}},
+    {"back with a still hand",
+     {left_full_screen, size_of_window, left_window, size_of_full_screen},
+     true,
+     kInFullScreen},
+    {"the compositor's word as the window takes its new size",
+     {left_full_screen, moved, size_of_window, moved, left_window},
+     true,
+     kInFullScreen},
+    // A busy compositor gave the new size seconds after the change; a motion from before that
+    // tells nothing of the hand either.
+    {"the compositor's word long after the change",
+     {left_full_screen, moved, moved, size_of_window, moved, left_window},
+     true,
+     kInFullScreen},
+    {"a size event of the size the mode was left at is not the new size's",
+     {left_full_screen, size_of_full_screen, moved, size_of_window, moved, left_window},
      true,
      kInFullScreen},
     {"its word as the pointer comes onto the window",
-     {{left_full_screen, 100}, {entered, 2000}, {moved, 2000}, {left_window, 3000}},
+     {left_full_screen, size_of_window, entered, moved, left_window},
+     true,
+     kInFullScreen},
+    {"its word as the pointer comes on after the new size",
+     {left_full_screen, size_of_window, moved, entered, moved, left_window},
      true,
      kInFullScreen},
     {"the window's place kept too",
-     {{left_window, 100}, {left_full_screen, 3000}},
+     {left_window, size_of_full_screen, moved, left_full_screen},
      false,
      kInWindow},
     {"the hand moved in the other mode",
-     {{left_full_screen, 100}, {moved, 1200}, {left_window, 3000}},
+     {left_full_screen, size_of_window, moved, moved, left_window},
      true,
      std::nullopt},
     {"the hand moved after the word on coming in",
-     {{left_full_screen, 100}, {entered, 2000}, {moved, 2000}, {moved, 2100}, {left_window, 3000}},
+     {left_full_screen, size_of_window, entered, moved, moved, left_window},
      true,
      std::nullopt},
     {"left again after the hand moved",
-     {{left_full_screen, 100}, {moved, 1200}, {left_window, 3000}, {left_full_screen, 5000}},
+     {left_full_screen, size_of_window, moved, moved, left_window, left_full_screen},
      true,
      kInFullScreen},
 };
@@ -61,19 +78,25 @@ const Trip kTrips[] = {
 TEST(PointerAcrossModes, StandsWhereItWasLeftWhileNoHandMovesIt) {
   for (const Trip& trip : kTrips) {
     PointerAcrossModes across;
-    for (const Timed& timed : trip.moves) {
-      switch (timed.move) {
+    for (const Move move : trip.moves) {
+      switch (move) {
         case left_full_screen:
-          across.leave(true, kInFullScreen, timed.ms);
+          across.leave(true, kInFullScreen, kFullScreenSize);
           break;
         case left_window:
-          across.leave(false, kInWindow, timed.ms);
+          across.leave(false, kInWindow, kWindowSize);
+          break;
+        case size_of_window:
+          across.size_taken(kWindowSize);
+          break;
+        case size_of_full_screen:
+          across.size_taken(kFullScreenSize);
           break;
         case entered:
           across.enter();
           break;
         case moved:
-          across.motion(timed.ms);
+          across.motion();
           break;
       }
     }

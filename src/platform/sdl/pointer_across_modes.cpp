@@ -3,18 +3,29 @@
 
 namespace platform {
 
-void PointerAcrossModes::leave(bool full_screen, Point at, unsigned ms) {
+void PointerAcrossModes::leave(bool full_screen, Point at, Size size) {
   left_[full_screen ? 1 : 0] = at;
-  changed_ms_ = ms;
+  left_size_ = size;
+  awaited_ = Awaited::new_size;
 }
 
 std::optional<PointerAcrossModes::Point> PointerAcrossModes::back_in(bool full_screen) const {
   return left_[full_screen ? 1 : 0];
 }
 
-void PointerAcrossModes::motion(unsigned ms) {
-  if (word_awaited_ || ms - changed_ms_ < kWordsMs) {
-    word_awaited_ = false;
+void PointerAcrossModes::size_taken(Size size) {
+  if (awaited_ == Awaited::new_size && (size.w != left_size_.w || size.h != left_size_.h))
+    awaited_ = Awaited::word;
+}
+
+void PointerAcrossModes::enter() {
+  if (awaited_ != Awaited::new_size) awaited_ = Awaited::word;
+}
+
+void PointerAcrossModes::motion() {
+  if (awaited_ == Awaited::new_size) return;
+  if (awaited_ == Awaited::word) {
+    awaited_ = Awaited::nothing;
     return;
   }
   left_[0].reset();

@@ -679,7 +679,7 @@ void SdlDevice::Impl::take_window_event(const SDL_WindowEvent& window_event) {
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       seen = 0;
-      if (fullscreen) wayland.full_screen_size_taken();
+      wayland.size_taken(window_event.data1, window_event.data2, fullscreen);
       break;
     case SDL_WINDOWEVENT_ENTER:
       if (wayland.entered(pointer_on_page())) put_pointer_on(game_pointer());

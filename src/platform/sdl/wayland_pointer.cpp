@@ -59,7 +59,7 @@ void WaylandPointer::pointer_shown() {
 
 bool WaylandPointer::pointer_told(const SDL_MouseMotionEvent& motion) {
   if (!in_use()) return false;
-  across_modes_.motion(motion.timestamp);
+  across_modes_.motion();
   if (held()) return false;
   system_pointer_ = {motion.x, motion.y};
   return true;
@@ -100,8 +100,10 @@ bool WaylandPointer::holds_pointer() const {
 // both requests read at once and answered in one configure, and a window maximized before full
 // screen then asks to be maximized again, which the compositor answers with its size.
 void WaylandPointer::changing_mode(bool from, bool full_screen) {
-  across_modes_.leave(from, {system_pointer_.x, system_pointer_.y}, SDL_GetTicks());
   if (!in_use()) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  across_modes_.leave(from, {system_pointer_.x, system_pointer_.y}, {w, h});
   if (full_screen) maximized_before_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
   if (!full_screen) ask_not_maximized(toplevel());
 }
@@ -126,12 +128,14 @@ bool WaylandPointer::follows_into(bool full_screen) {
   return true;
 }
 
-// A Wayland compositor gives the window its full screen some time after the request, and the
-// picture's place with it: the bounds of the size before go, and where the pointer is not held
-// the compositor's word on its place then brings the game's pointer there, and the bounds where
-// that lies on the picture.
-void WaylandPointer::full_screen_size_taken() {
+// A Wayland compositor gives the window its new size some time after the request, and in full
+// screen the picture's place with it: the bounds of the size before go, and where the pointer is
+// not held the compositor's word on its place then brings the game's pointer there, and the
+// bounds where that lies on the picture.
+void WaylandPointer::size_taken(int w, int h, bool full_screen) {
   if (!in_use()) return;
+  across_modes_.size_taken({w, h});
+  if (!full_screen) return;
   SDL_SetWindowMouseRect(window_, nullptr);
   if (!held()) ask_where_pointer_shows();
 }

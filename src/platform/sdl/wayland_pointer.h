@@ -81,8 +81,8 @@ class WaylandPointer {
   // The new mode is taken: returns whether the game's pointer follows the system pointer there
   // (it is not held), which has then gone where it stands in the new mode.
   bool follows_into(bool full_screen);
-  // The window has taken a new size in full screen.
-  void full_screen_size_taken();
+  // The window has taken the size w x h, in full screen where `full_screen`.
+  void size_taken(int w, int h, bool full_screen);
   // Whether the bounds that keep the pointer to the picture wait, in a new mode, for the
   // compositor's word on where its pointer stands there. A Wayland compositor pulls a pointer that
   // stands outside the bounds onto them as they are set: a pointer that a change of mode leaves
