@@ -61,43 +61,51 @@ uint64_t key_presses() {
   return g_presses.load(std::memory_order_acquire);
 }
 
-void KeyRepeat::press(int id, uint16_t key, double at_ms) {
-  catch_up(at_ms, false);  // a newer key ends the repeat of the one held before
+void KeyRepeat::press(int id, uint16_t key, double taken_ms, std::optional<uint32_t> made_ms) {
+  end(made_ms);
   held_ = true;
   id_ = id;
   key_ = key;
-  next_ms_ = at_ms + kFirstDelayMs;
+  taken_ms_ = taken_ms;
+  made_ms_ = made_ms;
+  next_ms_ = kFirstDelayMs;
 }
 
-void KeyRepeat::release(int id, double at_ms) {
-  if (!held_ || id != id_) return;
-  catch_up(at_ms, false);
-  held_ = false;
+void KeyRepeat::release(int id, std::optional<uint32_t> made_ms) {
+  if (held_ && id == id_) end(made_ms);
 }
 
-void KeyRepeat::release_all(double at_ms) {
-  catch_up(at_ms, false);
-  held_ = false;
+void KeyRepeat::release_all(std::optional<uint32_t> made_ms) {
+  end(made_ms);
 }
 
-void KeyRepeat::tick(double now_ms, bool focus) {
+void KeyRepeat::tick(double looked_ms, bool focus) {
   if (!held_) return;
   if (!focus) {
     held_ = false;
     return;
   }
-  catch_up(now_ms, true);
+  type_due(looked_ms - taken_ms_, true);
 }
 
-void KeyRepeat::catch_up(double until_ms, bool inclusive) {
+void KeyRepeat::end(std::optional<uint32_t> made_ms) {
   if (!held_) return;
-  const auto due = [&] { return inclusive ? next_ms_ <= until_ms : next_ms_ < until_ms; };
+  held_ = false;
+  // Where a moment is not told, the key was down until the last look that found it so, whose
+  // repeats are in; a moment before the press's is none of this key's.
+  if (!made_ms || !made_ms_) return;
+  const auto held_ms = static_cast<int32_t>(*made_ms - *made_ms_);
+  if (held_ms > 0) type_due(held_ms, false);
+}
+
+void KeyRepeat::type_due(double held_ms, bool inclusive) {
+  const auto due = [&] { return inclusive ? next_ms_ <= held_ms : next_ms_ < held_ms; };
   // A stalled event thread catches up by a few repeats, not by a burst that floods the ring.
   for (int n = 0; n < 4 && due(); ++n) {
     push_key(key_);
     next_ms_ += kIntervalMs;
   }
-  if (due()) next_ms_ = until_ms + kIntervalMs;
+  if (due()) next_ms_ = held_ms + kIntervalMs;
 }
 
 bool take_key(uint16_t& key) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/numeric.h"
@@ -45,29 +46,41 @@ uint64_t key_presses();
 
 // The player's own key repeat: the key pressed last repeats while it is held and the window
 // has the focus, first after 500 ms, then every 30 ms, each repeat entering the ring as a key.
+// A key repeats only for as long as it is known to have been held. A window system may hand on a
+// key's events late, each on a later look at them than the one it was made before: a press and
+// its release taken half a second apart say nothing of how long the key was down. So where the
+// window system tells the moments a key went down and up (`made_ms`, on its own clock: only the
+// span between them counts), the key repeats up to its release's moment; and a look at the events
+// that finds the key still down (`tick`) shows it held at least from when its press was taken
+// (`taken_ms`, on the clock of the looks) until that look.
 class KeyRepeat {
  public:
   static constexpr double kFirstDelayMs = 500;
   static constexpr double kIntervalMs = 30;
 
-  // `id` names the physical key (its release must name it too); `key` is what it types. The
-  // times are when the key went down or up, which may lie before the event is taken: the key
-  // held until then repeats up to that moment and never after it.
-  void press(int id, uint16_t key, double at_ms);
-  void release(int id, double at_ms);
-  void release_all(double at_ms);
-  // Pushes the repeats that are due by `now_ms`.
-  void tick(double now_ms, bool focus);
+  // `id` names the physical key (its release must name it too); `key` is what it types. A newer
+  // key ends the repeat of the one held before, at the newer one's moment.
+  void press(int id, uint16_t key, double taken_ms, std::optional<uint32_t> made_ms);
+  void release(int id, std::optional<uint32_t> made_ms);
+  void release_all(std::optional<uint32_t> made_ms);
+  // A look at the events at `looked_ms` has found the key still down (the events it took
+  // taken first): pushes the repeats that are due by then.
+  void tick(double looked_ms, bool focus);
   // A key is held and repeats: its owner must tick on time.
   bool held() const { return held_; }
 
  private:
-  // The repeats due before `until_ms` (or at it, with `inclusive`).
-  void catch_up(double until_ms, bool inclusive);
+  // The key held goes up at `made_ms`; the repeats made while it was down come first.
+  void end(std::optional<uint32_t> made_ms);
+  // The repeats due once the key has been down for `held_ms` (or, with `inclusive`, at it).
+  void type_due(double held_ms, bool inclusive);
 
   bool held_ = false;
   int id_ = 0;
   uint16_t key_ = 0;
+  double taken_ms_ = 0;
+  std::optional<uint32_t> made_ms_;
+  // How long the key has been down when its next repeat is due.
   double next_ms_ = 0;
 };
 

@@ -1,6 +1,8 @@
 // Key reads, key waits and the player's key repeat, on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,75 @@ TEST_F(KeyboardRingTest, ANewerKeyEndsTheRepeatOfTheOneHeldBeforeInTheOrderTheyC
   std::vector<std::string> keys;
   for (std::string k; !(k = platform::read_key()).empty();) keys.push_back(k);
   EXPECT_EQ(keys, (std::vector<std::string>{"a", "a", "a", "b"}));
+}
+
+// The repeat by what is known of how long the key was held: the moments the window system tells,
+// where it tells them, and otherwise the looks at the events that found the key still down; never
+// the span between the moments its events were taken.
+TEST_F(KeyboardRingTest, AKeyRepeatsForAsLongAsItIsKnownHeld) {
+  using Made = std::optional<uint32_t>;
+  enum Step { press, newer_press, look, release };
+  struct Timed {
+    Step step;
+    double taken_ms;  // a press's taken moment, or a look's
+    Made made_ms;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Timed> steps;
+    int repeats;
+  };
+  const Case cases[] = {
+      {"taken apart, no moments told", {{press, 1000, {}}, {release, 1600, {}}}, 0},
+      {"a look past the first delay found it down",
+       {{press, 1000, {}}, {look, 1400, {}}, {look, 1600, {}}, {release, 1600, {}}},
+       4},
+      {"moments told: held 515 ms, taken together",
+       {{press, 1000, Made{5000}}, {release, 1000, Made{5515}}},
+       1},
+      {"moments told: held 490 ms, taken 600 apart",
+       {{press, 1000, Made{5000}}, {release, 1600, Made{5490}}},
+       0},
+      {"a look's repeats, then the told release's",
+       {{press, 1000, Made{5000}}, {look, 1560, {}}, {release, 1600, Made{5600}}},
+       4},
+      {"a newer key at its told moment",
+       {{press, 1000, Made{5000}}, {newer_press, 1600, Made{5560}}},
+       2},
+      {"a newer key, no moment told", {{press, 1000, {}}, {newer_press, 1600, {}}}, 0},
+      {"a release told before its press: not its own",
+       {{press, 1000, Made{5000}}, {release, 1600, Made{4000}}},
+       0},
+      {"the clock's wrap between press and release",
+       {{press, 1000, Made{0xFFFFFF00u}}, {release, 1000, Made{0x00000100u}}},
+       1},
+  };
+  for (const Case& c : cases) {
+    platform::clear_keys();
+    platform::KeyRepeat repeat;
+    for (const Timed& t : c.steps) {
+      switch (t.step) {
+        case press:
+          repeat.press(1, plain_key('a'), t.taken_ms, t.made_ms);
+          break;
+        case newer_press:
+          repeat.press(2, plain_key('b'), t.taken_ms, t.made_ms);
+          break;
+        case look:
+          repeat.tick(t.taken_ms, true);
+          break;
+        case release:
+          repeat.release(1, t.made_ms);
+          break;
+      }
+    }
+    int repeats = 0;
+    for (uint16_t key = 0; platform::take_key(key);) {
+      EXPECT_EQ(key, plain_key('a')) << c.what;
+      ++repeats;
+    }
+    EXPECT_EQ(repeats, c.repeats) << c.what;
+  }
 }
 
 TEST_F(KeyboardRingTest, RepeatStopsWithTheFocusAndForAKeyReleasedEarly) {

@@ -316,32 +316,45 @@ TEST(SdlEvents, AltEnterSwitchesTheScreenModeAndIsNoKey) {
   EXPECT_EQ(keys, (std::vector<std::string>{std::string("\0H", 2)}));
 }
 
-// The repeat follows the moments the key went down and up, not when the window took them.
-TEST(SdlEvents, AKeyRepeatsForAsLongAsItWasHeldEvenWhenItsEventsAreTakenTogether) {
-  std::vector<std::string> held_515, held_490, newer;
+// SDL stamps a key's event with the moment it read the event from the window system: a press and
+// its release read half a second apart, the window's thread stalled between, say nothing of how
+// long the key was held. The key is typed once, and repeats only where a look at the events
+// found it still down (keyboard_test).
+TEST(SdlEvents, AKeyTakenDownAndUpLongApartIsTypedOnce) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<SDL_Scancode, bool>> keys;  // pressed (true) or let go, 600 ms apart
+    std::vector<std::string> typed;
+  };
+  const Case cases[] = {
+      {"a press and its release", {{SDL_SCANCODE_A, true}, {SDL_SCANCODE_A, false}}, {"a"}},
+      {"a press and a newer key's",
+       {{SDL_SCANCODE_C, true},
+        {SDL_SCANCODE_D, true},
+        {SDL_SCANCODE_D, false},
+        {SDL_SCANCODE_C, false}},
+       {"c", "d"}},
+  };
+  std::vector<std::vector<std::string>> typed;
   const int status = run_in_window([&](platform::SdlDevice&) {
-    while (SDL_GetTicks() < 1000) platform::delay_seconds(0.05);
-    uint32_t now = SDL_GetTicks();
-    add_events({key_event(SDL_SCANCODE_A, true, now - 600), text_event("a", now - 600),
-                key_event(SDL_SCANCODE_A, false, now - 85)});  // held 515 ms: one repeat
-    held_515 = keys_once_all_taken();
-    now = SDL_GetTicks();
-    add_events({key_event(SDL_SCANCODE_B, true, now - 600), text_event("b", now - 600),
-                key_event(SDL_SCANCODE_B, false, now - 110)});  // let go before its first repeat
-    held_490 = keys_once_all_taken();
-    now = SDL_GetTicks();
-    add_events({key_event(SDL_SCANCODE_C, true, now - 600), text_event("c", now - 600),
-                // c has repeated once by then
-                key_event(SDL_SCANCODE_D, true, now - 85), text_event("d", now - 85),
-                key_event(SDL_SCANCODE_D, false, now - 80),
-                key_event(SDL_SCANCODE_C, false, now - 80)});
-    newer = keys_once_all_taken();
+    for (const Case& c : cases) {
+      uint32_t at = SDL_GetTicks();
+      std::vector<SDL_Event> events;
+      for (const auto& [code, down] : c.keys) {
+        events.push_back(key_event(code, down, at));
+        const char text[] = {static_cast<char>('a' + (code - SDL_SCANCODE_A)), '\0'};
+        if (down) events.push_back(text_event(text, at));
+        at += 600;
+      }
+      add_events(events);
+      typed.push_back(keys_once_all_taken());
+    }
     platform::end_program();
   });
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(held_515, (std::vector<std::string>{"a", "a"}));
-  EXPECT_EQ(held_490, (std::vector<std::string>{"b"}));
-  EXPECT_EQ(newer, (std::vector<std::string>{"c", "c", "d"}));
+  ASSERT_EQ(typed.size(), std::size(cases));
+  for (std::size_t i = 0; i < typed.size(); ++i)
+    EXPECT_EQ(typed[i], cases[i].typed) << cases[i].what;
 }
 
 // Pause is the key pressed last: the key held before it stops repeating, so its repeats cannot

@@ -2,6 +2,8 @@
 #include "platform/headless/headless_device.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "platform/events.h"
 #include "platform/keyboard.h"
@@ -10,6 +12,15 @@
 #include "platform/sdl/wav_decoder.h"
 
 namespace platform {
+
+namespace {
+
+// A moment of the virtual clock in whole milliseconds.
+uint32_t made_ms(double seconds) {
+  return static_cast<uint32_t>(std::lround(seconds * 1000.0));
+}
+
+}  // namespace
 
 HeadlessDevice::HeadlessDevice() {
   reset_runtime();
@@ -129,14 +140,15 @@ void HeadlessDevice::pause_at(double seconds) {
 
 void HeadlessDevice::hold_key_at(double seconds, uint16_t key, double held) {
   const int id = ++held_keys_;
-  // The scripted times, not the clock's: a sleep may carry the clock past both.
+  // The scripted times, not the clock's: a sleep may carry the clock past both. They are the
+  // moments the key went down and up, as a window system that tells them says.
   // The repeat first: the key held before types its last repeats ahead of this one.
   at(seconds, [this, id, key, seconds] {
-    repeat_.press(id, key, seconds * 1000.0);
+    repeat_.press(id, key, seconds * 1000.0, made_ms(seconds));
     push_key(key);
   });
   const double up = seconds + held;
-  at(up, [this, id, up] { repeat_.release(id, up * 1000.0); });
+  at(up, [this, id, up] { repeat_.release(id, made_ms(up)); });
 }
 
 void HeadlessDevice::focus_at(double seconds, bool focus) {

@@ -161,12 +161,15 @@ struct SdlDevice::Impl {
   // Frame passes in a row whose served request brought no new frame; at kStillPasses the
   // presentation waits for window events.
   int still_passes = 0;
-  // Keyboard state of the main thread; the repeat runs on the events' clock, SDL's ticks.
+  // Keyboard state of the main thread; the repeat runs on the events' clock, SDL's ticks, and the
+  // window system's own moments of the keys where it tells them.
   KeyRepeat repeat;
   bool focus = true;
-  // Whether the text of the key just pressed is ours to type (the key gave no key of its own).
+  // Whether the text of the key just pressed is ours to type (the key gave no key of its own), and
+  // that key, with its moment where the window system tells it.
   bool text_wanted = false;
   int text_scancode = 0;
+  std::optional<uint32_t> text_made_ms;
   // Warps carried out whose marks are still in SDL's queue: the events ahead of a mark were made
   // before that warp; and those of them that the game asked for.
   int warps_in_queue = 0;
@@ -199,6 +202,7 @@ struct SdlDevice::Impl {
   bool present();
   int row_step() const;
   void wait_for_events();
+  // The events SDL has, and a look at the window system's: a key still down after them is held.
   void take_events();
   void take_event(const SDL_Event& ev);
   void take_motion(const SDL_MouseMotionEvent& motion);
@@ -575,11 +579,16 @@ void SdlDevice::Impl::keep_pointer_to_picture() {
 }
 
 void SdlDevice::Impl::take_events() {
+  // SDL stamps an event with the moment it reads it from the window system, not the moment it
+  // was made: a key held down is known held only until the last look at the window system's
+  // events that read no release of it.
+  const uint32_t looked = SDL_GetTicks();
+  SDL_PumpEvents();
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) take_event(ev);
-  // After the events: a release waiting among them ends the repeat at the moment it was made,
-  // where a repeat made first would type the key once more after it was let go.
-  repeat.tick(SDL_GetTicks(), focus);
+  // After the events: a release waiting among them ends the repeat, where a repeat made first
+  // would type the key once more after it was let go.
+  repeat.tick(looked, focus);
 }
 
 void SdlDevice::Impl::take_event(const SDL_Event& ev) {
@@ -606,7 +615,7 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
       take_key_down(ev.key);
       break;
     case SDL_KEYUP:
-      repeat.release(ev.key.keysym.scancode, ev.key.timestamp);
+      repeat.release(ev.key.keysym.scancode, x_presses.key_made(ev.key));
       break;
     case SDL_TEXTINPUT:
       take_text(ev.text.text, ev.text.timestamp);
@@ -693,7 +702,7 @@ void SdlDevice::Impl::take_window_event(const SDL_WindowEvent& window_event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       focus = false;
       wayland.focus_lost();
-      repeat.release_all(window_event.timestamp);
+      repeat.release_all(std::nullopt);
       break;
     default:
       break;
@@ -707,6 +716,7 @@ bool SdlDevice::Impl::made_before_game_move(const SDL_MouseButtonEvent& button) 
 }
 
 void SdlDevice::Impl::take_key_down(const SDL_KeyboardEvent& key) {
+  const std::optional<uint32_t> made_ms = x_presses.key_made(key);
   // The system's own repeat is not ours: ours runs from the press.
   if (key.repeat) {
     text_wanted = false;
@@ -723,13 +733,13 @@ void SdlDevice::Impl::take_key_down(const SDL_KeyboardEvent& key) {
       if (ctrl) {
         request_close();  // Break
       } else {
-        repeat.release_all(key.timestamp);
+        repeat.release_all(made_ms);
         request_pause();
       }
       return;
     case SDL_SCANCODE_NUMLOCKCLEAR:
       if (ctrl) {
-        repeat.release_all(key.timestamp);
+        repeat.release_all(made_ms);
         request_pause();
       } else {
         push_modifier_press();
@@ -764,20 +774,22 @@ void SdlDevice::Impl::take_key_down(const SDL_KeyboardEvent& key) {
   const uint16_t pc = pc_key(code, mod);
   if (pc != kNoPcKey) {
     // The repeat first: the key held before types its last repeats ahead of this one.
-    repeat.press(code, pc, key.timestamp);
+    repeat.press(code, pc, key.timestamp, made_ms);
     push_key(pc);
     return;
   }
   // A character key: its character arrives as text input, in the keyboard's own layout.
   text_wanted = true;
   text_scancode = code;
+  text_made_ms = made_ms;
 }
 
 void SdlDevice::Impl::take_text(const char* text, uint32_t at_ms) {
   if (!text_wanted) return;
   text_wanted = false;
   const std::string bytes = typed_bytes(text);
-  if (!bytes.empty()) repeat.press(text_scancode, plain_key(static_cast<uint8_t>(bytes[0])), at_ms);
+  if (!bytes.empty())
+    repeat.press(text_scancode, plain_key(static_cast<uint8_t>(bytes[0])), at_ms, text_made_ms);
   for (char c : bytes) push_key(plain_key(static_cast<uint8_t>(c)));
 }
 

@@ -47,7 +47,7 @@ unsigned long XPresses::request_notice() const {
 bool XPresses::wanted(const SDL_Event& ev) const {
   if (ev.type != SDL_SYSWMEVENT || ev.syswm.msg->subsystem != SDL_SYSWM_X11) return true;
   const XEvent& x = ev.syswm.msg->msg.x11.event;
-  return x.type == ButtonPress || is_move_notice(x);
+  return x.type == ButtonPress || x.type == KeyPress || x.type == KeyRelease || is_move_notice(x);
 }
 
 bool XPresses::is_move_notice(const XEvent& x) const {
@@ -63,6 +63,8 @@ void XPresses::take(const SDL_SysWMmsg& message) {
   const XEvent& x = message.msg.x11.event;
   if (x.type == ButtonPress) {
     press_time_.pressed(x.xbutton);
+  } else if (x.type == KeyPress || x.type == KeyRelease) {
+    key_ = Key{x.type == KeyPress, static_cast<uint32_t>(x.xkey.time)};
   } else if (is_move_notice(x)) {
     moves_.told(x.xproperty.serial, static_cast<uint32_t>(x.xproperty.time));
   }
@@ -92,6 +94,15 @@ uint32_t PressTime::spend(const SDL_MouseButtonEvent& button) {
   const std::optional<Press> press = std::exchange(press_, std::nullopt);
   const bool own = press && press->button == button.button && button.which != SDL_TOUCH_MOUSEID;
   return own ? press->time : MoveOrder::kNoTime;
+}
+
+std::optional<uint32_t> XPresses::key_made(const SDL_KeyboardEvent& key) {
+  const std::optional<Key> x_key = std::exchange(key_, std::nullopt);
+  // SDL makes its own keys of the keyboard's state as the focus comes, with no X event of theirs.
+  if (!in_use_ || !x_key || x_key->down != (key.type == SDL_KEYDOWN)) return std::nullopt;
+  // Time 0 is CurrentTime, a sent key's: it says nothing of when the key was made.
+  if (x_key->time == 0) return std::nullopt;
+  return x_key->time;
 }
 
 }  // namespace platform

@@ -2,7 +2,8 @@
 // own word (see MoveOrder; the rule itself: Device::warp_pointer). After each of the game's moves
 // the device asks the server for a notice on its window, through Xlib where SDL has loaded it, and
 // it reads each press's time from the press's X event, which SDL hands on just ahead of its own
-// button. All of it on the main thread, where SDL makes its own X calls.
+// button. It reads each key's time from the key's X event too, which SDL hands on just ahead of
+// its own key (see KeyRepeat). All of it on the main thread, where SDL makes its own X calls.
 #pragma once
 
 #include <SDL.h>
@@ -52,13 +53,17 @@ class XPresses {
   // Whether the server's notices are in use; elsewhere the game's marks in SDL's queue tell.
   bool notices_in_use() const { return in_use_; }
 
-  // An X event that SDL hands on: a press's time, or a move's notice.
+  // An X event that SDL hands on: a press's or a key's time, or a move's notice.
   void take(const SDL_SysWMmsg& message);
   // The game's move of the pointer is carried out: the server is asked for its notice.
   void game_moved_pointer();
   // Whether the press that SDL made `button` of, taken now, was made before the game's newest
   // move; nullopt where the notices are not in use. The press's time is spent in any case.
   std::optional<bool> made_before_game_move(const SDL_MouseButtonEvent& button);
+  // The server's time of the key SDL made `key` of, taken now; nullopt where the server tells
+  // none (the notices not in use, a key of SDL's own, a key another client sent with no time).
+  // The key's time is spent in any case.
+  std::optional<uint32_t> key_made(const SDL_KeyboardEvent& key);
 
  private:
   using ChangeProperty = int (*)(Display*, Window, Atom, Atom, int, int, const unsigned char*, int);
@@ -70,8 +75,8 @@ class XPresses {
   // After the move: a change of nothing to the window's property, which the server tells of with
   // its time once it has carried out all asked before. Returns the request's number.
   unsigned long request_notice() const;
-  // The X events the device reads: the presses' times and the moves' notices. SDL hands every X
-  // event on where asked to: the others stay out of its queue.
+  // The X events the device reads: the presses' and keys' times and the moves' notices. SDL hands
+  // every X event on where asked to: the others stay out of its queue.
   bool wanted(const SDL_Event& ev) const;
   bool is_move_notice(const XEvent& x) const;
   // SDL calls this for each event it would queue, on the thread that queues it.
@@ -86,6 +91,12 @@ class XPresses {
   bool in_use_ = false;
   MoveOrder moves_;
   PressTime press_time_;
+  // The key taken last, pressed or released, with its time.
+  struct Key {
+    bool down;
+    uint32_t time;
+  };
+  std::optional<Key> key_;
 };
 
 }  // namespace platform
