@@ -335,6 +335,15 @@ void push_click(int x, int y) {
   }
 }
 
+// The pointer comes onto the window at (x, y) and clicks there, as on a window in use: the device
+// has taken it all on return.
+void click_on_window_at(int x, int y) {
+  push_window_event(SDL_WINDOWEVENT_ENTER);
+  push_motion(x, y);
+  push_click(x, y);
+  all_taken();
+}
+
 // The place of the newest record queued.
 std::vector<int> newest_place() {
   const platform::MouseEvent newest = platform::newest_mouse_event();
@@ -477,10 +486,7 @@ TEST_F(WaylandWindow, AShownPointerStaysUnderTheSystemPointerThroughTheGamesMove
   int moves = -1;
   const int status = play([&] {
     const MovesCarriedOut carried_out;
-    push_window_event(SDL_WINDOWEVENT_ENTER);
-    push_motion(50, 60);
-    push_click(50, 60);
-    all_taken();
+    click_on_window_at(50, 60);
     platform::move_mouse_pointer(320, 160);
     const uint64_t queued = platform::mouse_records();
     // The device puts the game's pointer back under the system pointer; were it to move the
@@ -500,10 +506,7 @@ TEST_F(WaylandWindow, AHoldEndsAsTheWindowLosesTheFocus) {
   std::vector<int> held, after_focus_lost;
   const int status = play([&] {
     const MovesCarriedOut carried_out;
-    push_window_event(SDL_WINDOWEVENT_ENTER);
-    push_motion(50, 60);
-    push_click(50, 60);
-    all_taken();
+    click_on_window_at(50, 60);
     platform::hide_mouse_pointer();
     platform::move_mouse_pointer(320, 160);
     wait_until([&] { return carried_out.count() >= 1; });
