@@ -581,9 +581,8 @@ void SdlDevice::Impl::keep_pointer_to_picture() {
 void SdlDevice::Impl::take_events() {
   // SDL stamps an event with the moment it reads it from the window system, not the moment it
   // was made: a key held down is known held only until the last look at the window system's
-  // events that read no release of it.
+  // events that read no release of it. The first poll looks.
   const uint32_t looked = SDL_GetTicks();
-  SDL_PumpEvents();
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) take_event(ev);
   // After the events: a release waiting among them ends the repeat, where a repeat made first
