@@ -166,30 +166,15 @@ pointer_kept_to_picture() {
   read -r px py < <(pointer)
   [ "$px" = "$right" ] || fail "$1: moved far right, the pointer stopped at x $px, not at $right"
 }
-# A click where the take-up left the pointer: the move ends with no step. When the same army
-# awaits orders again in a later turn (another unit up before it ends its move where it stands),
-# the map is unchanged but for the blinking unit and a new one beside the city. Both maps come
-# from pictures that stand still, never from a pass's map without the unit and its aim.
+# A click where the take-up left the pointer: the move ends with no step, and when the army comes
+# up again (see unit_up_again) the map is unchanged but for the blinking unit and a new one beside
+# the city. Both maps come from pictures that stand still, never from a pass's map without the unit
+# and its aim.
 click_at_centre_makes_no_step() {
-  local n
   settled_page before || fail "$1: the picture of the unit awaiting orders never stood still"
   xdotool click 1
-  for _ in $(seq 150); do
-    sleep 0.2
-    page_picture after || continue
-    awaiting after || continue
-    if [ "$(part_differing before after "$unit_part")" -gt 0 ] 2>/dev/null; then
-      key space
-      continue
-    fi
-    [ "$(part_differing before after "$date_part")" -gt 0 ] 2>/dev/null || continue
-    settled_page after || continue
-    [ "$(part_differing before after "$unit_part")" = 0 ] 2>/dev/null || continue
-    n=$(part_differing before after "$map_part")
-    [ "${n:-999}" -le 30 ] 2>/dev/null || fail "$1: the click made a step: $n map pixels changed"
-    return 0
-  done
-  fail "$1: the click without a move did not end the unit's move"
+  unit_up_again || fail "$1: the click without a move did not end the unit's move: $why"
+  [ "${n:-999}" -le 30 ] 2>/dev/null || fail "$1: the click made a step: $n map pixels changed"
 }
 # In a window the pointer is the hand's again: moved far left and far up, it leaves the window for
 # the screen's corner, where bounds kept from full screen would stop it at the window's edges.

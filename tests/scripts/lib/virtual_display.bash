@@ -431,24 +431,49 @@ same_unit() {
   [ "$(part_differing "$1" "$2" "$unit_part")" = 0 ] 2>/dev/null &&
     [ "$(part_differing "$1" "$2" "$date_part")" = 0 ] 2>/dev/null
 }
-# After a click on a step, `before.png` the page as the unit awaited: the step ends the move, and
-# the next take-up shows another unit or the next date, the aim and the reach ring gone from where
-# they stood; a click lost leaves the unit awaiting. Thirty seconds at most; false, with why in
-# `why`, where it made no step.
-click_stepped() {
-  local n
+# After a click at a unit's orders, `before.png` the page as the unit awaited: until the unit comes
+# up again on a later date in a picture that stands still, `after.png`. Another unit that comes up
+# first ends its move where it stands (space): it may stand where the clicked one stood, as the
+# armies a city makes do, and its aim and reach ring would hide the clicked one's step. Sets `n`,
+# the map's pixels changed; false, with why in `why`, where the unit did not come up again in 150
+# looks.
+unit_up_again() {
+  local still=1
   for _ in $(seq 150); do
     sleep 0.2
     page_picture after || continue
     awaiting after || continue
     same_unit before after && continue
+    still=""
+    if [ "$(part_differing before after "$unit_part")" != 0 ]; then
+      another_unit_ends_its_move after
+      continue
+    fi
     settled_page after || continue
+    [ "$(part_differing before after "$unit_part")" = 0 ] 2>/dev/null || continue
     n=$(part_differing before after "$map_part")
-    [ "${n:-0}" -gt 30 ] 2>/dev/null && return 0
-    why="the click made no step: $n map pixels changed"
-    return 1
+    return 0
   done
-  why="the click was not taken: the unit still awaited its orders"
+  why="the unit never came up again on a later date"
+  [ -z "$still" ] || why="the click was not taken: the unit still awaited its orders"
+  return 1
+}
+# Space for the unit that awaits orders in $1.png, and until another unit or date shows; ten
+# seconds at most. A second space before the first is taken would end the next unit's move.
+another_unit_ends_its_move() {
+  key space
+  for _ in $(seq 50); do
+    page_picture ended || continue
+    same_unit "$1" ended || return 0
+    sleep 0.2
+  done
+}
+# After a click on a step (see unit_up_again): the unit's aim and reach ring have gone from where
+# they stood. False, with why in `why`, where the click made no step.
+click_stepped() {
+  unit_up_again || return 1
+  [ "${n:-0}" -gt 30 ] 2>/dev/null && return 0
+  why="the click made no step: $n map pixels changed"
   return 1
 }
 # Whether the X pointer stands on the page point ($1, $2), within a pixel of SDL's rounding.
