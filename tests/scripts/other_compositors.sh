@@ -65,6 +65,9 @@ kiosk_as=()
 [ -n "$compositor_user" ] && kiosk_as=(unshare --map-user=1 --map-group=1)
 if ! command -v cage >/dev/null; then
   echo "skipped: cage: it is not installed"
+elif ! command -v Xwayland >/dev/null; then
+  # cage starts an X server of its own for X clients, and will not start without one.
+  echo "skipped: cage: it will not start without Xwayland, which is not installed"
 elif [ -n "$compositor_user" ] && ! "${kiosk_as[@]}" true 2>/dev/null; then
   echo "skipped: cage: it refuses to run as root, and no user namespace can be made"
 else
