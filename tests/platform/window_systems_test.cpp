@@ -22,12 +22,14 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/events.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/sdl/sdl_device.h"
+#include "platform/sdl/x_presses.h"
 #include "platform/timing.h"
 #include "support/environment_setting.h"
 #include "support/own_folder.h"
@@ -403,7 +405,10 @@ struct GameSettings {
 // SDL's queue keeps the window's events from its birth: the X event filter that the device sets
 // empties the queue, so it is set before the window exists. The window's SHOWN puts the game's
 // pointer where the system pointer stands; the pointer lies off the window here, so that no other
-// event of the window's makes a record of it.
+// event of the window's makes a record of it. A renderer that draws through OpenGL (SDL's
+// drawing on the processor too, where it puts its picture up through a texture) makes SDL make the
+// window anew, with a SHOWN of its own; drawing into the window's own memory, as where there is no
+// OpenGL, keeps the window first made.
 TEST(XWindow, TheEventsOfTheWindowsBirthReachTheDevice) {
   if (!installed("Xvfb")) GTEST_SKIP() << "no Xvfb";
   const Folder folder("x-window-test");
@@ -411,22 +416,121 @@ TEST(XWindow, TheEventsOfTheWindowsBirthReachTheDevice) {
   XServer x;
   std::string why;
   ASSERT_TRUE(x.start(folder.path(), why)) << why;
-  ASSERT_TRUE(x.move_pointer(0, 0));
   const GameSettings settings(folder.path());
   const Setting display("DISPLAY", x.display());
   const Setting wayland("WAYLAND_DISPLAY", std::nullopt);
-  int read = 0;
+  for (const bool window_memory : {false, true}) {
+    SCOPED_TRACE(window_memory ? "drawn into the window's memory" : "the renderer SDL chooses");
+    const auto only_there = [&](const char* value) {
+      return window_memory ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const Setting render_driver("SDL_RENDER_DRIVER", only_there("software"));
+    const Setting framebuffer("SDL_FRAMEBUFFER_ACCELERATION", only_there("0"));
+    ASSERT_TRUE(x.move_pointer(0, 0));
+    int read = 0;
+    const WindowSystemBlocks kept;
+    const int status = run_in_window(
+        [&](platform::SdlDevice&) {
+          all_taken();
+          read = platform::advance_mouse_event();
+          platform::request_close();
+          for (;;) platform::delay_seconds(0.01);
+        },
+        "x11");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(read, -1) << "the game's pointer was never put where the system pointer stands";
+  }
+}
+
+// The X server's times of the keys, which the held-key rule goes by: each is read from the key's X
+// event, which SDL hands on just ahead of the key it makes of it, through the filter that keeps
+// SDL's queue to the X events the device reads. Raw X events and SDL's keys, queued in turn.
+enum KeyStep { x_press, x_release, sdl_down, sdl_up, sdl_repeat };
+
+struct KeySteps {
+  const char* what;
+  std::vector<std::pair<KeyStep, uint32_t>> steps;  // an X event's time; 0 for SDL's keys
+  std::optional<uint32_t> time;                     // the last SDL key's
+};
+
+const KeySteps kKeySteps[] = {
+    {"a press", {{x_press, 1000}, {sdl_down, 0}}, 1000},
+    {"a release", {{x_press, 1000}, {sdl_down, 0}, {x_release, 1250}, {sdl_up, 0}}, 1250},
+    // The server's autorepeat: a release and a press at one time, of which SDL makes a repeat.
+    {"an autorepeat", {{x_release, 1500}, {x_press, 1500}, {sdl_repeat, 0}}, 1500},
+    // SDL makes its own keys of the keyboard's state as the focus comes, with no X event.
+    {"a key of SDL's own", {{sdl_down, 0}}, std::nullopt},
+    {"spent by its key", {{x_press, 1000}, {sdl_down, 0}, {sdl_down, 0}}, std::nullopt},
+    {"a press's time is no release's", {{x_press, 1000}, {sdl_up, 0}}, std::nullopt},
+    // A key another client sends carries CurrentTime, 0: no moment of the server's.
+    {"a sent press", {{x_press, 0}, {sdl_down, 0}}, std::nullopt},
+    {"a sent release", {{x_press, 1000}, {sdl_down, 0}, {x_release, 0}, {sdl_up, 0}}, std::nullopt},
+};
+
+void push_x_key(bool down, uint32_t time) {
+  SDL_SysWMmsg message{};
+  SDL_VERSION(&message.version);
+  message.subsystem = SDL_SYSWM_X11;
+  message.msg.x11.event.xkey.type = down ? KeyPress : KeyRelease;
+  message.msg.x11.event.xkey.time = time;
+  SDL_Event ev{};
+  ev.type = SDL_SYSWMEVENT;
+  ev.syswm.msg = &message;
+  SDL_PushEvent(&ev);  // SDL keeps a copy of the message
+}
+
+void push_sdl_key(bool down, bool repeat) {
+  SDL_Event ev{};
+  ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  ev.key.repeat = repeat ? 1 : 0;
+  ev.key.keysym.scancode = SDL_SCANCODE_A;
+  ev.key.keysym.sym = SDLK_a;
+  SDL_PushEvent(&ev);
+}
+
+TEST(XWindow, AKeysServerTimeIsTheKeySdlMadeOfItsEventAlone) {
+  if (!installed("Xvfb")) GTEST_SKIP() << "no Xvfb";
+  const Folder folder("x-keys-test");
+  ASSERT_FALSE(folder.path().empty());
+  XServer x;
+  std::string why;
+  ASSERT_TRUE(x.start(folder.path(), why)) << why;
+  const GameSettings settings(folder.path());
+  const Setting display("DISPLAY", x.display());
+  const Setting wayland("WAYLAND_DISPLAY", std::nullopt);
+  const Setting driver("SDL_VIDEODRIVER", "x11");
   const WindowSystemBlocks kept;
-  const int status = run_in_window(
-      [&](platform::SdlDevice&) {
-        all_taken();
-        read = platform::advance_mouse_event();
-        platform::request_close();
-        for (;;) platform::delay_seconds(0.01);
-      },
-      "x11");
-  EXPECT_EQ(status, 0);
-  EXPECT_EQ(read, -1) << "the game's pointer was never put where the system pointer stands";
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  {
+    platform::XPresses presses;
+    presses.filter_events();
+    SDL_Window* window = SDL_CreateWindow("keys", 0, 0, 64, 64, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    presses.start(window);
+    for (const KeySteps& c : kKeySteps) {
+      SCOPED_TRACE(c.what);
+      // The window's own events go first.
+      SDL_PumpEvents();
+      SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+      for (const auto& [step, time] : c.steps) {
+        if (step == x_press || step == x_release)
+          push_x_key(step == x_press, time);
+        else
+          push_sdl_key(step != sdl_up, step == sdl_repeat);
+      }
+      std::optional<uint32_t> time;
+      for (SDL_Event ev; SDL_PollEvent(&ev);) {
+        if (ev.type == SDL_SYSWMEVENT) presses.take(*ev.syswm.msg);
+        if (ev.type == SDL_KEYDOWN || ev.type == SDL_KEYUP) time = presses.key_made(ev.key);
+      }
+      EXPECT_EQ(time, c.time);
+    }
+    // The filter holds on to the presses.
+    SDL_SetEventFilter(nullptr, nullptr);
+    SDL_DestroyWindow(window);
+  }
+  SDL_Quit();
 }
 
 // A game on SDL's Wayland driver under the test's compositor.
