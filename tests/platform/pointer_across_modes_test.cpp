@@ -53,6 +53,12 @@ const Trip kTrips[] = {
      {left_full_screen, size_of_window, entered, moved, left_window},
      true,
      kInFullScreen},
+    // The pointer came onto the window as it changed mode: the compositor's word comes only once
+    // the window has taken its new size, and a motion before then tells nothing of the hand.
+    {"an enter before the new size",
+     {left_full_screen, entered, moved, size_of_window, moved, left_window},
+     true,
+     kInFullScreen},
     {"its word as the pointer comes on after the new size",
      {left_full_screen, size_of_window, moved, entered, moved, left_window},
      true,

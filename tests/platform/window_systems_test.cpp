@@ -22,12 +22,15 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "platform/device.h"
 #include "platform/events.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/sdl/sdl_device.h"
+#include "platform/sdl/x_presses.h"
 #include "platform/timing.h"
 #include "support/environment_setting.h"
 #include "support/own_folder.h"
@@ -47,9 +50,13 @@ namespace {
 using testing_support::own_folder;
 using testing_support::Setting;
 
-// The screen of the test's X server; the window, of the page's size, lies in its middle.
-constexpr int kScreenW = 1024;
-constexpr int kScreenH = 768;
+// The screen of the test's X server, of the page's shape unless a test says otherwise; the window,
+// of the page's size, lies in its middle.
+struct ScreenSize {
+  int w;
+  int h;
+};
+constexpr ScreenSize kScreen{1024, 768};
 // How long a server may take to come up on a busy machine.
 constexpr double kServerReadyWithin = 30;
 
@@ -155,7 +162,7 @@ class Server {
 class XServer {
  public:
   // False, saying why, where none came up.
-  bool start(const std::string& folder, std::string& why) {
+  bool start(const std::string& folder, std::string& why, ScreenSize screen = kScreen) {
     for (int tries = 0, number = 240; tries < 20; ++tries, ++number) {
       number = free_number(number);
       int ready[2];
@@ -163,7 +170,7 @@ class XServer {
       const std::string log = folder + "/xvfb.log";
       const bool started = server_.start(
           {"Xvfb", ":" + std::to_string(number), "-displayfd", std::to_string(ready[1]), "-screen",
-           "0", std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24", "-br",
+           "0", std::to_string(screen.w) + "x" + std::to_string(screen.h) + "x24", "-br",
            "-nolisten", "tcp", "-noreset"},
           {}, log, ready[1]);
       close(ready[1]);
@@ -235,15 +242,16 @@ class Compositor {
  public:
   static constexpr const char* kSocket = "game-test";
 
-  bool start(const std::string& folder, const XServer& x, std::string& why) {
+  // Its output fills the X server's screen of the size `screen`.
+  bool start(const std::string& folder, const XServer& x, ScreenSize screen, std::string& why) {
     const std::string config = folder + "/weston.ini";
     std::ofstream(config) << "[core]\nidle-time=0\n[shell]\npanel-position=none\nlocking=false\n"
                              "animation=none\nstartup-animation=none\n";
     const std::string log = folder + "/weston.log";
     const std::string socket = folder + "/" + kSocket;
     if (!server_.start({"weston", "--config=" + config, "--backend=x11-backend.so", "--use-pixman",
-                        "--width=" + std::to_string(kScreenW),
-                        "--height=" + std::to_string(kScreenH), std::string("--socket=") + kSocket},
+                        "--width=" + std::to_string(screen.w),
+                        "--height=" + std::to_string(screen.h), std::string("--socket=") + kSocket},
                        {"DISPLAY=" + x.display(), "XDG_RUNTIME_DIR=" + folder,
                         "MESA_SHADER_CACHE_DISABLE=true"},
                        log)) {
@@ -400,46 +408,160 @@ struct GameSettings {
   Setting driver{"SDL_VIDEODRIVER", std::nullopt};
 };
 
+// A game or SDL's own window on the test's X server.
+class XWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!installed("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    ASSERT_FALSE(folder_.path().empty());
+    std::string why;
+    ASSERT_TRUE(x_.start(folder_.path(), why)) << why;
+    settings_.emplace(folder_.path());
+    display_.emplace("DISPLAY", x_.display());
+    no_wayland_.emplace("WAYLAND_DISPLAY", std::nullopt);
+  }
+  void TearDown() override {
+    no_wayland_.reset();
+    display_.reset();
+    settings_.reset();
+  }
+
+  bool move_pointer(int x, int y) const { return x_.move_pointer(x, y); }
+
+ private:
+  Folder folder_{"x-window-test"};
+  XServer x_;
+  std::optional<GameSettings> settings_;
+  std::optional<Setting> display_;
+  std::optional<Setting> no_wayland_;
+};
+
 // SDL's queue keeps the window's events from its birth: the X event filter that the device sets
 // empties the queue, so it is set before the window exists. The window's SHOWN puts the game's
 // pointer where the system pointer stands; the pointer lies off the window here, so that no other
-// event of the window's makes a record of it.
-TEST(XWindow, TheEventsOfTheWindowsBirthReachTheDevice) {
-  if (!installed("Xvfb")) GTEST_SKIP() << "no Xvfb";
-  const Folder folder("x-window-test");
-  ASSERT_FALSE(folder.path().empty());
-  XServer x;
-  std::string why;
-  ASSERT_TRUE(x.start(folder.path(), why)) << why;
-  ASSERT_TRUE(x.move_pointer(0, 0));
-  const GameSettings settings(folder.path());
-  const Setting display("DISPLAY", x.display());
-  const Setting wayland("WAYLAND_DISPLAY", std::nullopt);
-  int read = 0;
+// event of the window's makes a record of it. A renderer that draws through OpenGL (SDL's
+// drawing on the processor too, where it puts its picture up through a texture) makes SDL make the
+// window anew, with a SHOWN of its own; drawing into the window's own memory, as where there is no
+// OpenGL, keeps the window first made.
+TEST_F(XWindow, TheEventsOfTheWindowsBirthReachTheDevice) {
+  for (const bool window_memory : {false, true}) {
+    SCOPED_TRACE(window_memory ? "drawn into the window's memory" : "the renderer SDL chooses");
+    const auto only_there = [&](const char* value) {
+      return window_memory ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const Setting render_driver("SDL_RENDER_DRIVER", only_there("software"));
+    const Setting framebuffer("SDL_FRAMEBUFFER_ACCELERATION", only_there("0"));
+    ASSERT_TRUE(move_pointer(0, 0));
+    int read = 0;
+    const WindowSystemBlocks kept;
+    const int status = run_in_window(
+        [&](platform::SdlDevice&) {
+          all_taken();
+          read = platform::advance_mouse_event();
+          platform::request_close();
+          for (;;) platform::delay_seconds(0.01);
+        },
+        "x11");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(read, -1) << "the game's pointer was never put where the system pointer stands";
+  }
+}
+
+// The X server's times of the keys, which the held-key rule goes by: each is read from the key's X
+// event, which SDL hands on just ahead of the key it makes of it, through the filter that keeps
+// SDL's queue to the X events the device reads. Raw X events and SDL's keys, queued in turn.
+enum KeyStep { x_press, x_release, sdl_down, sdl_up, sdl_repeat };
+
+struct KeySteps {
+  const char* what;
+  std::vector<std::pair<KeyStep, uint32_t>> steps;  // an X event's time; 0 for SDL's keys
+  std::optional<uint32_t> time;                     // the last SDL key's
+};
+
+const KeySteps kKeySteps[] = {
+    {"a press", {{x_press, 1000}, {sdl_down, 0}}, 1000},
+    {"a release", {{x_press, 1000}, {sdl_down, 0}, {x_release, 1250}, {sdl_up, 0}}, 1250},
+    // The server's autorepeat: a release and a press at one time, of which SDL makes a repeat.
+    {"an autorepeat", {{x_release, 1500}, {x_press, 1500}, {sdl_repeat, 0}}, 1500},
+    // SDL makes its own keys of the keyboard's state as the focus comes, with no X event.
+    {"a key of SDL's own", {{sdl_down, 0}}, std::nullopt},
+    {"spent by its key", {{x_press, 1000}, {sdl_down, 0}, {sdl_down, 0}}, std::nullopt},
+    {"a press's time is no release's", {{x_press, 1000}, {sdl_up, 0}}, std::nullopt},
+    // A key another client sends carries CurrentTime, 0: no moment of the server's.
+    {"a sent press", {{x_press, 0}, {sdl_down, 0}}, std::nullopt},
+    {"a sent release", {{x_press, 1000}, {sdl_down, 0}, {x_release, 0}, {sdl_up, 0}}, std::nullopt},
+};
+
+void push_x_key(bool down, uint32_t time) {
+  SDL_SysWMmsg message{};
+  SDL_VERSION(&message.version);
+  message.subsystem = SDL_SYSWM_X11;
+  message.msg.x11.event.xkey.type = down ? KeyPress : KeyRelease;
+  message.msg.x11.event.xkey.time = time;
+  SDL_Event ev{};
+  ev.type = SDL_SYSWMEVENT;
+  ev.syswm.msg = &message;
+  SDL_PushEvent(&ev);  // SDL keeps a copy of the message
+}
+
+void push_sdl_key(bool down, bool repeat) {
+  SDL_Event ev{};
+  ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  ev.key.repeat = repeat ? 1 : 0;
+  ev.key.keysym.scancode = SDL_SCANCODE_A;
+  ev.key.keysym.sym = SDLK_a;
+  SDL_PushEvent(&ev);
+}
+
+TEST_F(XWindow, AKeysServerTimeIsTheKeySdlMadeOfItsEventAlone) {
+  const Setting driver("SDL_VIDEODRIVER", "x11");
   const WindowSystemBlocks kept;
-  const int status = run_in_window(
-      [&](platform::SdlDevice&) {
-        all_taken();
-        read = platform::advance_mouse_event();
-        platform::request_close();
-        for (;;) platform::delay_seconds(0.01);
-      },
-      "x11");
-  EXPECT_EQ(status, 0);
-  EXPECT_EQ(read, -1) << "the game's pointer was never put where the system pointer stands";
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  {
+    platform::XPresses presses;
+    presses.filter_events();
+    SDL_Window* window = SDL_CreateWindow("keys", 0, 0, 64, 64, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    presses.start(window);
+    for (const KeySteps& c : kKeySteps) {
+      SCOPED_TRACE(c.what);
+      // The window's own events go first.
+      SDL_PumpEvents();
+      SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+      for (const auto& [step, time] : c.steps) {
+        if (step == x_press || step == x_release)
+          push_x_key(step == x_press, time);
+        else
+          push_sdl_key(step != sdl_up, step == sdl_repeat);
+      }
+      std::optional<uint32_t> time;
+      for (SDL_Event ev; SDL_PollEvent(&ev);) {
+        if (ev.type == SDL_SYSWMEVENT) presses.take(*ev.syswm.msg);
+        if (ev.type == SDL_KEYDOWN || ev.type == SDL_KEYUP) time = presses.key_made(ev.key);
+      }
+      EXPECT_EQ(time, c.time);
+    }
+    // The filter holds on to the presses.
+    SDL_SetEventFilter(nullptr, nullptr);
+    SDL_DestroyWindow(window);
+  }
+  SDL_Quit();
 }
 
 // A game on SDL's Wayland driver under the test's compositor.
 class WaylandWindow : public testing::Test {
  protected:
+  explicit WaylandWindow(ScreenSize screen = kScreen) : screen_(screen) {}
+
   void SetUp() override {
     if (!installed("Xvfb") || !installed("weston")) GTEST_SKIP() << "no Xvfb or no weston";
     ASSERT_FALSE(folder_.path().empty());
     std::string why;
-    ASSERT_TRUE(x_.start(folder_.path(), why)) << why;
-    ASSERT_TRUE(compositor_.start(folder_.path(), x_, why)) << why;
+    ASSERT_TRUE(x_.start(folder_.path(), why, screen_)) << why;
+    ASSERT_TRUE(compositor_.start(folder_.path(), x_, screen_, why)) << why;
     // The compositor's pointer rests in the screen's last corner, off the window.
-    ASSERT_TRUE(x_.move_pointer(kScreenW - 1, kScreenH - 1));
+    ASSERT_TRUE(x_.move_pointer(screen_.w - 1, screen_.h - 1));
     settings_.emplace(folder_.path());
     display_.emplace("WAYLAND_DISPLAY", Compositor::kSocket);
     // No plugin draws the window's frame (the Wayland scripts play the game with one): the one
@@ -469,7 +591,11 @@ class WaylandWindow : public testing::Test {
         "wayland");
   }
 
+  // The hand moves the compositor's pointer to (x, y) on the screen.
+  bool move_pointer(int x, int y) const { return x_.move_pointer(x, y); }
+
  private:
+  const ScreenSize screen_;
   Folder folder_{"wayland-window-test"};
   XServer x_;
   Compositor compositor_;
@@ -521,6 +647,59 @@ TEST_F(WaylandWindow, AHoldEndsAsTheWindowLosesTheFocus) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(held, (std::vector<int>{320, 160})) << "the compositor held no pointer to begin with";
   EXPECT_EQ(after_focus_lost, (std::vector<int>{70, 80}));
+}
+
+// A compositor's output of another shape than the page's: in full screen, bands beside the picture.
+class WaylandWideWindow : public WaylandWindow {
+ protected:
+  WaylandWideWindow() : WaylandWindow({1280, 720}) {}
+};
+
+// The bounds that the window's mouse focus keeps the pointer to, where any.
+std::optional<SDL_Rect> pointer_bounds() {
+  SDL_Window* window = SDL_GetMouseFocus();
+  const SDL_Rect* bounds = window != nullptr ? SDL_GetWindowMouseRect(window) : nullptr;
+  return bounds != nullptr ? std::optional<SDL_Rect>(*bounds) : std::nullopt;
+}
+
+std::string told(const std::optional<SDL_Rect>& bounds) {
+  if (!bounds) return "none";
+  return std::to_string(bounds->x) + "," + std::to_string(bounds->y) + " " +
+         std::to_string(bounds->w) + "x" + std::to_string(bounds->h);
+}
+
+// In full screen the bounds keep the pointer to the picture from the compositor's word that its
+// pointer stands on it: a compositor pulls a pointer outside the bounds onto them as they are set,
+// and one over a band would not stay where the hand left it. The picture is 960x720 at (160, 0).
+TEST_F(WaylandWideWindow, TheBoundsWaitForTheCompositorsPointerOnThePicture) {
+  std::optional<SDL_Rect> over_band, on_picture;
+  const int status = play([&] {
+    const auto at = [](int x, int y) {
+      return wait_until([&] { return newest_place() == std::vector<int>{x, y}; });
+    };
+    const auto where = [] {
+      const std::vector<int> place = newest_place();
+      return "the game's pointer at " + std::to_string(place[0]) + "," + std::to_string(place[1]);
+    };
+    platform::device().set_fullscreen(true);
+    // Weston's X backend moves its pointer by the X pointer's motions, not onto its place: once
+    // the pointer has crossed the whole screen, the two move as one. It rests in the screen's last
+    // corner, where the window comes under it as it fills the screen: the device has taken the
+    // window's full-screen size by the pointer's word there.
+    ASSERT_TRUE(move_pointer(0, 0));
+    ASSERT_TRUE(move_pointer(1279, 719));
+    EXPECT_TRUE(at(639, 479)) << "the pointer never came onto the window in full screen: "
+                              << where();
+    ASSERT_TRUE(move_pointer(1270, 360));
+    EXPECT_TRUE(at(639, 240)) << where();
+    over_band = pointer_bounds();
+    ASSERT_TRUE(move_pointer(640, 360));
+    EXPECT_TRUE(at(320, 240)) << where();
+    on_picture = pointer_bounds();
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(told(over_band), "none");
+  EXPECT_EQ(told(on_picture), "160,0 960x720");
 }
 
 }  // namespace
