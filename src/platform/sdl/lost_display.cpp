@@ -52,9 +52,19 @@ int x_connection_broken(Display*) {
   leave_for_lost_display();
 }
 
+// The game's X window as it stands, once one is known; None once the game has let go of it.
+std::atomic<bool> g_x_window_known{false};
+std::atomic<unsigned long> g_x_window{None};
+
 // Xlib calls this for a failed request that nobody guards (SDL sets a handler of its own around
 // the requests it expects may fail, and passes the others on to the one it found at its start).
+// A request that names a window the game no longer has is no loss of the display: SDL wakes its
+// event loop through a second connection of its own, whose request can reach the server after
+// the window it names has been remade or destroyed by the game itself.
 int x_request_refused(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow && g_x_window_known.load() &&
+      error->resourceid != g_x_window.load())
+    return 0;
   char name[128] = "";
   if (g_error_text != nullptr) g_error_text(display, error->error_code, name, sizeof name);
   leave_for_lost_display(name);
@@ -123,6 +133,11 @@ void leave_for_lost_display_on_x_errors() {
     set(&x_connection_broken);
   if (auto set = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler")))
     set(&x_request_refused);
+}
+
+void x_window_in_use(unsigned long window) {
+  g_x_window.store(window);
+  g_x_window_known.store(true);
 }
 
 namespace {

@@ -28,6 +28,10 @@ namespace platform {
 // Called before the video driver connects: Xlib's handlers serve every connection of the process.
 void leave_for_lost_display_on_x_errors();
 
+// The game's X window from now on (SDL may make it anew), or 0 once the game lets go of it: a
+// refused request that names another window ends nothing.
+void x_window_in_use(unsigned long window);
+
 // What a failed start of the X display can say of the server that DISPLAY names.
 enum class XServerAnswer {
   listens,  // a server of this machine takes connections there: it refused the game's
