@@ -20,7 +20,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include "platform/sdl/window_system.h"
@@ -373,8 +372,6 @@ std::atomic<int> g_handlers_running{0};
 // signal only where SDL took it.
 struct sigaction g_kept_int {};
 struct sigaction g_kept_term {};
-bool g_took_int = false;
-bool g_took_term = false;
 
 [[noreturn]] void leave_for_unanswered_display() {
   if (!first_out()) leave_it_to_the_first_out();
@@ -440,22 +437,21 @@ EndBound::EndBound(std::chrono::milliseconds bound) : bound_(bound) {
   g_bound_lives.store(true);
   watcher_ = std::thread([this] { watch(); });
   const struct sigaction ours = end_handler();
-  for (auto [number, kept, took] : {std::tuple{SIGINT, &g_kept_int, &g_took_int},
-                                    std::tuple{SIGTERM, &g_kept_term, &g_took_term}}) {
+  for (auto [number, kept] : {std::pair{SIGINT, &g_kept_int}, std::pair{SIGTERM, &g_kept_term}}) {
     sigaction(number, nullptr, kept);
     // One ignored stays ignored (Ctrl+C for a game started in the background of a script), and
     // one at its default ends the game by itself.
-    *took = has_handler(*kept);
-    if (*took) sigaction(number, &ours, nullptr);
+    if (has_handler(*kept)) sigaction(number, &ours, nullptr);
   }
 }
 
 EndBound::~EndBound() {
-  // A handler that began while the bound lived may still put ours back: SDL's go back after it.
+  // A handler that began while the bound lived may still put ours back: the last moments' go
+  // over it. SDL's own would take a signal from here on as a close that nothing reads, and once
+  // SDL has put the default back the signal would end the game by itself.
   g_bound_lives.store(false);
   while (g_handlers_running.load() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  if (g_took_term) sigaction(SIGTERM, &g_kept_term, nullptr);
-  if (g_took_int) sigaction(SIGINT, &g_kept_int, nullptr);
+  leave_at_once_on_signals(g_end_status.load());
   done_.store(true);
   sem_post(&g_end_wake);
   watcher_.join();

@@ -242,7 +242,7 @@ SdlDevice::~SdlDevice() {
   }
   // The last of the teardown that waits for the window system's replies.
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  // SDL's handlers of Ctrl+C and TERM back first, for SDL to put them back to their defaults.
+  // From here a TERM or Ctrl+C ends the process at once with the game's status.
   impl_->end_bound.reset();
   SDL_Quit();
 }
