@@ -2,7 +2,6 @@
 #include <SDL.h>
 
 #include "platform/runtime.h"
-#include "platform/sdl/lost_display.h"
 #include "platform/sdl/sdl_device.h"
 #include "setup/start_program.h"
 
@@ -16,7 +15,6 @@ int main(int, char**) {
     status = device.run([] { game::start_program(); });
     platform::set_device(nullptr);
   }
-  // The window is gone and SDL has let go of Ctrl+C and TERM; the exit still runs.
-  platform::leave_at_once_on_signals(status);
+  // The window is gone; a TERM or Ctrl+C while the exit still runs ends it at once (see EndBound).
   return status;
 }

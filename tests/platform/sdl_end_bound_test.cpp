@@ -195,31 +195,34 @@ TEST(SdlEndBoundDeathTest, ASignalSdlDidNotTakeKeepsItsDisposition) {
 // check has passed and says what failed otherwise.
 constexpr int kChecked = 42;
 
-TEST(SdlEndBoundDeathTest, PassesTheSignalOnToSdlAndGivesSdlItsHandlerBackAtTheEnd) {
+// From the bound's end a signal ends the process at once with the game's status and no word: SDL's
+// handler, given it back, would take it as a close that nothing reads any more.
+TEST(SdlEndBoundDeathTest, PassesTheSignalOnToSdlAndAfterTheBoundLeavesAtOnce) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        alarm(10);
-        take_like_sdl(SIGTERM);
-        g_closes = 0;
+  for (const int number : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(number == SIGINT ? "a Ctrl+C" : "a TERM");
+    EXPECT_EXIT(
         {
-          EndBound bound(60s);
-          raise(SIGTERM);
-          if (g_closes != 1) say_and_leave("SDL was not told of the close\n", 1);
-          // SDL's handler put itself back: the bound's must be in place again for a second
-          // signal.
-          struct sigaction now {};
-          sigaction(SIGTERM, nullptr, &now);
-          if (now.sa_handler == &sdl_like_close)
-            say_and_leave("the bound no longer takes TERM\n", 1);
-        }
-        struct sigaction after {};
-        sigaction(SIGTERM, nullptr, &after);
-        if (after.sa_handler != &sdl_like_close)
-          say_and_leave("SDL's handler was not given back\n", 1);
-        _exit(kChecked);
-      },
-      testing::ExitedWithCode(kChecked), "^$");
+          alarm(10);
+          take_like_sdl(number);
+          g_closes = 0;
+          {
+            EndBound bound(60s);
+            raise(number);
+            if (g_closes != 1) say_and_leave("SDL was not told of the close\n", 1);
+            // SDL's handler put itself back: the bound's must be in place again for a second
+            // signal.
+            struct sigaction now {};
+            sigaction(number, nullptr, &now);
+            if (now.sa_handler == &sdl_like_close)
+              say_and_leave("the bound no longer takes the signal\n", 1);
+            bound.game_ended(3);
+          }
+          raise(number);
+          say_and_leave("a signal after the bound did not end the process\n", kChecked);
+        },
+        testing::ExitedWithCode(3), "^$");
+  }
 }
 
 // SDL's handler, slow to return: a signal still in flight as the bound ends.
@@ -233,7 +236,7 @@ void slow_sdl_like_close(int number) {
   signal(number, &slow_sdl_like_close);
 }
 
-TEST(SdlEndBoundDeathTest, ASignalInFlightAsTheBoundEndsLeavesSdlItsHandler) {
+TEST(SdlEndBoundDeathTest, ASignalInFlightAsTheBoundEndsLeavesNoHandlerOfTheBounds) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
@@ -251,13 +254,11 @@ TEST(SdlEndBoundDeathTest, ASignalInFlightAsTheBoundEndsLeavesSdlItsHandler) {
           // The bound ends here, while the signal's handler still runs on the other thread.
         }
         signalled.join();
-        struct sigaction after {};
-        sigaction(SIGTERM, nullptr, &after);
-        if (after.sa_handler != &slow_sdl_like_close)
-          say_and_leave("the bound's handler put itself back after the bound had ended\n", 1);
-        _exit(kChecked);
+        // The bound's handler, put back after the bound had ended, would not end the process.
+        raise(SIGTERM);
+        say_and_leave("a signal after the bound did not end the process\n", kChecked);
       },
-      testing::ExitedWithCode(kChecked), "^$");
+      testing::ExitedWithCode(0), "^$");
 }
 
 // Once the window is gone the exit may still take a while (static objects, the libraries' exit

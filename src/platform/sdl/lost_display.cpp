@@ -20,7 +20,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include "platform/sdl/window_system.h"
@@ -52,9 +51,19 @@ int x_connection_broken(Display*) {
   leave_for_lost_display();
 }
 
+// The game's X window as it stands, once one is known; None once the game has let go of it.
+std::atomic<bool> g_x_window_known{false};
+std::atomic<unsigned long> g_x_window{None};
+
 // Xlib calls this for a failed request that nobody guards (SDL sets a handler of its own around
 // the requests it expects may fail, and passes the others on to the one it found at its start).
+// A request that names a window the game no longer has is no loss of the display: SDL wakes its
+// event loop through a second connection of its own, whose request can reach the server after
+// the window it names has been remade or destroyed by the game itself.
 int x_request_refused(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow && g_x_window_known.load() &&
+      error->resourceid != g_x_window.load())
+    return 0;
   char name[128] = "";
   if (g_error_text != nullptr) g_error_text(display, error->error_code, name, sizeof name);
   leave_for_lost_display(name);
@@ -123,6 +132,11 @@ void leave_for_lost_display_on_x_errors() {
     set(&x_connection_broken);
   if (auto set = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler")))
     set(&x_request_refused);
+}
+
+void x_window_in_use(unsigned long window) {
+  g_x_window.store(window);
+  g_x_window_known.store(true);
 }
 
 namespace {
@@ -358,8 +372,6 @@ std::atomic<int> g_handlers_running{0};
 // signal only where SDL took it.
 struct sigaction g_kept_int {};
 struct sigaction g_kept_term {};
-bool g_took_int = false;
-bool g_took_term = false;
 
 [[noreturn]] void leave_for_unanswered_display() {
   if (!first_out()) leave_it_to_the_first_out();
@@ -425,22 +437,21 @@ EndBound::EndBound(std::chrono::milliseconds bound) : bound_(bound) {
   g_bound_lives.store(true);
   watcher_ = std::thread([this] { watch(); });
   const struct sigaction ours = end_handler();
-  for (auto [number, kept, took] : {std::tuple{SIGINT, &g_kept_int, &g_took_int},
-                                    std::tuple{SIGTERM, &g_kept_term, &g_took_term}}) {
+  for (auto [number, kept] : {std::pair{SIGINT, &g_kept_int}, std::pair{SIGTERM, &g_kept_term}}) {
     sigaction(number, nullptr, kept);
     // One ignored stays ignored (Ctrl+C for a game started in the background of a script), and
     // one at its default ends the game by itself.
-    *took = has_handler(*kept);
-    if (*took) sigaction(number, &ours, nullptr);
+    if (has_handler(*kept)) sigaction(number, &ours, nullptr);
   }
 }
 
 EndBound::~EndBound() {
-  // A handler that began while the bound lived may still put ours back: SDL's go back after it.
+  // A handler that began while the bound lived may still put ours back: the last moments' go
+  // over it. SDL's own would take a signal from here on as a close that nothing reads, and once
+  // SDL has put the default back the signal would end the game by itself.
   g_bound_lives.store(false);
   while (g_handlers_running.load() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  if (g_took_term) sigaction(SIGTERM, &g_kept_term, nullptr);
-  if (g_took_int) sigaction(SIGINT, &g_kept_int, nullptr);
+  leave_at_once_on_signals(g_end_status.load());
   done_.store(true);
   sem_post(&g_end_wake);
   watcher_.join();

@@ -28,6 +28,10 @@ namespace platform {
 // Called before the video driver connects: Xlib's handlers serve every connection of the process.
 void leave_for_lost_display_on_x_errors();
 
+// The game's X window from now on (SDL may make it anew), or 0 once the game lets go of it: a
+// refused request that names another window ends nothing.
+void x_window_in_use(unsigned long window);
+
 // What a failed start of the X display can say of the server that DISPLAY names.
 enum class XServerAnswer {
   listens,  // a server of this machine takes connections there: it refused the game's
@@ -123,7 +127,8 @@ class EndBound {
   static constexpr std::chrono::milliseconds kBound{1500};
 
   explicit EndBound(std::chrono::milliseconds bound = kBound);
-  // Where the teardown has let go: the bound and its handlers end.
+  // Where the teardown has let go: the bound ends, and its handlers give way to those of
+  // leave_at_once_on_signals with the game's status, with none of SDL's between.
   ~EndBound();
   EndBound(const EndBound&) = delete;
   EndBound& operator=(const EndBound&) = delete;
@@ -139,11 +144,12 @@ class EndBound {
   std::thread watcher_;
 };
 
-// From the window's teardown to the process's end, once the game has ended with `status`: SDL has
-// given Ctrl+C and TERM back to their defaults, and the exit still runs (the static objects, the
-// libraries' exit handlers). A TERM or Ctrl+C that comes meanwhile ends the process at once with
-// that status and without a word, as the end's bound did while the window lived, instead of by
-// the signal. One ignored stays ignored (Ctrl+C for a game started in the background of a script).
+// From the end of the window's teardown to the process's end, once the game has ended with
+// `status`: SDL's own end and the exit still run (the static objects, the libraries' exit
+// handlers). A TERM or Ctrl+C that comes meanwhile ends the process at once with that status and
+// without a word, as a second one did while the end's bound lived, where SDL would take it as a
+// close that nothing reads, or leave it at its default to end the game by the signal. One ignored
+// stays ignored (Ctrl+C for a game started in the background of a script).
 void leave_at_once_on_signals(int status);
 
 }  // namespace platform

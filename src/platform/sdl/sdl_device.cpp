@@ -196,6 +196,8 @@ struct SdlDevice::Impl {
   bool on_wayland() const;
   bool make_window();
   bool make_renderer();
+  // The X window SDL has now, for the lost display's judgement of a refused request.
+  void note_x_window() const;
   bool make_texture();
   void show_blank();
 
@@ -234,10 +236,13 @@ SdlDevice::~SdlDevice() {
   if (impl_->window) impl_->let_go_of_pointer();
   if (impl_->texture) SDL_DestroyTexture(impl_->texture);
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
-  if (impl_->window) SDL_DestroyWindow(impl_->window);
+  if (impl_->window) {
+    if (impl_->on_x11) x_window_in_use(0);
+    SDL_DestroyWindow(impl_->window);
+  }
   // The last of the teardown that waits for the window system's replies.
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  // SDL's handlers of Ctrl+C and TERM back first, for SDL to put them back to their defaults.
+  // From here a TERM or Ctrl+C ends the process at once with the game's status.
   impl_->end_bound.reset();
   SDL_Quit();
 }
@@ -298,6 +303,7 @@ bool SdlDevice::Impl::make_window() {
   SDL_SysWMinfo system;
   if (window_system_info(window, system)) {
     on_x11 = system.subsystem == SDL_SYSWM_X11;
+    note_x_window();
     if (system.subsystem == SDL_SYSWM_WAYLAND)
       wayland.start(window, system.info.wl.display, [this] { present(); });
   }
@@ -321,8 +327,15 @@ bool SdlDevice::Impl::make_renderer() {
   keeps_picture =
       SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight);
+  note_x_window();
   x_presses.start(window);
   return true;
+}
+
+// The renderer may have made SDL make the X window anew.
+void SdlDevice::Impl::note_x_window() const {
+  SDL_SysWMinfo system;
+  if (on_x11 && window_system_info(window, system)) x_window_in_use(system.info.x11.window);
 }
 
 bool SdlDevice::Impl::make_texture() {
