@@ -54,9 +54,21 @@ unit_awaits_at_centre() {
   settled_page before
 }
 
-# Until another client's window, `other` (an xmessage in the screen's corner, away from the
-# game's picture), has the focus, the window manager asked for it as a taskbar asks; twenty
-# seconds at most.
+# Another client's window, `other` (an xmessage in the screen's corner, away from the game's
+# picture; its process `other_client`), shown and given the focus, the window manager asked for it
+# as a taskbar asks; twenty seconds at most each. False, with the run's verdict said, where not.
+other_window() {
+  xmessage -geometry +0+0 other >/dev/null 2>&1 &
+  other_client=$!
+  other=""
+  for _ in $(seq 100); do
+    other=$(xdotool search --name '^xmessage$' 2>/dev/null | head -n 1)
+    [ -n "$other" ] && break
+    sleep 0.2
+  done
+  [ -n "$other" ] || { say "the other client's window never showed"; return 1; }
+  other_has_focus || { say "the other client's window never took the focus"; return 1; }
+}
 other_has_focus() {
   for _ in $(seq 4); do
     xdotool windowactivate "$other" 2>/dev/null
@@ -78,7 +90,8 @@ hand_click() {
 # One run: NAME, the window manager (openbox, or none), the screen's size, and the run's place.
 run() {
   local name=$1 manager=$2 size=$3 number_at=$4
-  local game="" xvfb="" window="" other="" what="" full round from alt_enters step_x why
+  local game="" xvfb="" window="" other="" other_client="" what=""
+  local full round from alt_enters step_x why
   start_display "$size" "" "$number_at" ||
     { say "no virtual display could be started: $display_failure"; return; }
   if [ "$manager" = openbox ]; then
@@ -101,22 +114,15 @@ run() {
   new_game_of_two_humans 1
   window_geometry
   band_shows '#00AA00' '#FFFF55' 60 || { say "the hand-out never came"; return; }
-  if [ "$manager" = openbox ]; then
-    xmessage -geometry +0+0 other >/dev/null 2>&1 &
-    for _ in $(seq 100); do
-      other=$(xdotool search --name '^xmessage$' 2>/dev/null | head -n 1)
-      [ -n "$other" ] && break
-      sleep 0.2
-    done
-    [ -n "$other" ] || { say "the other client's window never showed"; return; }
-    other_has_focus || { say "the other client's window never took the focus"; return; }
-  fi
+  if [ "$manager" = openbox ]; then other_window || return; fi
   first_empire_takes_a_city
   # The panel's figures stand under the map once the army awaits orders; its yellow (the "R&R%"
   # label) shows nowhere in this game before.
   why="no unit came to await orders"
   [ -z "$other" ] || why="the click that gave the game the focus took no city: $why"
   band_shows '#FFFF55' '' 60 || { say "$why"; return; }
+  # Gone before the rounds, which want no other window beside the game's.
+  [ -z "$other" ] || end_process "$other_client"
   # Each round from the mode $2 ("full" or "window"), with $3 Alt+Enters in the pause; the step
   # 30 page pixels east or west of the steering point, back and forth over the land of the city.
   for round in "1 full 1" "2 window 1" "3 full 2" "4 window 2"; do
@@ -152,7 +158,8 @@ run() {
   done
   # In the window the rounds left, the other client's window takes the focus before each click:
   # the click that gives it back to the game steps, three times.
-  if [ -n "$other" ]; then
+  if [ "$manager" = openbox ]; then
+    other_window || return
     for round in 1 2 3; do
       what="$name, focus round $round"
       unit_awaits_at_centre || { say "the unit never awaited its orders"; return; }
