@@ -42,8 +42,7 @@ const Case kCases[] = {
     {"the first side button", {{8, 1000}}, {{SDL_BUTTON_X1}}, 1000},
     {"the second side button", {{9, 1000}}, {{SDL_BUTTON_X2}}, 1000},
     {"the newest of two presses", {{1, 900}, {1, 1000}}, {{SDL_BUTTON_LEFT}}, 1000},
-    // A press SDL made no button of (a click just after the focus came) lends its time to no other
-    // button.
+    // A press SDL made no button of lends its time to no other button.
     {"a dropped press, then another button", {{1, 1000}}, {{SDL_BUTTON_RIGHT}}, kNone},
     {"spent by its button", {{1, 1000}}, {{SDL_BUTTON_LEFT}, {SDL_BUTTON_LEFT}}, kNone},
     {"a touch's button", {{1, 1000}}, {{SDL_BUTTON_LEFT, true}}, kNone},

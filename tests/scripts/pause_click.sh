@@ -2,7 +2,9 @@
 # The real game under a virtual display: a click made in a Pause, on a step of a unit awaiting
 # orders, is carried out once a key ends the pause, with Alt+Enter between, once or twice, from
 # full screen and from a window: the unit steps then, and not before the key. Under a window
-# manager (openbox) at 1280x1024 and 1280x720, and on a bare server.
+# manager (openbox) at 1280x1024 and 1280x720, and on a bare server. Under the window manager,
+# while another client's window (xmessage) has the focus, the click into the game's picture that
+# gives the game the focus acts too: in the hand-out it takes the city, in a unit's orders it steps.
 #   bash pause_click.sh EXECUTABLE SOURCE_DIR
 # The runs go side by side, each on a display of its own; DISPLAY_NUMBER=N gives them :N, :N+1
 # and so on instead of :0, :1 and so on.
@@ -17,7 +19,7 @@ make_work_folder
 . "$scripts_library/virtual_display.bash"
 # shellcheck source=lib/side_by_side.bash
 . "$scripts_library/side_by_side.bash"
-require_tools Xvfb xdotool xwininfo xdpyinfo xprop import convert compare openbox
+require_tools Xvfb xdotool xwininfo xdpyinfo xprop import convert compare openbox xmessage
 
 # Until the game's window has the size $1 ("640 480", or the screen's in full screen); twenty
 # seconds at most.
@@ -52,10 +54,44 @@ unit_awaits_at_centre() {
   settled_page before
 }
 
+# Another client's window, `other` (an xmessage in the screen's corner, away from the game's
+# picture; its process `other_client`), shown and given the focus, the window manager asked for it
+# as a taskbar asks; twenty seconds at most each. False, with the run's verdict said, where not.
+other_window() {
+  xmessage -geometry +0+0 other >/dev/null 2>&1 &
+  other_client=$!
+  other=""
+  for _ in $(seq 100); do
+    other=$(xdotool search --name '^xmessage$' 2>/dev/null | head -n 1)
+    [ -n "$other" ] && break
+    sleep 0.2
+  done
+  [ -n "$other" ] || { say "the other client's window never showed"; return 1; }
+  other_has_focus || { say "the other client's window never took the focus"; return 1; }
+}
+other_has_focus() {
+  for _ in $(seq 4); do
+    xdotool windowactivate "$other" 2>/dev/null
+    for _ in $(seq 25); do
+      [ "$(xdotool getwindowfocus 2>/dev/null)" = "$other" ] && return 0
+      sleep 0.2
+    done
+  done
+  return 1
+}
+
+# A click as a hand makes it: pressed, held 50 ms, let go.
+hand_click() {
+  xdotool mousedown 1
+  sleep 0.05
+  xdotool mouseup 1
+}
+
 # One run: NAME, the window manager (openbox, or none), the screen's size, and the run's place.
 run() {
   local name=$1 manager=$2 size=$3 number_at=$4
-  local game="" xvfb="" window="" full round from alt_enters step_x why
+  local game="" xvfb="" window="" other="" other_client="" what=""
+  local full round from alt_enters step_x why
   start_display "$size" "" "$number_at" ||
     { say "no virtual display could be started: $display_failure"; return; }
   if [ "$manager" = openbox ]; then
@@ -78,10 +114,15 @@ run() {
   new_game_of_two_humans 1
   window_geometry
   band_shows '#00AA00' '#FFFF55' 60 || { say "the hand-out never came"; return; }
+  if [ "$manager" = openbox ]; then other_window || return; fi
   first_empire_takes_a_city
   # The panel's figures stand under the map once the army awaits orders; its yellow (the "R&R%"
   # label) shows nowhere in this game before.
-  band_shows '#FFFF55' '' 60 || { say "no unit came to await orders"; return; }
+  why="no unit came to await orders"
+  [ -z "$other" ] || why="the click that gave the game the focus took no city: $why"
+  band_shows '#FFFF55' '' 60 || { say "$why"; return; }
+  # Gone before the rounds, which want no other window beside the game's.
+  [ -z "$other" ] || end_process "$other_client"
   # Each round from the mode $2 ("full" or "window"), with $3 Alt+Enters in the pause; the step
   # 30 page pixels east or west of the steering point, back and forth over the land of the city.
   for round in "1 full 1" "2 window 1" "3 full 2" "4 window 2"; do
@@ -96,10 +137,7 @@ run() {
     sleep 0.3
     key Pause
     sleep 0.5
-    # A click as a hand makes it: pressed, held 50 ms, let go.
-    xdotool mousedown 1
-    sleep 0.05
-    xdotool mouseup 1
+    hand_click
     sleep 0.5
     for _ in $(seq "$alt_enters"); do
       if [ "$(window_size)" = "640 480" ]; then
@@ -118,6 +156,20 @@ run() {
     key a
     click_stepped || { say "round $round, from $from, $alt_enters Alt+Enter: $why"; return; }
   done
+  # In the window the rounds left, the other client's window takes the focus before each click:
+  # the click that gives it back to the game steps, three times.
+  if [ "$manager" = openbox ]; then
+    other_window || return
+    for round in 1 2 3; do
+      what="$name, focus round $round"
+      unit_awaits_at_centre || { say "the unit never awaited its orders"; return; }
+      other_has_focus || { say "the other client's window never took the focus"; return; }
+      point_at $((round % 2 ? 350 : 290)) 160
+      sleep 0.3
+      hand_click
+      click_stepped || { say "the click that gave the game the focus: $why"; return; }
+    done
+  fi
   end_with_break "after the rounds"
   passed
 }

@@ -296,6 +296,9 @@ bool SdlDevice::Impl::on_wayland() const {
 
 bool SdlDevice::Impl::make_window() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // A click is an order, also the one that brings the focus: SDL's X driver would drop it only
+  // where it reads it within 10 ms of the focus, so a busy machine let it act now and then.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   x_presses.filter_events();
   window = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             kScreenWidth, kScreenHeight, SDL_WINDOW_RESIZABLE);

@@ -18,7 +18,7 @@ namespace platform {
 
 // The server's time of the press taken last, kept with the button SDL makes of it: a press's X
 // event comes just ahead of SDL's button, where SDL makes one (none of a wheel's press, nor of a
-// click just after the focus came), so each raw press stands in for the one before.
+// press it drops), so each raw press stands in for the one before.
 class PressTime {
  public:
   void pressed(const XButtonEvent& press);
