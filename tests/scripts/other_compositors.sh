@@ -14,7 +14,7 @@
 # full screen (asked for through swaymsg, as its full-screen key does), Alt+Enter must take the
 # game back into a window and the next one into full screen again. The compositor must outlive
 # each game.
-#   bash other_compositors.sh EXECUTABLE SOURCE_DIR
+#   bash other_compositors.sh GAME [SOURCE_FOLDER [HELPERS_FOLDER]]
 # The runs go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N
 # gives the displays :N, :N+1 and so on instead of :0, :1 and so on. A compositor that is missing
 # is skipped, saying why; where all are, the script ends with status 77 (skipped).
@@ -334,7 +334,7 @@ other_run() {
   [ "$compositor" = cage ] && window_look=full screen_w=1024 screen_h=768
   picture_in_full_screen "$screen_w" "$screen_h"
   trap 'end_kiosk; end_processes_below "$BASHPID"' EXIT
-  start_display "${screen_w}x$screen_h" "" "$2" ||
+  start_compositor_display "${screen_w}x$screen_h" "" "$2" ||
     fail "no virtual display could be started: $display_failure"
   start_other_compositor "$compositor" || fail "$compositor did not start"
   "$function"

@@ -3,7 +3,7 @@
 # orders, is carried out once a key ends the pause, with Alt+Enter between, once or twice, from
 # full screen and from a window: the unit steps then, and not before the key. Under a window
 # manager (openbox) at 1280x1024 and 1280x720, and on a bare server.
-#   bash pause_click.sh EXECUTABLE SOURCE_DIR
+#   bash pause_click.sh GAME [SOURCE_FOLDER [HELPERS_FOLDER]]
 # The runs go side by side, each on a display of its own; DISPLAY_NUMBER=N gives them :N, :N+1
 # and so on instead of :0, :1 and so on.
 set -uo pipefail
