@@ -5,7 +5,7 @@
 # compositors, which refuse to run as root: sway, which where the tests run as root runs as the
 # user COMPOSITOR_USER (default nobody), and cage, a kiosk with no relative pointer nor pointer
 # constraints, which shows every window over its whole screen, as in full screen, and asks windows
-# to frame themselves (run as it comes; as root, as a user of a user namespace of its own). Under
+# to frame themselves (run as it comes, in namespaces of its own: see in_kiosk_namespaces). Under
 # each the game must open in full screen, go into a window (under cage, the same picture) and
 # back at the instructions twice (the same picture in full screen each time), end with
 # status 0 on Break and on a TERM, and in a unit's orders of a -5 deal live through the pointer's
@@ -66,8 +66,8 @@ fi
 # runs in namespaces of its own, its network's, where the abstract sockets are its own, and its
 # mounts', where /tmp is the folder $1 of the run's, which shows the script's folder where it
 # stands and the run's display (its socket, and a lock file with its server's pid); and as a user
-# of its own user namespace that is not root, which wlroots refuses. Runs the rest there; without
-# a DISPLAY, it shows no display.
+# of its own user namespace that is not root, which wlroots refuses. Becomes the command after $1
+# there; where DISPLAY is empty, no display is shown.
 in_kiosk_namespaces() {
   local own=$1 folder inside="" number=${DISPLAY#:}
   shift
