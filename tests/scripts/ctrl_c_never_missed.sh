@@ -12,7 +12,7 @@
 # nothing it started running and no file of its left. Bash's own handling of Ctrl+C lets one or
 # two of two hundred go by on a loaded machine, and the end of the stand-in server beats an end
 # that does not first stop the script.
-#   bash ctrl_c_never_missed.sh [EXECUTABLE SOURCE_DIR DESTROY_WINDOW] (none of them used)
+#   bash ctrl_c_never_missed.sh [GAME [SOURCE_FOLDER [HELPERS_FOLDER]]]
 # Where env cannot start a script with Ctrl+C at its default, it ends with status 77 (skipped).
 set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.

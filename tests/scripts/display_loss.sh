@@ -4,8 +4,9 @@
 # another program destroys the game's window, at several moments; each time the game must end
 # within a few seconds with status 1, saying on standard error that the display was lost, never
 # by a signal and never hanging.
-#   bash display_loss.sh EXECUTABLE SOURCE_DIR DESTROY_WINDOW
-# (DESTROY_WINDOW: the tests' own X client that destroys a window of another program.)
+#   bash display_loss.sh GAME SOURCE_FOLDER HELPERS_FOLDER
+# (the SOURCE_FOLDER only holds its place; destroy_window, the tests' own X client that destroys
+# a window of another program, stands in the HELPERS_FOLDER.)
 # The runs go side by side, each on a display of its own; DISPLAY_NUMBER=N gives them :N, :N+1
 # and so on instead of :0, :1 and so on.
 set -uo pipefail
@@ -21,10 +22,6 @@ make_work_folder
 # shellcheck source=lib/side_by_side.bash
 . "$scripts_library/side_by_side.bash"
 require_tools Xvfb xdotool xwininfo xdpyinfo import convert
-if [ ! -x "$destroy_window" ]; then
-  echo "no X client to destroy a window at $destroy_window" >&2
-  exit 1
-fi
 
 # The game opens in full screen.
 picture_in_full_screen 1024 768

@@ -3,7 +3,7 @@
 # server stopped, as a desktop that hangs), at the instructions and while the test game plays: a
 # TERM, and in other runs a Ctrl+C, must still end the game within 5 s, with status 0 and only the
 # line that it left its window to the window system; the game that does not end is killed.
-#   bash display_stops_answering.sh EXECUTABLE SOURCE_DIR
+#   bash display_stops_answering.sh GAME [SOURCE_FOLDER [HELPERS_FOLDER]]
 # The runs go side by side, each on a display of its own; DISPLAY_NUMBER=N gives them :N, :N+1
 # and so on instead of :0, :1 and so on.
 set -uo pipefail

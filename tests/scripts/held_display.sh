@@ -7,7 +7,7 @@
 # two builds' scripts run, never share one; a lock file left by a server that has gone, its pid
 # now another process's, does not turn a start away; no start harms the held displays; and a
 # start that fails says why in one line, the server's own words with it, within seconds.
-#   bash held_display.sh EXECUTABLE SOURCE_DIR
+#   bash held_display.sh [GAME [SOURCE_FOLDER [HELPERS_FOLDER]]]
 # It never reads DISPLAY_NUMBER: its displays come from numbers of its own.
 set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.

@@ -8,7 +8,7 @@
 # went before the body started (a KILL to the top shell) must run nothing of the script. And a
 # script's X server that takes no TERM (one that the end must KILL, as a busy machine's end does
 # at its deadline) must leave neither its socket nor its lock file.
-#   bash nested_scripts.sh [EXECUTABLE SOURCE_DIR DESTROY_WINDOW] (none of them used)
+#   bash nested_scripts.sh [GAME [SOURCE_FOLDER [HELPERS_FOLDER]]]
 # Where Xvfb is missing, the rest still runs and it ends with status 77 (skipped).
 set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.

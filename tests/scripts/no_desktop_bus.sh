@@ -5,7 +5,7 @@
 # the launcher start one for the desktop's display, which opens the desktop's server, keeps a bus
 # there for the script's life and holds each game's start meanwhile. No launcher and no bus may
 # start below the script, and it must pass in its usual time.
-#   bash no_desktop_bus.sh EXECUTABLE SOURCE_DIR
+#   bash no_desktop_bus.sh GAME SOURCE_FOLDER [HELPERS_FOLDER]
 # The stand-in desktop takes the first free number from DISPLAY_NUMBER=N on (0 where it is unset),
 # and the script's own servers the free ones after it.
 set -uo pipefail

@@ -9,7 +9,7 @@
 # and never a false why, instead of running unseen; a display that takes the connection and never
 # answers leaves the game to a TERM or Ctrl+C at once; where SDL's dummy driver is asked for by
 # name (the window tests do), it opens on it.
-#   bash no_display.sh EXECUTABLE SOURCE_DIR
+#   bash no_display.sh GAME [SOURCE_FOLDER [HELPERS_FOLDER]]
 # Its servers, one after the other, take the first free number from DISPLAY_NUMBER=N on (0 where
 # it is unset); the displays with no server, of this machine and over TCP, take a free number some
 # hundreds above. Every game it starts looks for a compositor in an empty folder of its own, so

@@ -5,7 +5,7 @@
 # compositors, which refuse to run as root: sway, which where the tests run as root runs as the
 # user COMPOSITOR_USER (default nobody), and cage, a kiosk with no relative pointer nor pointer
 # constraints, which shows every window over its whole screen, as in full screen, and asks windows
-# to frame themselves (run as it comes; as root, as a user of a user namespace of its own). Under
+# to frame themselves (run as it comes, in namespaces of its own: see in_kiosk_namespaces). Under
 # each the game must open in full screen, go into a window (under cage, the same picture) and
 # back at the instructions twice (the same picture in full screen each time), end with
 # status 0 on Break and on a TERM, and in a unit's orders of a -5 deal live through the pointer's
@@ -14,7 +14,7 @@
 # full screen (asked for through swaymsg, as its full-screen key does), Alt+Enter must take the
 # game back into a window and the next one into full screen again. The compositor must outlive
 # each game.
-#   bash other_compositors.sh EXECUTABLE SOURCE_DIR
+#   bash other_compositors.sh GAME [SOURCE_FOLDER [HELPERS_FOLDER]]
 # The runs go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N
 # gives the displays :N, :N+1 and so on instead of :0, :1 and so on. A compositor that is missing
 # is skipped, saying why; where all are, the script ends with status 77 (skipped).
@@ -60,16 +60,39 @@ elif [ -n "$compositor_user" ] && ! id -u "$compositor_user" >/dev/null 2>&1; th
 else
   compositors+=(sway)
 fi
-# cage, as root, runs as a user of a user namespace of its own.
-kiosk_as=()
-[ -n "$compositor_user" ] && kiosk_as=(unshare --map-user=1 --map-group=1)
+# cage makes an X server of its own for X clients, and will not start without one. That server
+# takes the first display number from 0 whose lock file in /tmp and sockets (in /tmp/.X11-unix and
+# in the abstract namespace) are free, and a TERM ends cage by an abort, which leaves them: so cage
+# runs in namespaces of its own, its network's, where the abstract sockets are its own, and its
+# mounts', where /tmp is the folder $1 of the run's, which shows the script's folder where it
+# stands and the run's display (its socket, and a lock file with its server's pid); and as a user
+# of its own user namespace that is not root, which wlroots refuses. Becomes the command after $1
+# there; where DISPLAY is empty, no display is shown.
+in_kiosk_namespaces() {
+  local own=$1 folder inside="" number=${DISPLAY#:}
+  shift
+  folder=$(readlink -f "$work_folder")
+  mkdir -m 0700 "$own" "$own/.X11-unix"
+  case $folder in /tmp/*) inside=$own${folder#/tmp} && mkdir -p "$inside" ;; esac
+  if [ -n "$number" ]; then
+    : >"$own/.X11-unix/X$number"
+    printf '%10d\n' "$xvfb" >"$own/.X$number-lock"
+  fi
+  exec unshare --user --map-root-user --mount --net -- sh -c '
+    set -e
+    [ -z "$3" ] || mount --bind "$2" "$3"
+    [ -z "$4" ] || mount --bind "/tmp/.X11-unix/X$4" "$1/.X11-unix/X$4"
+    mount --rbind "$1" /tmp
+    shift 4
+    exec unshare --map-user=1 --map-group=1 -- "$@"' sh "$own" "$folder" "$inside" "$number" "$@"
+}
 if ! command -v cage >/dev/null; then
   echo "skipped: cage: it is not installed"
 elif ! command -v Xwayland >/dev/null; then
-  # cage starts an X server of its own for X clients, and will not start without one.
   echo "skipped: cage: it will not start without Xwayland, which is not installed"
-elif [ -n "$compositor_user" ] && ! "${kiosk_as[@]}" true 2>/dev/null; then
-  echo "skipped: cage: it refuses to run as root, and no user namespace can be made"
+elif ! (DISPLAY="" in_kiosk_namespaces "$work/kiosk-probe" true) 2>/dev/null; then
+  echo "skipped: cage: no namespaces of its own can be made, outside which its X server would" \
+    "take the machine's display numbers"
 else
   compositors+=(cage)
 fi
@@ -130,13 +153,10 @@ EOF
       # file is there (the run's end takes it away); the game comes as any client.
       kiosk_runs=$XDG_RUNTIME_DIR/kiosk-runs
       : >"$kiosk_runs"
-      # A TERM ends cage by an abort, which leaves its X server's socket and lock file. That
-      # server takes the first number from 0 to 32 that no other holds: each is noted for the
-      # script's end, which removes what is left there of a server gone, and nothing of one that
-      # runs.
-      seq 0 32 >>"$work_folder/x-numbers"
-      "${kiosk_as[@]}" env "${wlroots_env[@]}" cage -- sh -c \
-        'while [ -e "$0" ] && [ -d "/proc/$1" ]; do sleep 0.2; done' "$kiosk_runs" "$BASHPID" \
+      # The run's shell, read here: in the background job $BASHPID would be the job's own.
+      local run_shell=$BASHPID
+      in_kiosk_namespaces "$work/kiosk-tmp" env "${wlroots_env[@]}" cage -- sh -c \
+        'while [ -e "$0" ] && [ -d "/proc/$1" ]; do sleep 0.2; done' "$kiosk_runs" "$run_shell" \
         >"$work/compositor.log" 2>&1 &
       socket="" compositor_name=cage
       ;;
@@ -334,7 +354,7 @@ other_run() {
   [ "$compositor" = cage ] && window_look=full screen_w=1024 screen_h=768
   picture_in_full_screen "$screen_w" "$screen_h"
   trap 'end_kiosk; end_processes_below "$BASHPID"' EXIT
-  start_display "${screen_w}x$screen_h" "" "$2" ||
+  start_compositor_display "${screen_w}x$screen_h" "" "$2" ||
     fail "no virtual display could be started: $display_failure"
   start_other_compositor "$compositor" || fail "$compositor did not start"
   "$function"

@@ -6,7 +6,8 @@
 # it installs or builds anything; with sudo granting, and as root, it updates the lists, installs
 # just the missing ones and goes on to the game; with nothing missing it needs no sudo. Then
 # `build.sh test`'s packages must give every tool that a script needs.
-#   bash package_step.sh EXECUTABLE SOURCE_DIR
+#   bash package_step.sh GAME SOURCE_FOLDER [HELPERS_FOLDER]
+# (the GAME only holds its place: it runs a stand-in)
 set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash

@@ -5,7 +5,7 @@
 # manager (openbox) at 1280x1024 and 1280x720, and on a bare server. Under the window manager,
 # while another client's window (xmessage) has the focus, the click into the game's picture that
 # gives the game the focus acts too: in the hand-out it takes the city, in a unit's orders it steps.
-#   bash pause_click.sh EXECUTABLE SOURCE_DIR
+#   bash pause_click.sh GAME [SOURCE_FOLDER [HELPERS_FOLDER]]
 # The runs go side by side, each on a display of its own; DISPLAY_NUMBER=N gives them :N, :N+1
 # and so on instead of :0, :1 and so on.
 set -uo pipefail

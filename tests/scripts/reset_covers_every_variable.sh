@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every variable declared in the game-state headers must be cleared by reset_all_variables.
-# Arguments: the game executable (unused) and the source directory.
+#   bash reset_covers_every_variable.sh GAME SOURCE_FOLDER [HELPERS_FOLDER]
+# (the GAME only holds its place: it reads the sources alone)
 set -euo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash

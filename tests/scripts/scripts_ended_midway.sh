@@ -12,7 +12,7 @@
 # and must say its usage. The scripts run as from a terminal on a developer's desktop, beside a
 # stand-in of its own: an X server at DISPLAY and a compositor at XDG_RUNTIME_DIR's wayland-0,
 # named by WAYLAND_DISPLAY; nothing a script starts may connect to either, whatever ended it.
-#   bash scripts_ended_midway.sh EXECUTABLE SOURCE_DIR DESTROY_WINDOW
+#   bash scripts_ended_midway.sh GAME SOURCE_FOLDER HELPERS_FOLDER
 # Where env cannot start a script with Ctrl+C at its default, or the stand-in desktop lacks Xvfb
 # or weston, the rest still runs and it ends with status 77 (skipped).
 set -uo pipefail

@@ -4,7 +4,7 @@
 # plays: the game must be gone within 3 s of the first signal, with status 0, and say nothing or
 # only the line that the second signal ended it at once (never that the display did not answer).
 # The second signal may find the game gone. The game that does not end is killed.
-#   bash second_signal.sh EXECUTABLE SOURCE_DIR
+#   bash second_signal.sh GAME [SOURCE_FOLDER [HELPERS_FOLDER]]
 # Several runs of each go side by side, each on a display of its own, so that the second signal
 # meets the game at different moments of its end; DISPLAY_NUMBER=N gives them :N, :N+1 and so on
 # instead of :0, :1 and so on.

@@ -4,9 +4,10 @@
 # the process's last moment: its window is gone and the exit runs on, held there by a library's
 # exit handler that takes ten seconds (a library of the tests' own, loaded into the game). The
 # signal must end the game at once, with status 0 and without a word, never by the signal.
-#   bash signal_at_exit.sh EXECUTABLE SOURCE_DIR DESTROY_WINDOW
-# (the library is built beside DESTROY_WINDOW). The runs go side by side, each on a display of
-# its own; DISPLAY_NUMBER=N gives them :N, :N+1 and so on instead of :0, :1 and so on.
+#   bash signal_at_exit.sh GAME SOURCE_FOLDER HELPERS_FOLDER
+# (the SOURCE_FOLDER only holds its place; the library stands in the HELPERS_FOLDER). The runs go
+# side by side, each on a display of its own; DISPLAY_NUMBER=N gives them :N, :N+1 and so on
+# instead of :0, :1 and so on.
 set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash

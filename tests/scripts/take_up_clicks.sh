@@ -8,8 +8,8 @@
 # (the tests' own, as a window manager that takes every click first) and handed on only after the
 # take-up's move, is no order for the unit taken up; a click made after the move then acts. A click
 # that another client sends after a take-up acts too.
-#   bash take_up_clicks.sh EXECUTABLE SOURCE_DIR DESTROY_WINDOW
-# (DESTROY_WINDOW: one of the tests' own X clients, in whose folder hold_press stands)
+#   bash take_up_clicks.sh GAME SOURCE_FOLDER HELPERS_FOLDER
+# (the SOURCE_FOLDER only holds its place; hold_press stands in the HELPERS_FOLDER)
 set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash

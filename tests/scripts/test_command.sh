@@ -11,7 +11,8 @@
 # nothing. In a terminal, started from an interactive shell there, Ctrl+Z must stop the command
 # and every step, `fg` take it to its end and a TERM end it, and under stty tostop it must run to
 # its end.
-#   bash test_command.sh EXECUTABLE SOURCE_DIR
+#   bash test_command.sh GAME SOURCE_FOLDER [HELPERS_FOLDER]
+# (the GAME only holds its place: it runs stand-ins)
 # Where env cannot start the command with Ctrl+C at its default, or script (which gives the
 # command a terminal) is missing, the other cases still run and it ends with status 77 (skipped).
 set -uo pipefail

@@ -20,9 +20,9 @@
 # the hand brings the pointer; the compositor outlives every game; when the compositor goes, at
 # the instructions and while the test game plays, the game ends within seconds as a lost display,
 # status 1 and its line.
-#   bash wayland.sh EXECUTABLE SOURCE_DIR DESTROY_WINDOW
-# (the libraries that have the compositor cut the game's connection and that stall the game's main
-# thread are built beside DESTROY_WINDOW).
+#   bash wayland.sh GAME SOURCE_FOLDER HELPERS_FOLDER
+# (the SOURCE_FOLDER only holds its place; the libraries that have the compositor cut the game's
+# connection and that stall the game's main thread stand in the HELPERS_FOLDER).
 # The sixteen runs (at the instructions, the aim through two Alt+Enters, the first trip to the
 # bar, the hand out of the window and back, Alt+Enter with the pointer at rest on the bar, twice
 # from a window and from full screen at each of three sizes, the maximized window, the maximize
@@ -714,7 +714,7 @@ wayland_run() {
   trap 'end_processes_below "$BASHPID"' EXIT
   # The run's compositor listens on a socket of its own.
   socket=$name
-  start_display "$size" "" "${!#}" || fail "no virtual display could be started: $display_failure"
+  start_compositor_display "$size" "" "${!#}" || fail "no virtual display could be started: $display_failure"
   start_compositor || fail "the compositor did not start"
   "$function"
   passed "$told"

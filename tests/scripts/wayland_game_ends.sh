@@ -5,7 +5,7 @@
 # (in full screen, the picture) and the pointer has gone onto the command bar, where the game
 # shows it: each time the game must end with status 0 and the compositor, on a desktop the whole
 # desktop, must live on.
-#   bash wayland_game_ends.sh EXECUTABLE SOURCE_DIR
+#   bash wayland_game_ends.sh GAME [SOURCE_FOLDER [HELPERS_FOLDER]]
 # The runs go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N
 # gives the displays :N, :N+1 and so on instead of :0, :1 and so on. Where env cannot start the
 # game with Ctrl+C at its default, the other runs still go and it ends with status 77 (skipped).
@@ -59,7 +59,7 @@ game_end_run() {
   local what="${way/INT/Ctrl+C} in the hand-out, in ${mode/full/full screen}"
   # The run's compositor listens on a socket of its own.
   socket=$name
-  start_display "${screen_w}x$screen_h" "" "$number_at" ||
+  start_compositor_display "${screen_w}x$screen_h" "" "$number_at" ||
     { say "no virtual display could be started: $display_failure"; return; }
   start_compositor || { say "the compositor could not be started"; return; }
   local ctrl_c_at_default=""

@@ -3,7 +3,7 @@
 # ended by a TERM, at moments spread over the first quarter second after the launch, which take
 # in the window's making in every build. Each time the game ends within seconds with status 1 and
 # its line, never by a signal, never by waiting for the compositor for good.
-#   bash wayland_lost_at_opening.sh EXECUTABLE SOURCE_DIR
+#   bash wayland_lost_at_opening.sh GAME [SOURCE_FOLDER [HELPERS_FOLDER]]
 set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash
@@ -18,7 +18,7 @@ make_work_folder
 require_tools Xvfb weston xdotool xdpyinfo
 
 screen_w=1280 screen_h=720
-start_display "${screen_w}x$screen_h" ||
+start_compositor_display "${screen_w}x$screen_h" ||
   fail "no virtual display could be started: $display_failure"
 
 # A sanitized build on a busy machine takes seconds to end.

@@ -4,7 +4,7 @@
 # that hangs), at the instructions and while the test game plays: a TERM, and in other runs a
 # Ctrl+C, must still end the game within 5 s, with status 0 and only the line that it left its
 # window to the window system; the game that does not end is killed.
-#   bash wayland_stops_answering.sh EXECUTABLE SOURCE_DIR
+#   bash wayland_stops_answering.sh GAME [SOURCE_FOLDER [HELPERS_FOLDER]]
 # The runs go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N
 # gives the displays :N, :N+1 and so on instead of :0, :1 and so on.
 set -uo pipefail
@@ -30,16 +30,13 @@ server=weston
 screen_w=1280 screen_h=720
 # The game opens in full screen.
 picture_in_full_screen "$screen_w" "$screen_h"
-# The compositor, which stops, has a session of its own, and so has the display under it: a
-# TERM, a hangup or Ctrl+C to the script's process group that reached the display alone would end
-# it under the compositor, which then spins on its lost connection, never reading its own TERM,
-# until the KILL ends it seconds later. Out of the group both go as the script ends them: the
-# compositor first, the display once it has gone.
+# The compositor, which stops, has a session of its own, as its display has (see
+# start_compositor_display).
 open_display() {
   local own_session=1
   # The run's compositor listens on a socket of its own.
   socket=$name
-  start_display "${screen_w}x$screen_h" "" "$1" || return
+  start_compositor_display "${screen_w}x$screen_h" "" "$1" || return
   start_compositor || return
   stopped=$weston
 }

@@ -3,8 +3,8 @@
 # status 1 and the one line that says so, never by the crash. A library of the tests' own, loaded
 # ahead of SDL, makes the window's making crash; SDL's dummy driver, asked for by name, needs no
 # display.
-#   bash window_opening_crash.sh EXECUTABLE SOURCE_DIR DESTROY_WINDOW
-# (the crashing library is built beside DESTROY_WINDOW)
+#   bash window_opening_crash.sh GAME SOURCE_FOLDER HELPERS_FOLDER
+# (the SOURCE_FOLDER only holds its place; the crashing library stands in the HELPERS_FOLDER)
 set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash

@@ -5,7 +5,7 @@
 # the hand left it, across Alt+Enter (on the map's centre and its east), in full screen to the
 # picture (also when it came from outside the window, and the game aims where it lands) and in a
 # window to nothing.
-#   bash window_smoke.sh EXECUTABLE SOURCE_DIR
+#   bash window_smoke.sh GAME [SOURCE_FOLDER [HELPERS_FOLDER]]
 set -uo pipefail
 # The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash

@@ -74,6 +74,14 @@ park_pointer() {
   xdotool mousemove $((screen_w - 1)) $((screen_h - 1))
 }
 
+# The virtual display for the compositor, as start_display makes one, in a session of its own: an
+# X server ends at once on Ctrl+C or a hangup, so in the script's process group it would go under
+# the compositor, which then spins on its lost connection, never reading its own TERM, until the
+# KILL seconds later. Out of the group it goes as the script ends it, once the compositor has gone.
+start_compositor_display() {
+  own_session=1 start_display "$@"
+}
+
 # Starts the compositor over the whole virtual display and parks the pointer; its messages go to
 # $work/weston.log. Sets `weston`; false, with the compositor's messages on standard error, where
 # its socket never came. With `own_session` set, the compositor has a session of its own, as a

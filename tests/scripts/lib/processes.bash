@@ -343,46 +343,46 @@ run_as_two_shells() {
 }
 
 # A test script's start, its first words once it has sourced this library: `start_script USES
-# "$@"`. Every script takes the three arguments that CTest gives each one, GAME SOURCE_FOLDER
-# [DESTROY_WINDOW]: the built game, the source folder, and the built tests/destroy_window, beside
-# which the other helpers are built (by default in the game's folder). USES names those the
-# script uses, of `exe`, `src` and `helpers`, and each one named must be there and be what it
-# says; then the script runs as two shells (run_as_two_shells) with `exe` (the game's full path),
-# `src` (the folder as given) and `helpers` (the helpers' folder, in full) set as it named them.
-# Given the wrong arguments, it says its usage in one line and ends with status 2.
+# "$@"`. Every script takes the three arguments that CTest gives each one, in its order: GAME,
+# the built game; SOURCE_FOLDER, the source folder; HELPERS_FOLDER, the folder of the tests'
+# built helper programs (build/tests, where destroy_window stands). USES names those the script
+# uses, of `exe`, `src` and `helpers`: each one named must be given, and those before it in the
+# order too, which hold their places; each one given must be what it says. Then the script runs as
+# two shells (run_as_two_shells) with `exe` (the game's full path), `src` (the folder as given)
+# and `helpers` (the helpers' folder, in full) set for each one given. Given the wrong arguments,
+# it says its usage in one line and ends with status 2.
 start_script() {
-  local uses=" $1 " game="" source="" helper="" usage why=""
+  local uses=" $1 " names=(GAME SOURCE_FOLDER HELPERS_FOLDER) needed=0 usage="" why="" i
   shift
-  [[ $uses != *" exe "* && $uses != *" helpers "* ]] || game=1
-  [[ $uses != *" src "* ]] || source=1
-  if [ -n "$source" ]; then
-    usage="GAME SOURCE_FOLDER [DESTROY_WINDOW]"
-  elif [ -n "$game" ]; then
-    usage="GAME [SOURCE_FOLDER [DESTROY_WINDOW]]"
-  else
-    usage="[GAME SOURCE_FOLDER [DESTROY_WINDOW]]"
-  fi
+  [[ $uses != *" exe "* ]] || needed=1
+  [[ $uses != *" src "* ]] || needed=2
+  [[ $uses != *" helpers "* ]] || needed=3
+  # The needed ones plain, the rest each in brackets within the one before.
+  for ((i = 2; i >= 0; i--)); do
+    if [ "$i" -lt "$needed" ]; then usage="${names[i]}${usage:+ $usage}"; else
+      usage="[${names[i]}${usage:+ $usage}]"
+    fi
+  done
   # Checked in the top shell, its traps not set yet, and again in the body, which sets the names.
   if [ "$#" -gt 3 ]; then
     why="$# arguments, where it takes three at most"
-  elif [[ ( -n $source && $# -lt 2 ) || ( -n $game && $# -lt 1 ) ]]; then
+  elif [ "$#" -lt "$needed" ]; then
     why="too few arguments"
-  elif [ -n "$game" ] && ! { [ -f "$1" ] && [ -x "$1" ]; }; then
+  elif [ "$#" -ge 1 ] && ! { [ -f "$1" ] && [ -x "$1" ]; }; then
     why="the GAME $1 is no program"
-  elif [ -n "$source" ] && [ ! -f "$2/build.sh" ]; then
+  elif [ "$#" -ge 2 ] && [ ! -f "$2/build.sh" ]; then
     why="the SOURCE_FOLDER $2 holds no build.sh"
-  elif [[ $uses == *" helpers "* ]]; then
-    helper=${3:-$(dirname "$(readlink -f "$1")")/tests/destroy_window}
-    [ -f "$helper" ] && [ -x "$helper" ] || why="the DESTROY_WINDOW $helper is no program"
+  elif [ "$#" -ge 3 ] && ! { [ -f "$3/destroy_window" ] && [ -x "$3/destroy_window" ]; }; then
+    why="the HELPERS_FOLDER $3 holds no destroy_window"
   fi
   if [ -n "$why" ]; then
     echo "usage: bash $0 $usage ($why)" >&2
     exit 2
   fi
   run_as_two_shells "$@"
-  [ -z "$game" ] || exe=$(readlink -f "$1")
-  [ -z "$source" ] || src=$2
-  [ -z "$helper" ] || helpers=$(dirname "$(readlink -f "$helper")")
+  [ "$#" -lt 1 ] || exe=$(readlink -f "$1")
+  [ "$#" -lt 2 ] || src=$2
+  [ "$#" -lt 3 ] || helpers=$(readlink -f "$3")
 }
 
 # Makes the script's own folder, `work`, in TMPDIR, and makes TMPDIR a folder in it, so that what
