@@ -191,10 +191,12 @@ signal_at() {
 # too, and the process of another user refuses `kill -0`, as if it had gone. One there before the
 # scripts started is none of theirs, though a script's process has taken its pid since (the pids
 # come round within minutes on a busy machine). The pattern $1 matches the case's marks.
-declare -A locks_seen=() lock_holders=()
+# So are the sockets in /tmp/.X11-unix that the case's Xvfb servers (see below) are seen to have
+# bound as they run, each by its path in `sockets_seen`, its server's pid, start time and script.
+declare -A locks_seen=() lock_holders=() sockets_seen=() servers_bound=()
 note_scripts_files() {
-  local lock pid fields name
-  for lock in /tmp/.X*-lock; do
+  local lock pid fields name token start number bound path
+  for lock in /tmp/.X*-lock /tmp/.tX*-lock; do
     pid=""
     { read -r pid <"$lock"; } 2>/dev/null
     [[ $pid =~ ^[1-9][0-9]*$ && ${locks_seen[$lock]:-} != "$pid:"* ]] || continue
@@ -203,27 +205,67 @@ note_scripts_files() {
     locks_seen[$lock]=$pid:${fields[19]}
     lock_holders[$lock]=$name
   done
+  [ -f "$work/servers" ] || return 0
+  while read -r token pid start number; do
+    [[ $token == "$$-$case_number-"* && -z ${servers_bound[$pid:$start]:-} ]] &&
+      still_runs "$pid" "$start" || continue
+    x_sockets_bound_by "$pid"
+    for path in ${bound[@]+"${bound[@]}"}; do
+      sockets_seen[$path]=$pid:$start:${token##*-}
+      servers_bound[$pid:$start]=1
+    done
+  done <"$work/servers"
 }
-# Every X server that a script starts notes its mark and its number in the file servers, from a
-# stand-in first on the scripts' PATH that then becomes the real server: one that a signal ends
-# in its first moments may be gone before a look at the processes could see it, but its note
-# stays. Its socket in /tmp/.X11-unix is the script's; the servers of other users and other runs
-# make no notes.
+# Every X server that a script starts notes its mark, its pid and start time, and its number in
+# the file servers, from a stand-in first on the scripts' PATH that then becomes the real server:
+# one that a signal ends in its first moments may be gone before a look at the processes could
+# see it, but its note stays. The number is only the one it was given: another run's server may
+# hold it, and this one never took it.
 mkdir "$work/bin"
 if real_xvfb=$(command -v Xvfb); then
   cat >"$work/bin/Xvfb" <<EOF
 #!/usr/bin/env bash
+read -r stat </proc/\$\$/stat
+fields=(\${stat##*) })
 for argument in "\$@"; do
-  [[ ! \$argument =~ ^:[0-9]+\$ ]] || echo "\${$mark:-} \${argument#:}" >>"$work/servers"
+  [[ ! \$argument =~ ^:[0-9]+\$ ]] ||
+    echo "\${$mark:-} \$\$ \${fields[19]} \${argument#:}" >>"$work/servers"
 done
 exec "$real_xvfb" "\$@"
 EOF
   chmod +x "$work/bin/Xvfb"
 fi
 # Fails, as $1 names the case, for each lock file or socket of a script's server that the server
-# left as it went, and removes it.
+# left as it went, and removes it. A server of the case that has gone left the lock file that
+# holds its pid, and the socket at that number where it was seen to bind it or that lock file
+# stands beside it (a server makes its lock file first, and no other takes the number while it
+# stands); a socket at a number whose lock file another's pid holds is that one's.
 no_file_left() {
-  local lock pid socket token number
+  local lock pid held socket token start number entry
+  if [ -f "$work/servers" ]; then
+    while read -r token pid start number; do
+      [[ $token == "$$-$case_number-"* ]] && ! still_runs "$pid" "$start" || continue
+      for lock in "/tmp/.tX$number-lock" "/tmp/.X$number-lock"; do
+        held=""
+        { read -r held <"$lock"; } 2>/dev/null
+        [ "$held" = "$pid" ] || continue
+        locks_seen[$lock]=$pid:$start lock_holders[$lock]=Xvfb
+        [ "$lock" = "/tmp/.tX$number-lock" ] ||
+          sockets_seen[/tmp/.X11-unix/X$number]=$pid:$start:${token##*-}
+      done
+    done <"$work/servers"
+  fi
+  # The case's scripts are gone: nothing of theirs listens now.
+  for socket in "${!sockets_seen[@]}"; do
+    entry=${sockets_seen[$socket]}
+    pid=${entry%%:*} start=${entry#*:} start=${start%:*}
+    held=""
+    { read -r held <"/tmp/.X${socket##*/X}-lock"; } 2>/dev/null
+    [[ -S $socket && ( -z $held || $held == "$pid" ) ]] && ! still_runs "$pid" "$start" &&
+      ! listened_at "$socket" || continue
+    fail "$1: ${scripts[${entry##*:}]##*/} left the socket $socket of its Xvfb ($pid)"
+    rm -f "$socket"
+  done
   for lock in "${!locks_seen[@]}"; do
     pid=""
     { read -r pid <"$lock"; } 2>/dev/null
@@ -233,15 +275,7 @@ no_file_left() {
       rm -f "$lock"
     fi
   done
-  locks_seen=() lock_holders=()
-  # The case's scripts are gone: nothing of theirs listens now.
-  while read -r token number; do
-    socket=/tmp/.X11-unix/X$number
-    [[ $token == "$$-$case_number-"* && -S $socket && -O $socket ]] && ! listened_at "$socket" ||
-      continue
-    fail "$1: ${scripts[${token##*-}]##*/} left the socket $socket of its Xvfb"
-    rm -f "$socket"
-  done < <(cat "$work/servers" 2>/dev/null)
+  locks_seen=() lock_holders=() sockets_seen=() servers_bound=()
 }
 
 # Every script started side by side in a session of its own (its process group with it), each with
@@ -256,8 +290,8 @@ no_file_left() {
 # trap is set, as one at the first moment does.
 # Each script's servers take numbers from a place of their own, far above the first free ones:
 # held_display.sh holds a display that listens only in /tmp/.X11-unix at the first free number
-# for a moment, and an X server given its number and -displayfd, as the scripts start theirs,
-# takes no lock: one that another script started there beside it would take that socket away.
+# for a moment, and a server that picks its own number, the first whose abstract name is free,
+# would take that socket away.
 scripts_displays_from=$((${DISPLAY_NUMBER:-0} + 100))
 case_number=0
 ended_at_a_moment() {

@@ -139,13 +139,45 @@ ended_in_time() {
   done
 }
 
+# The lines of /proc/net/unix into the array `unix_sockets`, read at once: read line by line, a
+# busy machine takes a second over its hundreds of lines.
+read_unix_sockets() { mapfile -t unix_sockets </proc/net/unix; }
+
 # Whether a process listens at the socket $1 (a path), from /proc/net/unix.
 listened_at() {
-  local line
-  while read -r line; do
+  local line unix_sockets
+  read_unix_sockets
+  for line in "${unix_sockets[@]}"; do
     [ "${line##* }" != "$1" ] || return 0
-  done </proc/net/unix
+  done
   return 1
+}
+
+# The sockets in /tmp/.X11-unix that the process $1 has bound, into the array `bound`: those whose
+# inodes in /proc/net/unix are among its open files'. A server's socket is known to be its own only
+# so, while it runs: another's server may hold the same path, starting or going.
+x_sockets_bound_by() {
+  local line inode fdinfo unix_sockets info
+  local -A paths=()
+  bound=()
+  read_unix_sockets
+  # Each line ends with the inode and the path.
+  for line in "${unix_sockets[@]}"; do
+    [[ $line == *" /tmp/.X11-unix/"* ]] || continue
+    inode=${line% *}
+    paths[${inode##* }]=${line##* }
+  done
+  [ "${#paths[@]}" -gt 0 ] || return 0
+  for fdinfo in /proc/"$1"/fdinfo/*; do
+    [ -S "/proc/$1/fd/${fdinfo##*/}" ] || continue
+    { mapfile -t info <"$fdinfo"; } 2>/dev/null || continue
+    for line in ${info[@]+"${info[@]}"}; do
+      [[ $line == ino:* ]] || continue
+      line=${line#ino:}
+      line=${line//[!0-9]/}
+      [ -z "${paths[$line]:-}" ] || bound+=("${paths[$line]}")
+    done
+  done
 }
 
 # For end_processes_below: whether the process $1, started at the time $2, is one to end still:
@@ -163,14 +195,16 @@ to_end() {
 # compositor does). Then one more search of all /proc finds any that a process gone before its
 # stop left to pid 1, or that one made as it ended (a test runner its next test), and ends them
 # so, until it finds none. An X server that a KILL ends (the end's own, or an inner script's)
-# leaves its socket, which goes once the server has gone where nothing listens there now, and its
-# lock file: a lock file goes where it holds the pid of a process the end ended (one a script made
-# for a display it holds too) and no other process has taken that pid since, never another's. The
-# top shell's forwarder (see below) is left to it.
+# leaves its socket, which goes once the server has gone where nothing listens there now (the
+# sockets that each process holding a lock file has bound are read from its open files while it
+# stands stopped: a compositor may make its X server's), and its lock file: a lock file goes where
+# it holds the pid of a process the end ended (one a script made for a display it holds too) and
+# no other process has taken that pid since, never another's. The top shell's forwarder (see
+# below) is left to it.
 end_processes_below() {
-  local root=${1:-$BASHPID} pid file fields name kids try argument lock held
-  local -a below started named fresh found left arguments clients displays
-  local -A ending=() numbers=()
+  local root=${1:-$BASHPID} pid file fields name kids try lock held
+  local -a below started named fresh found left clients displays bound sockets
+  local -A ending=() holders=()
   while :; do
     processes_below "$root"
     fresh=()
@@ -178,7 +212,7 @@ end_processes_below() {
       ! to_end "$pid" "${started[$pid]:-}" || fresh+=("$pid")
     done
     [ "${#fresh[@]}" -gt 0 ] || break
-    clients=() displays=()
+    clients=() displays=() sockets=()
     while [ "${#fresh[@]}" -gt 0 ]; do
       found=()
       for pid in "${fresh[@]}"; do
@@ -187,11 +221,6 @@ end_processes_below() {
         ending[$pid]=${fields[19]}
         if [ "$name" = Xvfb ]; then
           displays+=("$pid:${fields[19]}")
-          arguments=()
-          { mapfile -d '' -t arguments <"/proc/$pid/cmdline"; } 2>/dev/null || true
-          for argument in ${arguments[@]+"${arguments[@]}"}; do
-            [[ ! $argument =~ ^:[0-9]+$ ]] || numbers[$pid]=${argument#:}
-          done
         else
           clients+=("$pid:${fields[19]}")
         fi
@@ -207,8 +236,19 @@ end_processes_below() {
         [ "${#left[@]}" -gt 0 ] || break
         nap 0.01
       done
+      # The processes that hold a lock file: only those make X sockets.
+      holders=()
+      for lock in /tmp/.X*-lock; do
+        held=""
+        { read -r held <"$lock"; } 2>/dev/null || true
+        [[ ! $held =~ ^[1-9][0-9]*$ ]] || holders[$held]=1
+      done
       fresh=()
       for pid in ${found[@]+"${found[@]}"}; do
+        if [ -n "${holders[$pid]:-}" ]; then
+          x_sockets_bound_by "$pid"
+          sockets+=(${bound[@]+"${bound[@]}"})
+        fi
         for file in /proc/"$pid"/task/*/children; do
           # The list ends with no newline: read says so, having read it.
           kids=()
@@ -220,14 +260,13 @@ end_processes_below() {
     [ "${#displays[@]}" = 0 ] || kill -CONT "${displays[@]%:*}" 2>/dev/null || true
     ended_in_time ${clients[@]+"${clients[@]}"}
     ended_in_time ${displays[@]+"${displays[@]}"}
-    for pid in ${displays[@]+"${displays[@]%:*}"}; do
-      file=/tmp/.X11-unix/X${numbers[$pid]:-none}
+    for file in ${sockets[@]+"${sockets[@]}"}; do
       [ ! -S "$file" ] || listened_at "$file" || rm -f -- "$file" 2>/dev/null || true
     done
     # Once more through all of /proc: a process that went before its stop may have left one to
     # pid 1 that holds the mark, and one may have made another as it ended.
   done
-  for lock in /tmp/.X*-lock; do
+  for lock in /tmp/.X*-lock /tmp/.tX*-lock; do
     held=""
     { read -r held <"$lock"; } 2>/dev/null || true
     [[ $held =~ ^[1-9][0-9]*$ && -n ${ending[$held]:-} ]] || continue
@@ -238,24 +277,31 @@ end_processes_below() {
   done
 }
 
-# For the script's end, once nothing it started runs: the socket in /tmp/.X11-unix of each X
-# server it started (start_display notes each number in the script's folder before the server
-# starts, and a script each number of a server that another program started for it), where it
-# stands, the user's own, with nothing listening there, as a server that a signal ended in its
-# first moments leaves it, before the end could see that server; and the server's lock file, the
-# user's own, where the process it names has gone, as a server that an abort ended leaves it.
+# For the script's end, once nothing it started runs: the files of each X server that start_display
+# started and that has gone, as a server that a signal ended in its first moments leaves them,
+# before the end could see it (each server notes its pid, start time and number in the script's
+# folder before it runs). Its lock file goes where it holds the server's pid, and with it the
+# socket at that number where nothing listens there: the server makes its lock file before its
+# socket, and no other takes the number while the lock file stands. Another's files at that
+# number, of a server starting or going beside the script's, are left.
 remove_dead_sockets() {
-  local number socket lock held
-  [ -f "$work_folder/x-numbers" ] || return 0
-  while read -r number; do
-    socket=/tmp/.X11-unix/X$number
-    [ ! -S "$socket" ] || [ ! -O "$socket" ] || listened_at "$socket" ||
-      rm -f -- "$socket" 2>/dev/null || true
-    lock=/tmp/.X$number-lock held=""
-    [ -O "$lock" ] || continue
-    { read -r held <"$lock"; } 2>/dev/null || true
-    [[ $held =~ ^[1-9][0-9]*$ ]] && [ ! -e "/proc/$held" ] && rm -f -- "$lock" 2>/dev/null || true
-  done <"$work_folder/x-numbers"
+  local pid start number lock held socket fields name
+  [ -f "$work_folder/x-servers" ] || return 0
+  while read -r pid start number; do
+    # Still running, or its pid another process's now, that one's own files with it.
+    if stat_of "$pid"; then
+      [ "${fields[19]}" = "$start" ] && [ "${fields[0]}" = Z ] || continue
+    fi
+    for lock in "/tmp/.tX$number-lock" "/tmp/.X$number-lock"; do
+      held=""
+      { read -r held <"$lock"; } 2>/dev/null || true
+      [ "$held" = "$pid" ] || continue
+      socket=/tmp/.X11-unix/X$number
+      [ "$lock" = "/tmp/.tX$number-lock" ] || [ ! -S "$socket" ] || listened_at "$socket" ||
+        rm -f -- "$socket" 2>/dev/null || true
+      rm -f -- "$lock" 2>/dev/null || true
+    done
+  done <"$work_folder/x-servers"
 }
 
 # A script runs as two shells: its top shell, which only waits, and its body, the whole script,

@@ -74,8 +74,8 @@ in_own_session() {
 # that the test command runs side by side may start from the same DISPLAY_NUMBER, some dozens of
 # servers at once.
 display_tries=64
-# Seconds a server has to say that it is ready.
-display_ready_within=20
+# Seconds a server has to answer once started.
+display_ready_within=30
 # Why the last start failed, in one line; empty where it did not.
 display_failure=""
 
@@ -115,77 +115,72 @@ others_listen_at() {
   return 1
 }
 
-# A display of the screen size $1, its number written to the file $2 (default $work/display),
-# on a server of the script's own: one it started, that said its number once it was ready
-# (-displayfd), still runs once it answers, and is the only one listening at that number. The
-# number is the first free one (free_display_number) from DISPLAY_NUMBER (0 where it is unset)
-# plus $3 (default 0), never one the server picks: a server picks the first number whose name in
-# the abstract namespace is free, so beside a server listening only in /tmp/.X11-unix it would
-# take that socket from under its server, and remove it as it ends. Where the server cannot have
-# the number (another took it meanwhile) or is not alone there, the start goes on to the next
-# free one, up to display_tries tries; a lock file left by a server that has gone only moves it
-# on. Sets `xvfb` and DISPLAY; false where no display came up, with why in `display_failure`, the
-# server's own words with it where it ended.
+# A display of the screen size $1, its number written to the file $2 (default $work/display)
+# once it is ready, on a server of the script's own: one it started, that answers there, holds
+# that number's lock file, and is the only one listening at that number. The number is the first
+# free one (free_display_number) from DISPLAY_NUMBER (0 where it is unset) plus $3 (default 0),
+# never one the server picks: a server picks the first number whose name in the abstract
+# namespace is free, so beside a server listening only in /tmp/.X11-unix it would take that
+# socket from under its server, and remove it as it ends. The server takes its number's lock
+# file before it makes a socket there, so a socket beside the lock file that holds its pid is its
+# own. Where the server cannot have the number (another took it meanwhile) or is not alone there,
+# the start goes on to the next free one, up to display_tries tries; a lock file left by a server
+# that has gone only moves it on. Sets `xvfb` and DISPLAY; false where no display came up, with
+# why in `display_failure`, the server's own words with it where it ended.
 start_display() {
-  local size=$1 file=${2:-$work/display} number first="" ended answered session
+  local size=$1 file=${2:-$work/display} number first="" ended answered session fields name
+  local clock deadline held
   xvfb="" display_failure=""
   number=$((${DISPLAY_NUMBER:-0} + ${3:-0}))
   in_own_session
   for _ in $(seq "$display_tries"); do
     number=$(free_display_number "$number")
     rm -f "$file"
-    # Noted for the script's end first: a TERM or a hangup to the script's group that meets the
-    # server between making its socket and setting its handlers ends it there, its socket left,
-    # and gone before the end could see it.
-    echo "$number" >>"$work_folder/x-numbers"
-    "${session[@]}" Xvfb ":$number" -displayfd 3 -screen 0 "${size}x24" \
-      "${display_options[@]}" 3>"$file" 2>"$file.log" &
+    # The server's pid, start time and number are noted for the script's end by the process that
+    # becomes the server, before it runs: a TERM or a hangup to the script's group that meets
+    # the server between making its lock file and setting its handlers ends it there, its files
+    # left, and gone before the end could see it.
+    (
+      stat_of "$BASHPID"
+      echo "$BASHPID ${fields[19]} $number" >>"$work_folder/x-servers"
+      exec "${session[@]}" Xvfb ":$number" -screen 0 "${size}x24" "${display_options[@]}"
+    ) 2>"$file.log" &
     xvfb=$!
-    for _ in $(seq $((display_ready_within * 10))); do
-      [ -s "$file" ] && break
-      kill -0 "$xvfb" 2>/dev/null || break
-      sleep 0.1
-    done
-    if [ ! -s "$file" ]; then
-      if kill -0 "$xvfb" 2>/dev/null; then
-        end_process "$xvfb"
-        xvfb=""
-        display_failure="Xvfb at :$number did not say it was ready within $display_ready_within s"
-        return 1
+    # Ready once its lock file holds its pid and it answers: a server that has stopped would hold
+    # the probe for good.
+    answered=""
+    now_into clock
+    deadline=$((clock + display_ready_within * 1000000))
+    while kill -0 "$xvfb" 2>/dev/null && [ "$clock" -lt "$deadline" ]; do
+      held=""
+      { read -r held <"/tmp/.X$number-lock"; } 2>/dev/null
+      if [ "$held" = "$xvfb" ] && DISPLAY=":$number" timeout 2 xdpyinfo >/dev/null 2>&1; then
+        answered=1
+        break
       fi
+      sleep 0.1
+      now_into clock
+    done
+    if ! kill -0 "$xvfb" 2>/dev/null; then
       ended=0
       wait "$xvfb" || ended=$?
       xvfb=""
-      display_failure="Xvfb at :$number ended (status $ended) before it was ready, saying: \
+      display_failure="Xvfb at :$number ended (status $ended) before it answered, saying: \
 $(server_words "$file.log")"
+    elif [ -z "$answered" ]; then
+      end_process "$xvfb"
+      xvfb=""
+      display_failure="Xvfb at :$number did not answer within $display_ready_within s"
+      return 1
+    elif others_listen_at "$number"; then
+      end_process "$xvfb"
+      xvfb=""
+      display_failure="another server listens at :$number beside the script's own"
     else
-      # A server that has stopped would hold the probe for good.
-      answered=""
-      for _ in $(seq 100); do
-        kill -0 "$xvfb" 2>/dev/null || break
-        DISPLAY=":$number" timeout 2 xdpyinfo >/dev/null 2>&1 && answered=1 && break
-        sleep 0.1
-      done
-      if ! kill -0 "$xvfb" 2>/dev/null; then
-        ended=0
-        wait "$xvfb" || ended=$?
-        xvfb=""
-        display_failure="Xvfb at :$number ended (status $ended) once it was ready, saying: \
-$(server_words "$file.log")"
-      elif [ -z "$answered" ]; then
-        end_process "$xvfb"
-        xvfb=""
-        display_failure="Xvfb at :$number never answered"
-        return 1
-      elif others_listen_at "$number"; then
-        end_process "$xvfb"
-        xvfb=""
-        display_failure="another server listens at :$number beside the script's own"
-      else
-        export DISPLAY=":$number"
-        display_failure=""
-        return 0
-      fi
+      echo "$number" >"$file"
+      export DISPLAY=":$number"
+      display_failure=""
+      return 0
     fi
     first=${first:-$number}
     number=$((number + 1))
