@@ -5,7 +5,7 @@
 # just before. The game must be gone within 10 s of the close with status 0, saying nothing but
 # that it found no audio device (it runs on the sound path a player's machine without one takes,
 # whose library may print lines of its own).
-#   bash close_after_alt_enter.sh EXECUTABLE SOURCE_DIR
+#   bash close_after_alt_enter.sh GAME [SOURCE_FOLDER [HELPERS_FOLDER]]
 # The runs go side by side, each on a display of its own and each closing a game several times;
 # DISPLAY_NUMBER=N gives them :N, :N+1 and so on instead of :0, :1 and so on.
 set -uo pipefail
