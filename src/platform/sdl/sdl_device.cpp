@@ -492,14 +492,18 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
     SDL_SetWindowSize(window, desktop.w, desktop.h);
   }
   SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  // Back in a window, the window has the page's size again in the middle of the screen. Saying
-  // so also mends SDL's idea of the size where no window manager resized the window.
-  if (!on) {
+  // Back in a window on X, the window has the page's size again in the middle of the screen.
+  // Saying so also mends SDL's idea of the size where no window manager resized the window. A
+  // Wayland compositor gives the window its size itself: a size asked for there would stand as
+  // SDL's idea of the window where the compositor tiles it, or shows it over its whole screen,
+  // and SDL 2.26 stretches that size over the one given (the picture out of shape, and a click
+  // acting at a scaled place).
+  if (!on && on_x11) {
     SDL_SetWindowSize(window, kScreenWidth, kScreenHeight);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                           SDL_WINDOWPOS_CENTERED_DISPLAY(display));
-    wayland.back_in_window();
   }
+  if (!on) wayland.back_in_window();
   // Until the game takes charge of the pointer, it belongs to the window, not to full screen.
   if (!pointer_chosen_by_game()) show_system_pointer(!on);
   // The pointer stays on the page point it was on, so the aim does not move under a still hand;
