@@ -343,6 +343,10 @@ tiled() {
   key alt+Return
   settle full 50 "in sway's tile, the picture lost its shape"
   same_page at_start "Alt+Enter into sway's tile"
+  # The pointer parked at the screen's corner stands in the tile beside the page's foot, which the
+  # game takes for the command bar: the hand-out would wait there until the hand came up. The hand
+  # comes over the map first.
+  hand_to 240 38
   key Escape
   new_game_of_two_humans ""
   band_shows '#00AA00' '#FFFF55' 60 || fail "the hand-out never came"
