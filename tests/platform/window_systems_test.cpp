@@ -31,12 +31,15 @@
 #include "platform/mouse.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/x_presses.h"
+#include "platform/sdl/window_system.h"
 #include "platform/timing.h"
 #include "support/environment_setting.h"
 #include "support/own_folder.h"
 #include "window_run.h"
 
-// After the framework: Xlib's headers define names such as None and Bool as macros.
+// After the framework: Xlib's headers, which SDL's window system header takes in too, define
+// names such as None and Bool as macros.
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -700,6 +703,60 @@ TEST_F(WaylandWideWindow, TheBoundsWaitForTheCompositorsPointerOnThePicture) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(told(over_band), "none");
   EXPECT_EQ(told(on_picture), "160,0 960x720");
+}
+
+// The game's window, the only one.
+SDL_Window* game_window() {
+  for (Uint32 id = 1; id < 16; ++id)
+    if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+  return nullptr;
+}
+
+// Asks the compositor for full screen behind SDL's back (xdg_toplevel's set_fullscreen, on no
+// output of the window's choosing), as a compositor's own full-screen key takes a window there.
+bool ask_full_screen_behind_sdl(SDL_Window* window) {
+  using Marshal = void* (*)(void*, uint32_t, const void*, uint32_t, uint32_t, ...);
+  using Version = uint32_t (*)(void*);
+  using Flush = int (*)(void*);
+  const auto marshal =
+      platform::loaded_entry_point<Marshal>(platform::kWaylandClient, "wl_proxy_marshal_flags");
+  const auto version =
+      platform::loaded_entry_point<Version>(platform::kWaylandClient, "wl_proxy_get_version");
+  const auto flush =
+      platform::loaded_entry_point<Flush>(platform::kWaylandClient, "wl_display_flush");
+  SDL_SysWMinfo system;
+  if (marshal == nullptr || version == nullptr || flush == nullptr || window == nullptr ||
+      !platform::window_system_info(window, system) || system.subsystem != SDL_SYSWM_WAYLAND)
+    return false;
+  constexpr uint32_t kSetFullscreen = 11;
+  void* const toplevel = system.info.wl.xdg_toplevel;
+  marshal(toplevel, kSetFullscreen, nullptr, version(toplevel), 0, nullptr);
+  return flush(system.info.wl.display) >= 0;
+}
+
+// The compositor's own full screen is the mode the window shows: once the pointer comes onto the
+// picture there, it is kept to the picture, as in the game's full screen.
+TEST_F(WaylandWindow, TheCompositorsOwnFullScreenKeepsThePointerToThePicture) {
+  bool asked = false, shown = false, kept = false;
+  const int status = play([&] {
+    SDL_Window* const window = game_window();
+    asked = ask_full_screen_behind_sdl(window);
+    if (!asked) return;
+    shown = wait_until([&] {
+      int w = 0, h = 0;
+      SDL_GetWindowSize(window, &w, &h);
+      return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0 && w == kScreen.w &&
+             h == kScreen.h;
+    });
+    if (!shown) return;
+    move_pointer(kScreen.w / 2, kScreen.h / 2);
+    kept = wait_until([&] { return SDL_GetWindowMouseRect(window) != nullptr; });
+  });
+  EXPECT_EQ(status, 0);
+  ASSERT_TRUE(asked) << "the compositor could not be asked for full screen";
+  ASSERT_TRUE(shown) << "the compositor's full screen never showed";
+  EXPECT_TRUE(kept) << "the pointer on the picture in the compositor's full screen was not kept "
+                       "to it";
 }
 
 }  // namespace

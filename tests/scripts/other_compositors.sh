@@ -12,8 +12,10 @@
 # trip onto the command bar and back, where the game shows it and hides it again, and through
 # Alt+Enter into a window and back, and end with status 0 on Break; under sway, after sway's own
 # full screen (asked for through swaymsg, as its full-screen key does), Alt+Enter must take the
-# game back into a window and the next one into full screen again. The compositor must outlive
-# each game.
+# game back into a window and the next one into full screen again; and in sway's tiling layout,
+# which tiles the window over the whole output, the window must show the page as full screen does
+# and a click in the hand-out take the city under the pointer. The compositor must outlive each
+# game.
 #   bash other_compositors.sh GAME [SOURCE_FOLDER [HELPERS_FOLDER]]
 # The runs go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N
 # gives the displays :N, :N+1 and so on instead of :0, :1 and so on. A compositor that is missing
@@ -123,8 +125,10 @@ xwayland disable
 output * resolution ${screen_w}x$screen_h bg $background solid_color
 default_border none
 default_floating_border none
-for_window [app_id=".*"] floating enable
 EOF
+      # Every window floats, but in the tiled case: there sway tiles it over the whole output.
+      [ "$function" = tiled ] ||
+        echo 'for_window [app_id=".*"] floating enable' >>"$work/sway.config"
       local as=()
       compositor_name=sway
       if [ -n "$compositor_user" ]; then
@@ -243,10 +247,17 @@ break_ends() {
   compositor_lives "$1"
 }
 
+# The page the screen shows in full screen is $1.png's, but for 16 pixels; a failure says so of $2.
+same_page() {
+  local n
+  full_page now
+  n=$(compare -metric AE "$work/$1.png" "$work/now.png" null: 2>&1 | cut -d. -f1)
+  [ "${n:-99999}" -le 16 ] 2>/dev/null || fail "$2: the page shown differs in $n pixels"
+}
+
 # At the instructions: full screen, a window and back, twice; the same picture in full screen each
 # time. Then Break ends the game, and a TERM another.
 instructions() {
-  local n
   launch_on_compositor
   settle full 300
   full_page at_start
@@ -255,11 +266,7 @@ instructions() {
     settle "$window_look"
     key alt+Return
     settle full
-    full_page again
-    n=$(compare -metric AE "$work/at_start.png" "$work/again.png" null: 2>&1 | cut -d. -f1)
-    [ "${n:-99999}" -le 16 ] 2>/dev/null ||
-      fail "Alt+Enter twice at the instructions ($round): the picture in full screen differs in \
-$n pixels"
+    same_page at_start "Alt+Enter twice at the instructions ($round), in full screen"
   done
   break_ends "at the instructions"
   launch_on_compositor
@@ -343,6 +350,43 @@ compositor_full_screen() {
   break_ends "after sway's full screen and Alt+Enter twice"
 }
 
+# sway's tiling layout, where sway tiles the game's window over the whole output: after Alt+Enter
+# the page shows there as in full screen, and in a new game of two players a click in the
+# hand-out on the northernmost city as drawn, page (240,38), takes it for the first, its cross
+# taking that empire's colour. The window kept the page's size, stretched over the tile, and a
+# click acted at twice the pointer's x and one and a half times its y.
+tiled() {
+  local city=7x7+237+35
+  launch_on_compositor
+  settle full 300
+  full_page at_start
+  key alt+Return
+  settle full 50 "in sway's tile, the picture lost its shape"
+  same_page at_start "Alt+Enter into sway's tile"
+  # The pointer parked at the screen's corner stands in the tile beside the page's foot, which the
+  # game takes for the command bar: the hand-out would wait there until the hand came up. The hand
+  # comes over the map first.
+  hand_to 240 38
+  key Escape
+  new_game_of_two_humans ""
+  band_shows '#00AA00' '#FFFF55' 60 || fail "the hand-out never came"
+  screen settled && full_page dealt
+  hand_to 240 38
+  sleep 0.3
+  # The button held a while: a pass of the hand-out reads it once.
+  xdotool mousedown 1
+  sleep 0.5
+  xdotool mouseup 1
+  for _ in $(seq 50); do
+    screen settled && full_page taken
+    [ "$(part_differing dealt taken "$city")" -gt 0 ] 2>/dev/null && break
+    sleep 0.2
+  done
+  [ "$(part_differing dealt taken "$city")" -gt 0 ] 2>/dev/null ||
+    fail "in sway's tile, a click on the city at page (240,38) did not take it"
+  break_ends "in sway's tile"
+}
+
 # One run, NAME_COMPOSITOR (the function NAME under the compositor COMPOSITOR), and its place.
 other_run() {
   local name=$1 game="" weston="" xvfb="" socket="" compositor_name="" kiosk_runs=""
@@ -365,6 +409,6 @@ runs=()
 for compositor in "${compositors[@]}"; do
   runs+=("instructions_$compositor" "orders_$compositor")
 done
-[[ " ${compositors[*]} " == *" sway "* ]] && runs+=(compositor_full_screen_sway)
+[[ " ${compositors[*]} " == *" sway "* ]] && runs+=(compositor_full_screen_sway tiled_sway)
 run_side_by_side other_run || exit 1
 echo "other compositors test passed: ${#runs[@]} runs (${compositors[*]})"

@@ -157,7 +157,6 @@ struct SdlDevice::Impl {
   std::atomic<bool> present_request{false};
   std::atomic<int> pictures_shown{0};
   std::atomic<uint32_t> warp_request{0};  // 0x80000000 | y << 16 | x
-  bool fullscreen = false;
   // Frame passes in a row whose served request brought no new frame; at kStillPasses the
   // presentation waits for window events.
   int still_passes = 0;
@@ -491,8 +490,7 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
   const bool apart = wayland.game_pointer_apart();
   const SDL_Point pointer = apart ? game_pointer() : pointer_on_page();
   const bool on_page = apart || SDL_GetMouseFocus() == window;
-  const bool from = fullscreen;
-  fullscreen = on;
+  const bool from = full_screen_shown();
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
   // SDL takes a window in full screen for the desktop's size at once; where no X window manager
   // answers the request, the window itself would keep the page's size and show only the top
@@ -508,14 +506,18 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
     SDL_SetWindowSize(window, desktop.w, desktop.h);
   }
   SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  // Back in a window, the window has the page's size again in the middle of the screen. Saying
-  // so also mends SDL's idea of the size where no window manager resized the window.
-  if (!on) {
+  // Back in a window on X, the window has the page's size again in the middle of the screen.
+  // Saying so also mends SDL's idea of the size where no window manager resized the window. A
+  // Wayland compositor gives the window its size itself: a size asked for there would stand as
+  // SDL's idea of the window where the compositor tiles it, or shows it over its whole screen,
+  // and SDL 2.26 stretches that size over the one given (the picture out of shape, and a click
+  // acting at a scaled place).
+  if (!on && on_x11) {
     SDL_SetWindowSize(window, kScreenWidth, kScreenHeight);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                           SDL_WINDOWPOS_CENTERED_DISPLAY(display));
-    wayland.back_in_window();
   }
+  if (!on) wayland.back_in_window();
   // Until the game takes charge of the pointer, it belongs to the window, not to full screen.
   if (!pointer_chosen_by_game()) show_system_pointer(!on);
   // The pointer stays on the page point it was on, so the aim does not move under a still hand;
@@ -562,11 +564,11 @@ SDL_Point SdlDevice::Impl::page_point(int wx, int wy) const {
           std::clamp(static_cast<int>(std::floor(ly)), 0, kScreenHeight - 1)};
 }
 
-// The mode the window shows. A Wayland compositor may change it by itself (its own full-screen
-// key), and SDL then tells it in the window's flags: Alt+Enter leaves the mode shown, where the
-// game's own idea of the mode would ask for the one the window has.
+// The mode the window shows, which every rule of a mode goes by. A Wayland compositor may change
+// it by itself (its own full-screen key), and SDL then tells it in the window's flags: an idea of
+// the mode of the game's own would have Alt+Enter ask for the mode the window has, and keep the
+// pointer's place and bounds for a mode not shown.
 bool SdlDevice::Impl::full_screen_shown() const {
-  if (!on_wayland()) return fullscreen;
   return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
@@ -581,7 +583,7 @@ void SdlDevice::Impl::display_changed(SDL_Point pointer) {
 // In full screen the pointer keeps to the picture, out of the bands beside it (on Wayland from the
 // compositor's word that it stands there: see WaylandPointer::bounds_await_word).
 void SdlDevice::Impl::keep_pointer_to_picture() {
-  if (!fullscreen) {
+  if (!full_screen_shown()) {
     SDL_SetWindowMouseRect(window, nullptr);
     return;
   }
@@ -656,7 +658,8 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
 void SdlDevice::Impl::take_motion(const SDL_MouseMotionEvent& motion) {
   // Where the bounds wait for the compositor's word, the first that puts the pointer on the
   // picture sets them.
-  if (wayland.pointer_told(motion) && fullscreen && SDL_GetWindowMouseRect(window) == nullptr)
+  if (wayland.pointer_told(motion) && full_screen_shown() &&
+      SDL_GetWindowMouseRect(window) == nullptr)
     keep_pointer_to_picture();
   // Motions made before a warp: the game has moved on.
   if (behind_warp()) return;
@@ -703,7 +706,7 @@ void SdlDevice::Impl::take_window_event(const SDL_WindowEvent& window_event) {
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       seen = 0;
-      wayland.size_taken(window_event.data1, window_event.data2, fullscreen);
+      wayland.size_taken(window_event.data1, window_event.data2, full_screen_shown());
       break;
     case SDL_WINDOWEVENT_ENTER:
       if (wayland.entered(pointer_on_page())) put_pointer_on(game_pointer());
@@ -810,7 +813,7 @@ void SdlDevice::Impl::take_text(const char* text, uint32_t at_ms) {
 
 void SdlDevice::Impl::serve_requests() {
   const int fs = fullscreen_request.exchange(-1);
-  if (fs >= 0 && (fs != 0) != fullscreen) toggle_fullscreen(fs != 0);
+  if (fs >= 0 && (fs != 0) != full_screen_shown()) toggle_fullscreen(fs != 0);
   const int ptr = pointer_request.exchange(-1);
   if (ptr >= 0) show_system_pointer(ptr != 0);
   const uint32_t warp = warp_request.exchange(0);
