@@ -86,7 +86,7 @@ void WaylandPointer::left() {
 }
 
 void WaylandPointer::focus_lost() {
-  hold_.focus_lost();
+  if (in_use()) hold_.focus_lost();
 }
 
 bool WaylandPointer::holds_pointer() const {

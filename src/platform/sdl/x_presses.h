@@ -50,9 +50,6 @@ class XPresses {
   // window anew: the window the server tells of the game's moves on is the one there now): the
   // server's notices are in use from now on where the window is on X and Xlib has all it takes.
   void start(SDL_Window* window);
-  // Whether the server's notices are in use; elsewhere the game's marks in SDL's queue tell.
-  bool notices_in_use() const { return in_use_; }
-
   // An X event that SDL hands on: a press's or a key's time, or a move's notice.
   void take(const SDL_SysWMmsg& message);
   // The game's move of the pointer is carried out: the server is asked for its notice.
