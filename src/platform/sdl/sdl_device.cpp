@@ -179,7 +179,8 @@ struct SdlDevice::Impl {
   // where the game put the pointer, never where the pointer was before.
   bool behind_warp() const { return warps_in_queue > 0 || game_warp_asked(); }
   bool game_warp_asked() const { return (warp_request.load() & 0x80000000u) != 0; }
-  // On X, the server's word of the game's moves; elsewhere the game's marks tell.
+  // On X, the server's word of the game's moves and its times of the presses and keys; elsewhere
+  // the game's marks tell of the moves, and the looks at the events of the keys held.
   XPresses x_presses;
   // Whether the press `button` taken now was made before the game's newest move of the pointer,
   // and so is dropped (see Device::warp_pointer).
