@@ -24,8 +24,8 @@ class PointerAcrossModes {
     int w;
     int h;
   };
-  // The game leaves full screen (`full_screen` true) or the window, the pointer at the page point `at` and
-  // the window of the size `size`.
+  // The game leaves full screen (`full_screen` true) or the window, the pointer at the page point
+  // `at` and the window of the size `size`.
   void leave(bool full_screen, Point at, Size size);
   // The page point the pointer stood on as the game last left the mode it comes back to, where
   // no hand has moved it since.
