@@ -155,9 +155,16 @@ status_of() {
   esac
 }
 
-# Sends the script $2 the signal $3 (as signal_said takes it) $1 seconds after its process group
-# is there; where the group never comes within group_within seconds, or the signal finds no
-# process, says so in the file $4.
+# Whether the process $1 is still the script that holds the mark $2: bash takes a child's status
+# as it ends, and the pids come round within seconds on a busy machine, so a pid alone may by then
+# name another run's process. A zombie holds no environment.
+is_the_script() {
+  grep -qzsxF -- "$mark=$2" "/proc/$1/environ"
+}
+
+# Sends the script $2, which holds the mark $5, the signal $3 (as signal_said takes it) $1 seconds
+# after its process group is there; where the group never comes within group_within seconds, or
+# the signal finds no process, says so in the file $4.
 signal_at() {
   local fields name
   for _ in $(seq $((group_within * 100))); do
@@ -169,9 +176,8 @@ signal_at() {
     return
   fi
   sleep "$1"
-  # A script that has ended is a zombie until this test takes its status: a signal to it would
-  # find no process, though kill says it did.
-  if ! stat_of "$2" || [ "${fields[0]}" = Z ]; then
+  # A script that has ended is gone, though its pid may live on as a zombie or another process.
+  if ! stat_of "$2" || [ "${fields[0]}" = Z ] || ! is_the_script "$2" "$5"; then
     echo "the signal found no process" >"$4"
     return
   fi
@@ -314,7 +320,7 @@ ended_at_a_moment() {
     fi
     pids[i]=$started_pid
     jobs[i]=$job
-    signal_at "$moment" "${pids[i]}" "$signal" "$work/lost-${tokens[i]}" &
+    signal_at "$moment" "${pids[i]}" "$signal" "$work/lost-${tokens[i]}" "${tokens[i]}" &
     signallers+=($!)
   done
   launched=$(now)
@@ -322,7 +328,7 @@ ended_at_a_moment() {
     pid=${pids[i]}
     # Until the script is gone: gone_within seconds from its signal, and no longer than its
     # group and its moment may take for the signal to come.
-    while kill -0 "$pid" 2>/dev/null; do
+    while is_the_script "$pid" "${tokens[i]}"; do
       note_scripts_files "$marks"
       if [ -s "$work/lost-${tokens[i]}.at" ]; then
         [ $(($(now) - $(<"$work/lost-${tokens[i]}.at"))) -lt $((gone_within * 1000000)) ] || break
@@ -333,7 +339,7 @@ ended_at_a_moment() {
       sleep 0.1
     done
     local what="${scripts[i]##*/}, $said $moment s after its start"
-    if kill -0 "$pid" 2>/dev/null; then
+    if is_the_script "$pid" "${tokens[i]}"; then
       fail "$what: the script was still there $gone_within s after the signal"
       kill -KILL -- "-$pid" 2>/dev/null
     fi
