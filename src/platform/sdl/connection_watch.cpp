@@ -1,11 +1,8 @@
 // The window system's connection watched for its far end's close; a Wayland one's error.
 #include "platform/sdl/connection_watch.h"
 
-#include <fcntl.h>
 #include <poll.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -14,34 +11,15 @@
 
 namespace platform {
 
-ConnectionWatch::ConnectionWatch(int connection, std::function<std::string()> why) {
-  if (connection < 0 || pipe2(stop_, O_CLOEXEC) != 0) return;
-  watcher_ = std::thread([this, connection, why = std::move(why)] {
-    // Asking for no events, the descriptor wakes the watch only where it closes or fails.
-    pollfd watched[2] = {{connection, 0, 0}, {stop_[0], POLLIN, 0}};
-    for (;;) {
-      if (poll(watched, 2, -1) < 0) {
-        if (errno == EINTR) continue;
-        return;
-      }
-      if (watched[1].revents != 0) return;
-      if ((watched[0].revents & (POLLHUP | POLLERR)) != 0) leave_for_lost_display(why().c_str());
-      // A descriptor that is no longer one tells nothing of the connection.
-      if ((watched[0].revents & POLLNVAL) != 0) return;
-    }
-  });
-}
+// Asking for no events, the descriptor wakes the watch only where it closes or fails.
+ConnectionWatch::ConnectionWatch(int descriptor, std::function<std::string()> why)
+    : watch_(descriptor, 0, {.woke = [why = std::move(why)](short events) {
+               if ((events & (POLLHUP | POLLERR)) != 0) leave_for_lost_display(why().c_str());
+               // A descriptor that is no longer one tells nothing of the connection.
+               return (events & POLLNVAL) == 0;
+             }}) {}
 
-ConnectionWatch::~ConnectionWatch() {
-  if (watcher_.joinable()) {
-    const char stop = 0;
-    while (write(stop_[1], &stop, 1) < 0 && errno == EINTR) {
-    }
-    watcher_.join();
-  }
-  for (const int end : stop_)
-    if (end >= 0) close(end);
-}
+ConnectionWatch::~ConnectionWatch() = default;
 
 int wayland_connection_error(wl_display* display) {
   using GetError = int (*)(wl_display*);

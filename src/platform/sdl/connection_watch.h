@@ -3,20 +3,22 @@
 
 #include <functional>
 #include <string>
-#include <thread>
+
+#include "platform/sdl/poll_thread.h"
 
 struct wl_display;
 
 namespace platform {
 
-// While it lives, the window system's connection `connection` (a descriptor) is watched: where its
-// far end closes it (the compositor has gone, or cut the game off for a request it refused), the
-// game ends as a lost display, with the words `why` gives then. SDL's Wayland driver may meet the
-// broken connection inside a wait of the frame library's that never ends, and so never tell of it.
-// The watch only looks at the descriptor, reading nothing of the window system's.
+// While it lives, the window system's connection, whose descriptor is `descriptor`, is watched:
+// where its far end closes it (the compositor has gone, or cut the game off for a request it
+// refused), the game ends as a lost display, with the words `why` gives then. SDL's Wayland driver
+// may meet the broken connection inside a wait of the frame library's that never ends, and so
+// never tell of it. The watch only looks at the descriptor, reading nothing of the window
+// system's.
 class ConnectionWatch {
  public:
-  ConnectionWatch(int connection, std::function<std::string()> why);
+  ConnectionWatch(int descriptor, std::function<std::string()> why);
   // Stops watching: to be done before the connection closes (a descriptor closed under the watch
   // may be reused).
   ~ConnectionWatch();
@@ -24,8 +26,7 @@ class ConnectionWatch {
   ConnectionWatch& operator=(const ConnectionWatch&) = delete;
 
  private:
-  int stop_[2] = {-1, -1};
-  std::thread watcher_;
+  PollThread watch_;
 };
 
 // The error that broke the Wayland connection `display` (an errno value), 0 while it holds.
