@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/sdl/way_out.h"
-#include "platform/sdl/window_system.h"
+#include "platform/sdl/wayland_client.h"
 
 namespace platform {
 
@@ -21,23 +21,20 @@ ConnectionWatch::ConnectionWatch(int descriptor, std::function<std::string()> wh
 
 ConnectionWatch::~ConnectionWatch() = default;
 
-int wayland_connection_error(wl_display* display) {
-  using GetError = int (*)(wl_display*);
-  static const GetError get_error =
-      loaded_entry_point<GetError>(kWaylandClient, "wl_display_get_error");
-  return get_error != nullptr ? get_error(display) : 0;
+int wayland_connection_error(wl_display* connection) {
+  const auto get_error = wayland_client().get_error;
+  return get_error != nullptr ? get_error(connection) : 0;
 }
 
-int wayland_connection_descriptor(wl_display* display) {
-  using GetFd = int (*)(wl_display*);
-  static const GetFd get_fd = loaded_entry_point<GetFd>(kWaylandClient, "wl_display_get_fd");
-  return get_fd != nullptr ? get_fd(display) : -1;
+int wayland_connection_descriptor(wl_display* connection) {
+  const auto get_fd = wayland_client().get_fd;
+  return get_fd != nullptr ? get_fd(connection) : -1;
 }
 
-std::string why_wayland_connection_broke(wl_display* display) {
+std::string why_wayland_connection_broke(wl_display* connection) {
   // The library knows the error only once it has read the connection's end, which the thread
   // that reads it may never come to.
-  const int error = wayland_connection_error(display);
+  const int error = wayland_connection_error(connection);
   if (error == 0) return "the compositor closed the connection";
   return std::string("the compositor closed the connection: ") + std::strerror(error);
 }

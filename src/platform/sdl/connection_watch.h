@@ -29,13 +29,13 @@ class ConnectionWatch {
   PollThread watch_;
 };
 
-// The error that broke the Wayland connection `display` (an errno value), 0 while it holds.
+// The error that broke the Wayland connection `connection` (an errno value), 0 while it holds.
 // SDL's Wayland driver tells of a broken connection only by a quit, the same as a close.
-int wayland_connection_error(wl_display* display);
+int wayland_connection_error(wl_display* connection);
 
-// The descriptor of the Wayland connection `display`, -1 where the library cannot tell it; and the
-// words that say how it broke, once its far end has closed it.
-int wayland_connection_descriptor(wl_display* display);
-std::string why_wayland_connection_broke(wl_display* display);
+// The descriptor of the Wayland connection `connection`, -1 where the library cannot tell it; and
+// the words that say how it broke, once its far end has closed it.
+int wayland_connection_descriptor(wl_display* connection);
+std::string why_wayland_connection_broke(wl_display* connection);
 
 }  // namespace platform

@@ -3,49 +3,16 @@
 
 #include <poll.h>
 
-#include "platform/sdl/window_system.h"
+#include "platform/sdl/wayland_client.h"
 
 namespace platform {
 
-namespace {
-
-// The client library's entry points for a reader, where SDL loaded it.
-struct ReaderEntries {
-  using GetFd = int (*)(wl_display*);
-  using CreateQueue = wl_event_queue* (*)(wl_display*);
-  using DestroyQueue = void (*)(wl_event_queue*);
-  using PrepareRead = int (*)(wl_display*, wl_event_queue*);
-  using Read = int (*)(wl_display*);
-  using CancelRead = void (*)(wl_display*);
-
-  template <typename Function>
-  static Function entry(const char* name) {
-    return loaded_entry_point<Function>(kWaylandClient, name);
-  }
-
-  GetFd get_fd = entry<GetFd>("wl_display_get_fd");
-  CreateQueue create_queue = entry<CreateQueue>("wl_display_create_queue");
-  DestroyQueue destroy_queue = entry<DestroyQueue>("wl_event_queue_destroy");
-  PrepareRead prepare_read = entry<PrepareRead>("wl_display_prepare_read_queue");
-  Read read_events = entry<Read>("wl_display_read_events");
-  CancelRead cancel_read = entry<CancelRead>("wl_display_cancel_read");
-
-  bool all_there() const {
-    return get_fd != nullptr && create_queue != nullptr && destroy_queue != nullptr &&
-           prepare_read != nullptr && read_events != nullptr && cancel_read != nullptr;
-  }
-};
-
-const ReaderEntries& entries() {
-  static const ReaderEntries found;
-  return found;
-}
-
-}  // namespace
-
 WaylandReader::WaylandReader(wl_display* connection) {
-  const ReaderEntries& library = entries();
-  if (connection == nullptr || !library.all_there()) return;
+  const WaylandClient& library = wayland_client();
+  if (connection == nullptr || library.get_fd == nullptr || library.create_queue == nullptr ||
+      library.destroy_queue == nullptr || library.prepare_read_queue == nullptr ||
+      library.read_events == nullptr || library.cancel_read == nullptr)
+    return;
   const int descriptor = library.get_fd(connection);
   if (descriptor < 0) return;
   queue_.reset(library.create_queue(connection));
@@ -57,7 +24,7 @@ WaylandReader::WaylandReader(wl_display* connection) {
           // The reader's own queue never holds an event, so the library always lets it read:
           // what it reads goes to the queues SDL dispatches.
           .before_wait = [&library, connection,
-                          queue] { return library.prepare_read(connection, queue) == 0; },
+                          queue] { return library.prepare_read_queue(connection, queue) == 0; },
           .waited_in_vain = [&library, connection] { library.cancel_read(connection); },
           // Where another thread has prepared to read too, the library reads once both have
           // come, on the later one. A connection that broke is read to its end, which tells the
@@ -69,7 +36,7 @@ WaylandReader::WaylandReader(wl_display* connection) {
 WaylandReader::~WaylandReader() = default;
 
 void WaylandReader::QueueEnd::operator()(wl_event_queue* queue) const {
-  entries().destroy_queue(queue);
+  wayland_client().destroy_queue(queue);
 }
 
 }  // namespace platform
