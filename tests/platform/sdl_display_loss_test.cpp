@@ -22,8 +22,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sdl/lost_display.h"
+#include "platform/sdl/connection_watch.h"
 #include "platform/sdl/sdl_device.h"
+#include "platform/sdl/way_out.h"
+#include "platform/sdl/why_no_display.h"
+#include "platform/sdl/window_opening.h"
 #include "platform/text.h"
 #include "platform/timing.h"
 #include "support/environment_setting.h"

@@ -20,7 +20,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/sdl/lost_display.h"
+#include "platform/sdl/end_bound.h"
+#include "platform/sdl/signals_after_teardown.h"
+#include "platform/sdl/way_out.h"
 #include "support/environment_setting.h"
 
 namespace {

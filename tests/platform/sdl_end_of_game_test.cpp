@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "platform/events.h"
-#include "platform/sdl/lost_display.h"
+#include "platform/sdl/end_bound.h"
 #include "support/environment_setting.h"
 #include "window_run.h"
 

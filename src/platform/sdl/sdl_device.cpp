@@ -24,11 +24,15 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/presentation.h"
-#include "platform/sdl/lost_display.h"
+#include "platform/sdl/connection_watch.h"
+#include "platform/sdl/end_bound.h"
 #include "platform/sdl/pc_keys.h"
 #include "platform/sdl/typed_characters.h"
 #include "platform/sdl/wayland_pointer.h"
+#include "platform/sdl/why_no_display.h"
+#include "platform/sdl/window_opening.h"
 #include "platform/sdl/window_system.h"
+#include "platform/sdl/x_errors.h"
 #include "platform/sdl/x_presses.h"
 
 namespace platform {

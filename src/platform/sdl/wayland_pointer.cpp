@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/mouse.h"
+#include "platform/sdl/way_out.h"
 #include "platform/sdl/wayland_toplevel.h"
 #include "platform/sdl/window_system.h"
 

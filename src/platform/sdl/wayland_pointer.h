@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/sdl/lost_display.h"
+#include "platform/sdl/connection_watch.h"
 #include "platform/sdl/pointer_across_modes.h"
 #include "platform/sdl/pointer_hold.h"
 #include "platform/sdl/wayland_reader.h"

@@ -1,0 +1,43 @@
+// The guard over the window's opening, where the window system may fail or never answer.
+#pragma once
+
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <thread>
+
+namespace platform {
+
+// While the window opens, from after SDL has taken Ctrl+C and TERM to the window's first picture:
+// - a crash inside the window system's libraries (a GL driver that meets a display gone away
+//   under it) ends the game as a display that cannot be started;
+// - a lost display says that the display cannot start (see leave_for_lost_display);
+// - Ctrl+C and TERM end the game at once: SDL makes them a quit, which nothing reads before the
+//   window exists, and the window system may never answer;
+// - on Wayland, once watch_compositor() is called, a compositor that no longer takes connections
+//   ends the game: SDL's Wayland driver waits for the compositor's word on the new window without
+//   looking at a broken connection, and would wait for good.
+class WindowOpeningGuard {
+ public:
+  WindowOpeningGuard();
+  ~WindowOpeningGuard();
+  WindowOpeningGuard(const WindowOpeningGuard&) = delete;
+  WindowOpeningGuard& operator=(const WindowOpeningGuard&) = delete;
+
+  void watch_compositor();
+
+ private:
+  struct sigaction segv_ {};
+  struct sigaction bus_ {};
+  struct sigaction int_ {};
+  struct sigaction term_ {};
+  std::mutex watch_lock_;
+  std::condition_variable watch_wake_;
+  bool opened_ = false;
+  std::thread watcher_;
+};
+
+// Whether a WindowOpeningGuard lives now.
+bool window_opening();
+
+}  // namespace platform
