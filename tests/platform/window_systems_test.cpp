@@ -541,7 +541,7 @@ TEST_F(XWindow, AKeysServerTimeIsTheKeySdlMadeOfItsEventAlone) {
       std::optional<uint32_t> time;
       for (SDL_Event ev; SDL_PollEvent(&ev);) {
         if (ev.type == SDL_SYSWMEVENT) presses.take(*ev.syswm.msg);
-        if (ev.type == SDL_KEYDOWN || ev.type == SDL_KEYUP) time = presses.key_made(ev.key);
+        if (ev.type == SDL_KEYDOWN || ev.type == SDL_KEYUP) time = presses.spend_key_time(ev.key);
       }
       EXPECT_EQ(time, c.time);
     }

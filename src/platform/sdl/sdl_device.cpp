@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
@@ -24,16 +23,15 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/presentation.h"
-#include "platform/sdl/connection_watch.h"
 #include "platform/sdl/end_bound.h"
 #include "platform/sdl/pc_keys.h"
 #include "platform/sdl/typed_characters.h"
-#include "platform/sdl/wayland_pointer.h"
+#include "platform/sdl/warp_request.h"
 #include "platform/sdl/why_no_display.h"
 #include "platform/sdl/window_opening.h"
-#include "platform/sdl/window_system.h"
+#include "platform/sdl/window_picture.h"
+#include "platform/sdl/window_side.h"
 #include "platform/sdl/x_errors.h"
-#include "platform/sdl/x_presses.h"
 
 namespace platform {
 
@@ -81,29 +79,6 @@ bool draws_nowhere(const char* driver) {
   return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0;
 }
 
-// Whether the video driver setting (a name, or names parted by commas) names `driver`.
-bool asked_for_by_name(const char* driver) {
-  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  const std::size_t length = SDL_strlen(driver);
-  for (const char* name = asked; name != nullptr && *name != '\0';) {
-    const char* comma = SDL_strchr(name, ',');
-    const std::size_t n = comma ? static_cast<std::size_t>(comma - name) : SDL_strlen(name);
-    if (n == length && SDL_strncasecmp(name, driver, n) == 0) return true;
-    name = comma ? comma + 1 : nullptr;
-  }
-  return false;
-}
-
-// Whether Wayland is the window system meant: its driver asked for by name, or, with none named,
-// WAYLAND_DISPLAY set and DISPLAY not (SDL tries X first, and uses it wherever DISPLAY names a
-// display that answers).
-bool wayland_meant(const char* display) {
-  if (asked_for_by_name("wayland")) return true;
-  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  return (asked == nullptr || *asked == '\0') && (display == nullptr || *display == '\0') &&
-         SDL_getenv("WAYLAND_DISPLAY") != nullptr;
-}
-
 // Every failed start ends with this line, the last the player sees; false, for the step that
 // failed.
 bool cannot_start(const std::string& why) {
@@ -112,12 +87,6 @@ bool cannot_start(const std::string& why) {
 }
 bool cannot_start(const char* what, const char* reason) {
   return cannot_start(std::string(what) + " (" + reason + ")");
-}
-
-// The page point of the game's own pointer: its newest mouse record.
-SDL_Point game_pointer() {
-  const MouseEvent aim = newest_mouse_event();
-  return {aim.x, aim.y};
 }
 
 // The mark a warp leaves in SDL's queue, behind every event made before the pointer moved: a
@@ -149,10 +118,12 @@ struct SdlDevice::Impl {
   std::vector<RowBand> bands;
   // SDL draws on the processor into the window's own memory, which keeps the last picture.
   bool keeps_picture = false;
-  // The window system SDL drew the window on: X, or Wayland (see WaylandPointer).
-  bool on_x11 = false;
-  WaylandPointer wayland;
+  WindowPicture picture;
+  // The rules of the window system SDL drew the window on.
+  std::unique_ptr<WindowSide> side;
+  // The frame shown last; 0 to show the picture again whole.
   uint64_t seen = 0;
+  void show_again() { seen = 0; }
   std::atomic<bool> game_done{false};
   std::atomic<int> exit_code{0};
   // Window requests from the game thread, carried out by the main thread.
@@ -160,7 +131,7 @@ struct SdlDevice::Impl {
   std::atomic<int> pointer_request{-1};
   std::atomic<bool> present_request{false};
   std::atomic<int> pictures_shown{0};
-  std::atomic<uint32_t> warp_request{0};  // 0x80000000 | y << 16 | x
+  WarpRequest warp_request;
   // Frame passes in a row whose served request brought no new frame; at kStillPasses the
   // presentation waits for window events.
   int still_passes = 0;
@@ -182,26 +153,18 @@ struct SdlDevice::Impl {
   // mark still to come. A motion made then is dropped, the game having moved on; a button acts
   // where the game put the pointer, never where the pointer was before.
   bool behind_warp() const { return warps_in_queue > 0 || game_warp_asked(); }
-  bool game_warp_asked() const { return (warp_request.load() & 0x80000000u) != 0; }
-  // On X, the server's word of the game's moves and its times of the presses and keys; elsewhere
-  // the game's marks tell of the moves, and the looks at the events of the keys held.
-  XPresses x_presses;
+  bool game_warp_asked() const { return warp_request.asked(); }
   // Whether the press `button` taken now was made before the game's newest move of the pointer,
-  // and so is dropped (see Device::warp_pointer).
+  // and so is dropped (see Device::warp_pointer): by the window system's word where it tells it,
+  // by the game's marks elsewhere.
   bool made_before_game_move(const SDL_MouseButtonEvent& button);
   // From the window's first picture to the end of its teardown.
   std::unique_ptr<EndBound> end_bound;
-  // From the window's first picture to the start of its teardown, on Wayland.
-  std::unique_ptr<ConnectionWatch> connection_watch;
-  std::unique_ptr<WaylandReader> connection_reader;
 
   // The steps of opening the window, each false (its line said) where it fails.
   bool connect();
-  bool on_wayland() const;
   bool make_window();
   bool make_renderer();
-  // The X window SDL has now, for the lost display's judgement of a refused request.
-  void note_x_window() const;
   bool make_texture();
   void show_blank();
 
@@ -219,29 +182,23 @@ struct SdlDevice::Impl {
   void take_text(const char* text, uint32_t at_ms);
   void serve_requests();
   void toggle_fullscreen(bool on);
-  bool full_screen_shown() const;
   void let_go_of_pointer();
   void show_system_pointer(bool shown);
-  SDL_Point pointer_on_page() const;
-  SDL_Point page_point(int wx, int wy) const;
   void display_changed(SDL_Point pointer);
-  void keep_pointer_to_picture();
   void put_pointer_on(SDL_Point page, Sint32 mark_code = kWarpMark);
-  void move_pointer(int wx, int wy);
 };
 
 SdlDevice::SdlDevice() : impl_(std::make_unique<Impl>()) {}
 
 SdlDevice::~SdlDevice() {
   // The game has ended with its own status: the teardown's end is the end bound's.
-  impl_->connection_watch.reset();
-  impl_->connection_reader.reset();
+  if (impl_->side) impl_->side->closing();
   close_audio();
   if (impl_->window) impl_->let_go_of_pointer();
   if (impl_->texture) SDL_DestroyTexture(impl_->texture);
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) {
-    if (impl_->on_x11) x_window_in_use(0);
+    impl_->side->window_going();
     SDL_DestroyWindow(impl_->window);
   }
   // The last of the teardown that waits for the window system's replies.
@@ -262,40 +219,27 @@ bool SdlDevice::open() {
   {
     WindowOpeningGuard guard;
     if (!impl_->connect()) return false;
-    if (impl_->on_wayland()) guard.watch_compositor();
+    impl_->side = choose_window_side(impl_->picture, [this] { impl_->present(); });
+    impl_->side->before_window(guard);
     if (!impl_->make_window() || !impl_->make_renderer() || !impl_->make_texture()) return false;
     impl_->show_blank();
   }
   impl_->end_bound = std::make_unique<EndBound>();
-  impl_->connection_watch = impl_->wayland.watch_connection();
-  impl_->connection_reader = impl_->wayland.read_connection();
+  impl_->side->opened();
   return true;
 }
 
 // The video driver, connected to the window system; a driver that draws nowhere is a window
-// system not found. The line tells of the compositor where Wayland is the window system meant and
-// no compositor took the connection.
+// system not found. The line tells what a side knows better than SDL where one does.
 bool SdlDevice::Impl::connect() {
   const char* display = SDL_getenv("DISPLAY");
-  const auto no_compositor = [display] {
-    return wayland_meant(display) ? why_no_compositor() : std::nullopt;
-  };
-  // A Wayland compositor that offers to frame windows may still ask a window to frame itself;
-  // SDL then takes the window down to frame it through libdecor, and it never comes back on the
-  // screen. Framed through libdecor from the start, it shows under each; without libdecor SDL
-  // goes on without it.
-  SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_PREFER_LIBDECOR, "1");
+  before_video_connects();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    return cannot_start(no_compositor().value_or(SDL_GetError()));
+    return cannot_start(why_video_did_not_connect(display).value_or(SDL_GetError()));
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver != nullptr && draws_nowhere(driver) && !asked_for_by_name(driver))
-    return cannot_start(no_compositor().value_or(why_no_window_system(display)));
+    return cannot_start(why_video_did_not_connect(display).value_or(why_no_window_system(display)));
   return true;
-}
-
-bool SdlDevice::Impl::on_wayland() const {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  return driver != nullptr && SDL_strcasecmp(driver, "wayland") == 0;
 }
 
 bool SdlDevice::Impl::make_window() {
@@ -303,17 +247,11 @@ bool SdlDevice::Impl::make_window() {
   // A click is an order, also the one that brings the focus: SDL's X driver would drop it only
   // where it reads it within 10 ms of the focus, so a busy machine let it act now and then.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  x_presses.filter_events();
   window = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             kScreenWidth, kScreenHeight, SDL_WINDOW_RESIZABLE);
   if (!window) return cannot_start("the window could not be made", SDL_GetError());
-  SDL_SysWMinfo system;
-  if (window_system_info(window, system)) {
-    on_x11 = system.subsystem == SDL_SYSWM_X11;
-    note_x_window();
-    if (system.subsystem == SDL_SYSWM_WAYLAND)
-      wayland.start(window, system.info.wl.display, [this] { present(); });
-  }
+  picture.attach(window, nullptr);
+  side->window_made(window);
   return true;
 }
 
@@ -321,12 +259,11 @@ bool SdlDevice::Impl::make_renderer() {
   renderer = SDL_CreateRenderer(window, -1, 0);
   // GL emulated on the processor (a virtual display, a machine without a graphics driver)
   // spends several milliseconds of many threads on every frame; SDL's own drawing into the
-  // window's memory shows the same picture for a fraction of that. X gives the window memory of
-  // its own, which SDL would otherwise pass by for a texture drawn through that same GL; Wayland
-  // gives none, and SDL's drawing there needs that texture.
+  // window's memory shows the same picture for a fraction of that, where the window system gives
+  // the window memory of its own (Wayland gives none, and SDL's drawing there needs a texture).
   if (renderer && gl_drawn_by_processor(renderer)) {
     SDL_DestroyRenderer(renderer);
-    if (on_x11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    side->before_software_renderer();
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!renderer) return cannot_start("the window cannot be drawn in", SDL_GetError());
@@ -334,15 +271,9 @@ bool SdlDevice::Impl::make_renderer() {
   keeps_picture =
       SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight);
-  note_x_window();
-  x_presses.start(window);
+  picture.attach(window, renderer);
+  side->renderer_made(window);
   return true;
-}
-
-// The renderer may have made SDL make the X window anew.
-void SdlDevice::Impl::note_x_window() const {
-  SDL_SysWMinfo system;
-  if (on_x11 && window_system_info(window, system)) x_window_in_use(system.info.x11.window);
 }
 
 bool SdlDevice::Impl::make_texture() {
@@ -489,40 +420,15 @@ int SdlDevice::Impl::row_step() const {
 }
 
 void SdlDevice::Impl::toggle_fullscreen(bool on) {
-  // The page point the game aims from. Where SDL's own pointer place is not it (see
-  // WaylandPointer), the game's pointer, on the page wherever it is, is kept. Elsewhere SDL's
-  // place is read while it and the renderer's scale still belong to the mode left.
-  const bool apart = wayland.game_pointer_apart();
-  const SDL_Point pointer = apart ? game_pointer() : pointer_on_page();
-  const bool on_page = apart || SDL_GetMouseFocus() == window;
-  const bool from = full_screen_shown();
+  // The page point the game aims from, as the mode left has it.
+  const WindowSide::Aim aim = side->aim();
+  const WindowMode to = on ? WindowMode::full_screen : WindowMode::window;
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
-  // SDL takes a window in full screen for the desktop's size at once; where no X window manager
-  // answers the request, the window itself would keep the page's size and show only the top
-  // left of a picture drawn for the desktop. So on X it first covers the desktop by itself,
-  // which a window manager then takes over. A Wayland compositor always answers, and a window
-  // sized first would be shown shifted in full screen.
   // The bounds of the mode left go first: they would no longer fit the window as it changes.
-  SDL_SetWindowMouseRect(window, nullptr);
-  wayland.changing_mode(from, on);
-  SDL_Rect desktop{};
-  if (on && on_x11 && SDL_GetDisplayBounds(display, &desktop) == 0) {
-    SDL_SetWindowPosition(window, desktop.x, desktop.y);
-    SDL_SetWindowSize(window, desktop.w, desktop.h);
-  }
+  picture.lift_bounds();
+  side->mode_changing(to, display);
   SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  // Back in a window on X, the window has the page's size again in the middle of the screen.
-  // Saying so also mends SDL's idea of the size where no window manager resized the window. A
-  // Wayland compositor gives the window its size itself: a size asked for there would stand as
-  // SDL's idea of the window where the compositor tiles it, or shows it over its whole screen,
-  // and SDL 2.26 stretches that size over the one given (the picture out of shape, and a click
-  // acting at a scaled place).
-  if (!on && on_x11) {
-    SDL_SetWindowSize(window, kScreenWidth, kScreenHeight);
-    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                          SDL_WINDOWPOS_CENTERED_DISPLAY(display));
-  }
-  if (!on) wayland.back_in_window();
+  side->mode_changed(to, display);
   // Until the game takes charge of the pointer, it belongs to the window, not to full screen.
   if (!pointer_chosen_by_game()) show_system_pointer(!on);
   // The pointer stays on the page point it was on, so the aim does not move under a still hand;
@@ -530,15 +436,15 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
   // outside the window stood on none: into full screen it comes onto the picture's point nearest
   // to where it stands, for the bounds that keep it to the picture do not take in a pointer that
   // starts outside them. Back in a window it stays where it is.
-  SDL_Point page = pointer;
-  if (!on_page && on) {
+  SDL_Point page = aim.at;
+  if (!aim.on_page && on) {
     int gx = 0, gy = 0, wx = 0, wy = 0;
     SDL_GetGlobalMouseState(&gx, &gy);
     SDL_GetWindowPosition(window, &wx, &wy);
-    page = page_point(gx - wx, gy - wy);
+    page = picture.page_point(gx - wx, gy - wy);
   }
   display_changed(page);
-  if (!wayland.follows_into(on) && (on_page || on)) put_pointer_on(page);
+  if (!side->pointer_placed_in(to) && (aim.on_page || on)) put_pointer_on(page);
 }
 
 // Before the window goes, the pointer is given back whole: its bounds lifted and, on SDL's
@@ -546,59 +452,21 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
 // left to keep a pointer to bounds on a surface that leaves full screen or goes finds no place
 // for it; weston aborts, and with it the desktop.
 void SdlDevice::Impl::let_go_of_pointer() {
-  SDL_SetWindowMouseRect(window, nullptr);
+  picture.lift_bounds();
   show_system_pointer(true);
 }
 
 void SdlDevice::Impl::show_system_pointer(bool shown) {
   SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
-  if (shown) wayland.pointer_shown();
-}
-
-SDL_Point SdlDevice::Impl::pointer_on_page() const {
-  int wx = 0, wy = 0;
-  SDL_GetMouseState(&wx, &wy);
-  return page_point(wx, wy);
-}
-
-// The page point under the window point (wx, wy), or the nearest one where it lies off the page.
-SDL_Point SdlDevice::Impl::page_point(int wx, int wy) const {
-  float lx = 0, ly = 0;
-  SDL_RenderWindowToLogical(renderer, wx, wy, &lx, &ly);
-  return {std::clamp(static_cast<int>(std::floor(lx)), 0, kScreenWidth - 1),
-          std::clamp(static_cast<int>(std::floor(ly)), 0, kScreenHeight - 1)};
-}
-
-// The mode the window shows, which every rule of a mode goes by. A Wayland compositor may change
-// it by itself (its own full-screen key), and SDL then tells it in the window's flags: an idea of
-// the mode of the game's own would have Alt+Enter ask for the mode the window has, and keep the
-// pointer's place and bounds for a mode not shown.
-bool SdlDevice::Impl::full_screen_shown() const {
-  return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (shown) side->pointer_shown();
 }
 
 // The game's pointer goes on from `pointer`, a point of the page, once the game has read what
 // the hand queued before the change.
 void SdlDevice::Impl::display_changed(SDL_Point pointer) {
-  seen = 0;  // show the picture again in the new mode
+  show_again();
   queue_mouse_place(pointer.x, pointer.y);
-  if (!wayland.bounds_await_word()) keep_pointer_to_picture();
-}
-
-// In full screen the pointer keeps to the picture, out of the bands beside it (on Wayland from the
-// compositor's word that it stands there: see WaylandPointer::bounds_await_word).
-void SdlDevice::Impl::keep_pointer_to_picture() {
-  if (!full_screen_shown()) {
-    SDL_SetWindowMouseRect(window, nullptr);
-    return;
-  }
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window, &w, &h);
-  int left = 0, top = 0, right = w, bottom = h;
-  SDL_RenderLogicalToWindow(renderer, 0, 0, &left, &top);
-  SDL_RenderLogicalToWindow(renderer, kScreenWidth, kScreenHeight, &right, &bottom);
-  const SDL_Rect picture{left, top, right - left, bottom - top};
-  if (wayland.bounds_may_keep_to(picture)) SDL_SetWindowMouseRect(window, &picture);
+  side->picture_placed();
 }
 
 void SdlDevice::Impl::take_events() {
@@ -616,11 +484,11 @@ void SdlDevice::Impl::take_events() {
 void SdlDevice::Impl::take_event(const SDL_Event& ev) {
   switch (ev.type) {
     case SDL_QUIT:
-      wayland.leave_if_connection_broke();
+      side->quit_taken();
       request_close();
       break;
     case SDL_SYSWMEVENT:
-      x_presses.take(*ev.syswm.msg);
+      side->take(*ev.syswm.msg);
       break;
     case SDL_USEREVENT:
       if ((ev.user.code == kWarpMark || ev.user.code == kGameWarpMark) && warps_in_queue > 0)
@@ -631,13 +499,13 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
     case SDL_RENDER_DEVICE_RESET:
       // The texture's content is lost: the whole picture goes up again.
       texture_filled = false;
-      seen = 0;
+      show_again();
       break;
     case SDL_KEYDOWN:
       take_key_down(ev.key);
       break;
     case SDL_KEYUP:
-      repeat.release(ev.key.keysym.scancode, x_presses.key_made(ev.key));
+      repeat.release(ev.key.keysym.scancode, side->spend_key_time(ev.key));
       break;
     case SDL_TEXTINPUT:
       take_text(ev.text.text, ev.text.timestamp);
@@ -661,11 +529,7 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
 }
 
 void SdlDevice::Impl::take_motion(const SDL_MouseMotionEvent& motion) {
-  // Where the bounds wait for the compositor's word, the first that puts the pointer on the
-  // picture sets them.
-  if (wayland.pointer_told(motion) && full_screen_shown() &&
-      SDL_GetWindowMouseRect(window) == nullptr)
-    keep_pointer_to_picture();
+  side->motion(motion);
   // Motions made before a warp: the game has moved on.
   if (behind_warp()) return;
   // The renderer has already turned window pixels into page pixels.
@@ -681,15 +545,11 @@ void SdlDevice::Impl::take_button(const SDL_MouseButtonEvent& button) {
   else if (button.button == SDL_BUTTON_MIDDLE)
     bit = kMouseMiddle;
   const bool down = button.type == SDL_MOUSEBUTTONDOWN;
-  if (down) wayland.pressed();
   if (down && made_before_game_move(button)) return;
-  // Where SDL's own pointer place may not be the game's pointer (see WaylandPointer), the button
-  // acts where the game's pointer is. So does one made before a warp: its place is where the
-  // pointer was, and the record would take the game's pointer back there, onto the command bar,
-  // say, while the system pointer stands on the map.
-  const SDL_Point at = wayland.game_pointer_apart() || behind_warp()
-                           ? game_pointer()
-                           : SDL_Point{button.x, button.y};
+  // One made before a warp acts where the game's pointer is: its place is where the pointer was,
+  // and the record would take the game's pointer back there, onto the command bar, say, while the
+  // system pointer stands on the map.
+  const SDL_Point at = behind_warp() ? game_pointer() : side->button_place(button);
   if (bit != 0) queue_mouse_button(bit, down, at.x, at.y);
 }
 
@@ -704,27 +564,27 @@ void SdlDevice::Impl::take_wheel(const SDL_MouseWheelEvent& wheel) {
 void SdlDevice::Impl::take_window_event(const SDL_WindowEvent& window_event) {
   switch (window_event.event) {
     case SDL_WINDOWEVENT_SHOWN:
-      display_changed(pointer_on_page());
+      display_changed(picture.pointer_on_page());
       break;
     case SDL_WINDOWEVENT_EXPOSED:
-      seen = 0;
+      show_again();
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      seen = 0;
-      wayland.size_taken(window_event.data1, window_event.data2, full_screen_shown());
+      show_again();
+      side->size_taken(window_event.data1, window_event.data2);
       break;
     case SDL_WINDOWEVENT_ENTER:
-      if (wayland.entered(pointer_on_page())) put_pointer_on(game_pointer());
+      if (side->entered(picture.pointer_on_page())) put_pointer_on(game_pointer());
       break;
     case SDL_WINDOWEVENT_LEAVE:
-      wayland.left();
+      side->left();
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       focus = true;
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       focus = false;
-      wayland.focus_lost();
+      side->focus_lost();
       repeat.release_all(std::nullopt);
       break;
     default:
@@ -733,13 +593,13 @@ void SdlDevice::Impl::take_window_event(const SDL_WindowEvent& window_event) {
 }
 
 bool SdlDevice::Impl::made_before_game_move(const SDL_MouseButtonEvent& button) {
-  const std::optional<bool> by_server = x_presses.made_before_game_move(button);
+  const std::optional<bool> by_window_system = side->pressed(button);
   if (game_warp_asked()) return true;
-  return by_server.value_or(game_warps_in_queue > 0);
+  return by_window_system.value_or(game_warps_in_queue > 0);
 }
 
 void SdlDevice::Impl::take_key_down(const SDL_KeyboardEvent& key) {
-  const std::optional<uint32_t> made_ms = x_presses.key_made(key);
+  const std::optional<uint32_t> made_ms = side->spend_key_time(key);
   // The system's own repeat is not ours: ours runs from the press.
   if (key.repeat) {
     text_wanted = false;
@@ -783,7 +643,7 @@ void SdlDevice::Impl::take_key_down(const SDL_KeyboardEvent& key) {
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER:
       if (mod & KMOD_ALT) {
-        toggle_fullscreen(!full_screen_shown());
+        toggle_fullscreen(!picture.full_screen_shown());
         return;
       }
       break;
@@ -818,31 +678,15 @@ void SdlDevice::Impl::take_text(const char* text, uint32_t at_ms) {
 
 void SdlDevice::Impl::serve_requests() {
   const int fs = fullscreen_request.exchange(-1);
-  if (fs >= 0 && (fs != 0) != full_screen_shown()) toggle_fullscreen(fs != 0);
+  if (fs >= 0 && (fs != 0) != picture.full_screen_shown()) toggle_fullscreen(fs != 0);
   const int ptr = pointer_request.exchange(-1);
   if (ptr >= 0) show_system_pointer(ptr != 0);
-  const uint32_t warp = warp_request.exchange(0);
-  if (warp & 0x80000000u)
-    put_pointer_on({static_cast<int>(warp & 0x3FFu), static_cast<int>((warp >> 16) & 0x3FFu)},
-                   kGameWarpMark);
+  if (const auto warp = warp_request.take()) put_pointer_on({warp->x, warp->y}, kGameWarpMark);
 }
 
-// Into the middle of the page pixel, through the letterboxed scaling, where the pointer can be
-// moved (see WaylandPointer).
+// Onto the middle of the page pixel, where the side moves the pointer.
 void SdlDevice::Impl::put_pointer_on(SDL_Point page, Sint32 mark_code) {
-  if (wayland.stays_under_system_pointer()) {
-    wayland.follow_system_pointer();
-    return;
-  }
-  int wx = 0, wy = 0;
-  SDL_RenderLogicalToWindow(renderer, page.x + 0.5f, page.y + 0.5f, &wx, &wy);
-  // A pointer not held after the game's move leaves the game's pointer where the system pointer
-  // is: the hand moves it from there, and a click acts there. A change of mode keeps it on its
-  // page point.
-  const bool held_now = wayland.hold_for_move();
-  move_pointer(wx, wy);
-  if (mark_code == kGameWarpMark) x_presses.game_moved_pointer();
-  if (!held_now && mark_code == kGameWarpMark) wayland.follow_system_pointer();
+  if (!side->move_pointer(picture.window_point(page), mark_code == kGameWarpMark)) return;
   // The mark goes behind what SDL has taken in from the window system by then: an event is taken
   // as made before the move only where it was.
   SDL_PumpEvents();
@@ -853,21 +697,6 @@ void SdlDevice::Impl::put_pointer_on(SDL_Point page, Sint32 mark_code) {
     ++warps_in_queue;
     if (mark_code == kGameWarpMark) ++game_warps_in_queue;
   }
-}
-
-// SDL on X does not move a pointer that it keeps to a part of the window (full screen keeps it
-// to the picture), so the bounds are lifted for the move and set again at once: the pointer
-// lands inside them and never acts from the bands beside the picture.
-void SdlDevice::Impl::move_pointer(int wx, int wy) {
-  const SDL_Rect* kept = SDL_GetWindowMouseRect(window);
-  if (kept == nullptr) {
-    SDL_WarpMouseInWindow(window, wx, wy);
-    return;
-  }
-  const SDL_Rect bounds = *kept;
-  SDL_SetWindowMouseRect(window, nullptr);
-  SDL_WarpMouseInWindow(window, wx, wy);
-  SDL_SetWindowMouseRect(window, &bounds);
 }
 
 double SdlDevice::now() {
@@ -934,8 +763,7 @@ void SdlDevice::set_pointer_visible(bool visible) {
 }
 
 void SdlDevice::warp_pointer(int x, int y) {
-  impl_->warp_request.store(0x80000000u | (static_cast<uint32_t>(y & 0x3FF) << 16) |
-                            static_cast<uint32_t>(x & 0x3FF));
+  impl_->warp_request.ask(x, y);
   wake_presentation();
 }
 

@@ -8,15 +8,13 @@
 namespace platform {
 
 void XPresses::filter_events() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver != nullptr && SDL_strcasecmp(driver, "x11") == 0)
-    SDL_SetEventFilter(&XPresses::keep_wanted, this);
+  SDL_SetEventFilter(&XPresses::keep_wanted, this);
 }
 
 void XPresses::start(SDL_Window* window) {
   SDL_SysWMinfo system;
   if (window_system_info(window, system) && open(system)) {
-    in_use_ = true;
+    started_ = true;
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   }
 }
@@ -59,7 +57,7 @@ int SDLCALL XPresses::keep_wanted(void* presses, SDL_Event* ev) {
 }
 
 void XPresses::take(const SDL_SysWMmsg& message) {
-  if (!in_use_ || message.subsystem != SDL_SYSWM_X11) return;
+  if (!started_ || message.subsystem != SDL_SYSWM_X11) return;
   const XEvent& x = message.msg.x11.event;
   if (x.type == ButtonPress) {
     press_time_.pressed(x.xbutton);
@@ -71,12 +69,12 @@ void XPresses::take(const SDL_SysWMmsg& message) {
 }
 
 void XPresses::game_moved_pointer() {
-  if (in_use_) moves_.asked(request_notice());
+  if (started_) moves_.asked(request_notice());
 }
 
 std::optional<bool> XPresses::made_before_game_move(const SDL_MouseButtonEvent& button) {
   const uint32_t time = press_time_.spend(button);
-  if (!in_use_) return std::nullopt;
+  if (!started_) return std::nullopt;
   return moves_.made_before(time);
 }
 
@@ -96,10 +94,10 @@ uint32_t PressTime::spend(const SDL_MouseButtonEvent& button) {
   return own ? press->time : MoveOrder::kNoTime;
 }
 
-std::optional<uint32_t> XPresses::key_made(const SDL_KeyboardEvent& key) {
+std::optional<uint32_t> XPresses::spend_key_time(const SDL_KeyboardEvent& key) {
   const std::optional<Key> x_key = std::exchange(key_, std::nullopt);
   // SDL makes its own keys of the keyboard's state as the focus comes, with no X event of theirs.
-  if (!in_use_ || !x_key || x_key->down != (key.type == SDL_KEYDOWN)) return std::nullopt;
+  if (!started_ || !x_key || x_key->down != (key.type == SDL_KEYDOWN)) return std::nullopt;
   // Time 0 is CurrentTime, a sent key's: it says nothing of when the key was made.
   if (x_key->time == 0) return std::nullopt;
   return x_key->time;

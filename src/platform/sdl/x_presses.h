@@ -60,7 +60,7 @@ class XPresses {
   // The server's time of the key SDL made `key` of, taken now; nullopt where the server tells
   // none (the notices not in use, a key of SDL's own, a key another client sent with no time).
   // The key's time is spent in any case.
-  std::optional<uint32_t> key_made(const SDL_KeyboardEvent& key);
+  std::optional<uint32_t> spend_key_time(const SDL_KeyboardEvent& key);
 
  private:
   using ChangeProperty = int (*)(Display*, Window, Atom, Atom, int, int, const unsigned char*, int);
@@ -70,7 +70,8 @@ class XPresses {
   // False where the window is not on X or Xlib lacks any of it.
   bool open(const SDL_SysWMinfo& system);
   // After the move: a change of nothing to the window's property, which the server tells of with
-  // its time once it has carried out all asked before. Returns the request's number.
+  // its time (PropertyNotify) once it has carried out all asked before. Returns the request's
+  // number.
   unsigned long request_notice() const;
   // The X events the device reads: the presses' and keys' times and the moves' notices. SDL hands
   // every X event on where asked to: the others stay out of its queue.
@@ -85,7 +86,8 @@ class XPresses {
   ChangeProperty change_property_ = nullptr;
   Flush flush_ = nullptr;
   NextRequest next_request_ = nullptr;
-  bool in_use_ = false;
+  // The window is on X and Xlib has all it takes.
+  bool started_ = false;
   MoveOrder moves_;
   PressTime press_time_;
   // The key taken last, pressed or released, with its time.

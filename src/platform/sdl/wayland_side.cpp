@@ -1,0 +1,222 @@
+// The device's rules on SDL's Wayland driver.
+#include "platform/sdl/wayland_side.h"
+
+#include <SDL_syswm.h>
+
+#include <cstring>
+#include <utility>
+
+#include "platform/mouse.h"
+#include "platform/sdl/way_out.h"
+#include "platform/sdl/wayland_toplevel.h"
+#include "platform/sdl/why_no_display.h"
+#include "platform/sdl/window_system.h"
+
+namespace platform {
+
+// A compositor that offers to frame windows may still ask a window to frame itself; SDL 2.26 then
+// takes the window down to frame it through libdecor, and it never comes back on the screen.
+// Framed through libdecor from the start, it shows under each; without libdecor SDL goes on
+// without it. SDL reads the hint as its driver connects.
+void WaylandSide::before_video_connects() {
+  SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_PREFER_LIBDECOR, "1");
+}
+
+// Wayland is the window system meant where its driver is asked for by name, or, with none named,
+// where WAYLAND_DISPLAY is set and DISPLAY not (SDL tries X first, and uses it wherever DISPLAY
+// names a display that answers).
+std::optional<std::string> WaylandSide::why_video_did_not_connect(const char* display) {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const bool meant = asked_for_by_name("wayland") || ((asked == nullptr || *asked == '\0') &&
+                                                      (display == nullptr || *display == '\0') &&
+                                                      SDL_getenv("WAYLAND_DISPLAY") != nullptr);
+  return meant ? why_no_compositor() : std::nullopt;
+}
+
+void WaylandSide::before_window(WindowOpeningGuard& guard) {
+  guard.watch_compositor();
+}
+
+void WaylandSide::window_made(SDL_Window* window) {
+  window_ = window;
+  SDL_SysWMinfo system;
+  if (window_system_info(window, system) && system.subsystem == SDL_SYSWM_WAYLAND)
+    connection_ = system.info.wl.display;
+  can_hold_and_confine_ = compositor_keeps_pointer(connection_);
+  // SDL 2.26 carries out a warp of a hidden pointer by asking the compositor to hold it, also the
+  // warps it makes by itself as the window changes mode: where it cannot be held, SDL asks not.
+  if (!can_hold_and_confine_) SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_EMULATE_MOUSE_WARP, "0");
+}
+
+void WaylandSide::opened() {
+  if (connection_ == nullptr) return;
+  wl_display* const connection = connection_;
+  watch_ = std::make_unique<ConnectionWatch>(
+      wayland_connection_descriptor(connection),
+      [connection] { return why_wayland_connection_broke(connection); });
+  reader_ = std::make_unique<WaylandReader>(connection);
+}
+
+void WaylandSide::closing() {
+  watch_.reset();
+  reader_.reset();
+}
+
+// SDL's Wayland driver says that its connection broke with a quit, as a close would: where it
+// broke, the game ends there as a lost display.
+void WaylandSide::quit_taken() {
+  if (connection_ == nullptr) return;
+  if (const int error = wayland_connection_error(connection_))
+    leave_for_lost_display(std::strerror(error));
+}
+
+std::optional<bool> WaylandSide::pressed(const SDL_MouseButtonEvent&) {
+  hold_.press();
+  return std::nullopt;
+}
+
+SDL_Point WaylandSide::button_place(const SDL_MouseButtonEvent&) const {
+  return game_pointer();
+}
+
+// A motion outside a hold tells the compositor's own place of the pointer. In full screen the
+// bounds wait for it: a compositor pulls a pointer that stands outside the bounds onto them as
+// they are set, so a pointer that a change of mode leaves over a band stays where the hand left
+// it, and comes back onto the same point of the window with the way back. The first word that
+// puts the pointer on the picture sets them.
+void WaylandSide::motion(const SDL_MouseMotionEvent& motion) {
+  across_modes_.motion();
+  if (held()) return;
+  system_pointer_ = {motion.x, motion.y};
+  if (!can_hold_and_confine_ || !picture_.full_screen_shown() || picture_.bounds_set()) return;
+  const SDL_Rect on = picture_.picture();
+  SDL_Point at{};
+  SDL_GetMouseState(&at.x, &at.y);
+  if (SDL_PointInRect(&at, &on) == SDL_TRUE) picture_.keep_pointer_to(on);
+}
+
+// A Wayland compositor tells where its pointer, held still, lies on the window it enters (after a
+// change of mode, say), with a motion of its own that follows: no hand moved. SDL goes back onto
+// the game's pointer, and the motion is passed over. A pointer hidden but not held (shown and
+// hidden again since its hold) comes in where the hand brings it, and the game's pointer follows
+// it from there: held at that edge, it would show there at the bar, whatever the hand did after.
+bool WaylandSide::entered(SDL_Point at) {
+  across_modes_.enter();
+  system_pointer_ = at;
+  return hold_.enter() && holds_pointer();
+}
+
+bool WaylandSide::holds_pointer() const {
+  return pointer_chosen_by_game() && SDL_ShowCursor(SDL_QUERY) == SDL_DISABLE;
+}
+
+void WaylandSide::follow_system_pointer() const {
+  queue_mouse_place(system_pointer_.x, system_pointer_.y);
+}
+
+// A Wayland compositor gives the window its new size some time after the request, and in full
+// screen the picture's place with it: the bounds of the size before go, and where the pointer is
+// not held the compositor's word on its place then brings the game's pointer there, and the
+// bounds where that lies on the picture.
+void WaylandSide::size_taken(int w, int h) {
+  across_modes_.size_taken({w, h});
+  if (!picture_.full_screen_shown()) return;
+  picture_.lift_bounds();
+  if (!held()) ask_where_pointer_shows();
+}
+
+// A pointer that was held stands where the compositor held it as it shows, and the game's pointer
+// goes there with it, so that a click acts where the player sees it.
+void WaylandSide::pointer_shown() {
+  if (hold_.show()) follow_system_pointer();
+}
+
+// SDL's Wayland driver moves no pointer that shows, nor one that the compositor cannot hold: the
+// game's pointer stays under the system pointer. A hidden one it asks the compositor to hold; one
+// not held after the game's move leaves the game's pointer where the system pointer is: the hand
+// moves it from there, and a click acts there. A change of mode keeps it on its page point.
+bool WaylandSide::move_pointer(SDL_Point at, bool by_game) {
+  if (!can_hold_and_confine_ || SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) {
+    follow_system_pointer();
+    return false;
+  }
+  const bool held_now = hold_.moved_hidden();
+  picture_.move_pointer(at);
+  if (by_game && !held_now) follow_system_pointer();
+  return true;
+}
+
+// The game's pointer, on the page wherever it is, is kept across the change.
+WindowSide::Aim WaylandSide::aim() const {
+  return {game_pointer(), true};
+}
+
+// The compositor always answers a request for full screen: a window sized first would be shown
+// shifted there.
+// A Wayland compositor may maximize a window in full screen (weston's maximize key), and SDL
+// tells nothing of it there. A window that leaves full screen with that state still asked for is
+// asked by weston to be maximized at no size, a size no window can take: the compositor cuts the
+// connection at its next picture. So the window leaves full screen asking not to be maximized
+// (xdg_toplevel's unset_maximized), both requests read at once and answered in one configure, and
+// a window maximized before full screen then asks to be maximized again, which the compositor
+// answers with its size.
+void WaylandSide::mode_changing(WindowMode to, int) {
+  const bool into_full_screen = to == WindowMode::full_screen;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  across_modes_.leave(!into_full_screen, {system_pointer_.x, system_pointer_.y}, {w, h});
+  if (into_full_screen)
+    maximized_before_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+  else
+    ask_not_maximized(toplevel());
+}
+
+// The compositor gives the window its size itself: a size asked for here would stand as SDL's
+// idea of the window where the compositor tiles it, or shows it over its whole screen, and SDL
+// 2.26 stretches that size over the one given (the picture out of shape, and a click acting at a
+// scaled place).
+void WaylandSide::mode_changed(WindowMode to, int) {
+  if (to == WindowMode::window && maximized_before_) ask_maximized(toplevel());
+}
+
+// The bounds wait for the compositor's word on where its pointer stands (see motion).
+void WaylandSide::picture_placed() {}
+
+// SDL's Wayland driver carries a hold in force over to the new mode, and asks for none: a hold
+// asked for now would keep the game's pointer on its page point while the system pointer, not
+// held, stands on another (on the command bar, say, while the game's pointer lies over the map,
+// hidden). Such a pointer, shown or hidden, stays where the hand left it on the screen: where no
+// hand has moved it since the game last left this mode, on the page point it stood on then, and
+// the compositor's word on where it lies on the window, where it comes, brings the game's pointer
+// there. Into full screen a Wayland compositor may say nothing of where its pointer lies until the
+// hand moves (back in a window it tells the window by itself).
+bool WaylandSide::pointer_placed_in(WindowMode to) {
+  if (held()) return false;
+  const bool full_screen = to == WindowMode::full_screen;
+  if (const auto back = across_modes_.back_in(full_screen)) system_pointer_ = {back->x, back->y};
+  follow_system_pointer();
+  if (full_screen) ask_where_pointer_shows();
+  return true;
+}
+
+// A Wayland compositor looks again at what lies under its pointer as the pointer's bounds are
+// lifted, and tells the window where the pointer lies on it then. So the picture goes up in full
+// screen first, and bounds around the whole window, which move no pointer, are set and lifted:
+// the compositor's word brings the game's pointer to where the pointer shows, so that a click acts
+// there, not on the button it stood on before the change, and keeps it to the picture from there.
+void WaylandSide::ask_where_pointer_shows() {
+  present_();
+  if (!can_hold_and_confine_) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  picture_.keep_pointer_to({0, 0, w, h});
+  picture_.lift_bounds();
+}
+
+xdg_toplevel* WaylandSide::toplevel() const {
+  SDL_SysWMinfo system;
+  if (!window_system_info(window_, system) || system.subsystem != SDL_SYSWM_WAYLAND) return nullptr;
+  return system.info.wl.xdg_toplevel;
+}
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+// The device's rules on SDL's Wayland driver: the system pointer's hold and the game's pointer
+// beside it, the pointer across changes of mode and its bounds, the toplevel's maximize requests,
+// and the connection. SDL's Wayland driver cannot move the system pointer: where the game moves
+// its own pointer with the system pointer hidden (a unit's take-up) SDL asks the compositor to
+// hold it (see PointerHold); otherwise the game's pointer is where the compositor's pointer is,
+// which SDL's own pointer place follows only outside a hold. So the side keeps the page point
+// where the compositor last put the system pointer, and the game's pointer goes there wherever it
+// is not held.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/sdl/connection_watch.h"
+#include "platform/sdl/pointer_across_modes.h"
+#include "platform/sdl/pointer_hold.h"
+#include "platform/sdl/wayland_reader.h"
+#include "platform/sdl/window_side.h"
+
+struct wl_display;
+struct xdg_toplevel;
+
+namespace platform {
+
+class WaylandSide : public WindowSide {
+ public:
+  WaylandSide(WindowPicture& picture, std::function<void()> present)
+      : picture_(picture), present_(std::move(present)) {}
+
+  // Before SDL's video driver connects, whichever it is.
+  static void before_video_connects();
+  // Why the video driver did not connect where Wayland is the window system meant (DISPLAY is
+  // `display`) and no compositor took the connection; nullopt elsewhere.
+  static std::optional<std::string> why_video_did_not_connect(const char* display);
+
+  void before_window(WindowOpeningGuard& guard) override;
+  void window_made(SDL_Window* window) override;
+  void renderer_made(SDL_Window*) override {}
+  void before_software_renderer() override {}
+  void opened() override;
+  void closing() override;
+  void window_going() override {}
+  void quit_taken() override;
+  void take(const SDL_SysWMmsg&) override {}
+  std::optional<uint32_t> spend_key_time(const SDL_KeyboardEvent&) override { return std::nullopt; }
+  std::optional<bool> pressed(const SDL_MouseButtonEvent& press) override;
+  // The game's pointer, which SDL's own place of the pointer may stand apart from: the system
+  // pointer stays where the hand left it however the game puts its pointer, and SDL gives a
+  // button its own place (just after a hold, where the game's pointer is not).
+  SDL_Point button_place(const SDL_MouseButtonEvent& button) const override;
+  void motion(const SDL_MouseMotionEvent& motion) override;
+  bool entered(SDL_Point at) override;
+  void left() override { hold_.leave(); }
+  void focus_lost() override { hold_.focus_lost(); }
+  void size_taken(int w, int h) override;
+  void pointer_shown() override;
+  bool move_pointer(SDL_Point at, bool by_game) override;
+  Aim aim() const override;
+  void mode_changing(WindowMode to, int display) override;
+  void mode_changed(WindowMode to, int display) override;
+  void picture_placed() override;
+  bool pointer_placed_in(WindowMode to) override;
+
+ private:
+  bool held() const { return hold_.held(); }
+  // Whether the game has hidden the pointer to steer with it (a unit's orders): SDL's Wayland
+  // driver then holds the system pointer still and hands on only the hand's motion.
+  bool holds_pointer() const;
+  // The game's pointer goes on from where the compositor last put the system pointer.
+  void follow_system_pointer() const;
+  void ask_where_pointer_shows();
+  xdg_toplevel* toplevel() const;
+
+  WindowPicture& picture_;
+  std::function<void()> present_;
+  SDL_Window* window_ = nullptr;
+  // The connection; nullptr where SDL cannot tell it.
+  wl_display* connection_ = nullptr;
+  std::unique_ptr<ConnectionWatch> watch_;
+  std::unique_ptr<WaylandReader> reader_;
+  PointerHold hold_;
+  SDL_Point system_pointer_{0, 0};
+  PointerAcrossModes across_modes_;
+  // Whether the window was maximized as it went into full screen.
+  bool maximized_before_ = false;
+  // Whether the compositor can hold the pointer (zwp_locked_pointer_v1) and confine it to bounds
+  // (zwp_confined_pointer_v1), see compositor_keeps_pointer: where it cannot, the side asks it for
+  // neither.
+  bool can_hold_and_confine_ = false;
+};
+
+}  // namespace platform

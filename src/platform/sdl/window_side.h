@@ -1,0 +1,139 @@
+// What the device does beneath SDL on the window system it drew the window on, one side for each:
+// X, Wayland, or neither (SDL moves the pointer itself there, and nothing else is done). The side
+// is chosen once, from SDL's video driver as soon as it has connected, and owns every rule of its
+// window system: the device asks no other question of which one it is on.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/sdl/window_opening.h"
+#include "platform/sdl/window_picture.h"
+
+namespace platform {
+
+enum class WindowMode { window, full_screen };
+
+class WindowSide {
+ public:
+  virtual ~WindowSide() = default;
+
+  // --- The window's life.
+  // Before the window is made, within the guard of its opening.
+  virtual void before_window(WindowOpeningGuard& guard) = 0;
+  // The window is made, and then its renderer (which may have made SDL make the window anew).
+  virtual void window_made(SDL_Window* window) = 0;
+  virtual void renderer_made(SDL_Window* window) = 0;
+  // Before SDL's drawing on the processor replaces a renderer drawing through an OpenGL that runs
+  // on the processor.
+  virtual void before_software_renderer() = 0;
+  // The window's first picture is up; and the teardown starts; and the window goes.
+  virtual void opened() = 0;
+  virtual void closing() = 0;
+  virtual void window_going() = 0;
+
+  // --- Events.
+  // A quit, which may be a broken connection's.
+  virtual void quit_taken() = 0;
+  // An event of the window system's own that SDL hands on.
+  virtual void take(const SDL_SysWMmsg& message) = 0;
+  // The window system's time of the key SDL made `key` of, taken now; nullopt where it tells none.
+  // The time is spent in any case.
+  virtual std::optional<uint32_t> spend_key_time(const SDL_KeyboardEvent& key) = 0;
+  // A press taken now: whether it was made before the game's newest move of the pointer, by the
+  // window system's own word; nullopt where it says nothing.
+  virtual std::optional<bool> pressed(const SDL_MouseButtonEvent& press) = 0;
+  // Where a button taken now acts on the page.
+  virtual SDL_Point button_place(const SDL_MouseButtonEvent& button) const = 0;
+  virtual void motion(const SDL_MouseMotionEvent& motion) = 0;
+  // The pointer comes onto the window at the page point `at`. Returns whether the game's pointer
+  // goes back onto its own page point.
+  virtual bool entered(SDL_Point at) = 0;
+  virtual void left() = 0;
+  virtual void focus_lost() = 0;
+  // The window has taken the size w x h.
+  virtual void size_taken(int w, int h) = 0;
+  // The system pointer shows again.
+  virtual void pointer_shown() = 0;
+
+  // --- The pointer and the modes.
+  // Moves the pointer to the window point `at` (the game's own move where `by_game`). Returns
+  // whether the pointer was moved; where it was not, the game's pointer stays under the system
+  // pointer.
+  virtual bool move_pointer(SDL_Point at, bool by_game) = 0;
+  // The page point the game aims from as the mode changes, and whether the pointer is on the page.
+  struct Aim {
+    SDL_Point at;
+    bool on_page;
+  };
+  virtual Aim aim() const = 0;
+  // The window changes to the mode `to` on the display `display`: before and after SDL's request.
+  virtual void mode_changing(WindowMode to, int display) = 0;
+  virtual void mode_changed(WindowMode to, int display) = 0;
+  // The picture has its place on the window anew (shown, or in a new mode).
+  virtual void picture_placed() = 0;
+  // The new mode `to` shows: returns whether the side has put the game's pointer in it itself;
+  // otherwise the device moves the pointer onto its page point.
+  virtual bool pointer_placed_in(WindowMode to) = 0;
+};
+
+// The side of SDL's current video driver, connected. `picture` is the device's, `present` shows
+// the picture.
+std::unique_ptr<WindowSide> choose_window_side(WindowPicture& picture,
+                                               std::function<void()> present);
+
+// What the sides set before SDL's video driver connects.
+void before_video_connects();
+// Why no video driver connected, where a side knows better than SDL (where `display` is DISPLAY).
+std::optional<std::string> why_video_did_not_connect(const char* display);
+
+// Whether the video driver setting (a name, or names parted by commas) names `driver`.
+bool asked_for_by_name(const char* driver);
+
+// The game's pointer: its newest mouse record, a page point.
+SDL_Point game_pointer();
+
+// Where SDL moves the pointer itself, on no window system of the device's own: no rule beyond
+// SDL's. X's side is this one with X's rules besides.
+class PlainSide : public WindowSide {
+ public:
+  explicit PlainSide(WindowPicture& picture) : picture_(picture) {}
+
+  void before_window(WindowOpeningGuard&) override {}
+  void window_made(SDL_Window*) override {}
+  void renderer_made(SDL_Window*) override {}
+  void before_software_renderer() override {}
+  void opened() override {}
+  void closing() override {}
+  void window_going() override {}
+  void quit_taken() override {}
+  void take(const SDL_SysWMmsg&) override {}
+  std::optional<uint32_t> spend_key_time(const SDL_KeyboardEvent&) override { return std::nullopt; }
+  std::optional<bool> pressed(const SDL_MouseButtonEvent&) override { return std::nullopt; }
+  SDL_Point button_place(const SDL_MouseButtonEvent& button) const override {
+    return {button.x, button.y};
+  }
+  void motion(const SDL_MouseMotionEvent&) override {}
+  bool entered(SDL_Point) override { return false; }
+  void left() override {}
+  void focus_lost() override {}
+  void size_taken(int, int) override {}
+  void pointer_shown() override {}
+  bool move_pointer(SDL_Point at, bool by_game) override;
+  Aim aim() const override;
+  void mode_changing(WindowMode, int) override {}
+  void mode_changed(WindowMode, int) override {}
+  void picture_placed() override { picture_.keep_pointer_to_picture(); }
+  bool pointer_placed_in(WindowMode) override { return false; }
+
+ protected:
+  WindowPicture& picture_;
+};
+
+}  // namespace platform

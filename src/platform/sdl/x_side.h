@@ -1,0 +1,32 @@
+// The device's rules on SDL's X driver.
+#pragma once
+
+#include "platform/sdl/window_side.h"
+#include "platform/sdl/x_presses.h"
+
+namespace platform {
+
+// Where SDL moves the pointer itself, with X's rules besides: the server's word on the presses and
+// keys (see XPresses), the window SDL has now for the lost display's judgement, the window's
+// memory for SDL's drawing on the processor, and the window's size and place across modes.
+class XSide : public PlainSide {
+ public:
+  explicit XSide(WindowPicture& picture) : PlainSide(picture) {}
+
+  void before_window(WindowOpeningGuard& guard) override;
+  void window_made(SDL_Window* window) override;
+  void renderer_made(SDL_Window* window) override;
+  void before_software_renderer() override;
+  void window_going() override;
+  void take(const SDL_SysWMmsg& message) override;
+  std::optional<uint32_t> spend_key_time(const SDL_KeyboardEvent& key) override;
+  std::optional<bool> pressed(const SDL_MouseButtonEvent& press) override;
+  bool move_pointer(SDL_Point at, bool by_game) override;
+  void mode_changing(WindowMode to, int display) override;
+  void mode_changed(WindowMode to, int display) override;
+
+ private:
+  XPresses presses_;
+};
+
+}  // namespace platform
