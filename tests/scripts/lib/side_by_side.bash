@@ -1,17 +1,11 @@
 # What the scripts that play the game in several runs side by side share, each run on a display
 # of its own (and a compositor of its own on the Wayland driver): each run works in a folder of
 # its own and what it started goes as it ends, whatever is still there when the script ends goes,
-# and the script fails with each run's verdict that is not a pass. Sourced after
-# virtual_display.bash (and compositor.bash, whose end of the script this one replaces) by a
-# script that has set `work`; safe under `set -e`.
+# and the script fails with each run's verdict that is not a pass. For a script that uses the
+# virtual display (use_virtual_display or use_compositor); safe under `set -e`.
 
-# The virtual display's GL keeps its shader cache on a thread of the lowest priority, which a
-# loaded machine leaves unscheduled for seconds: a process that has ended at once gives its status
-# only when that thread too has gone. The game needs no cache of shaders.
-export MESA_SHADER_CACHE_DISABLE=true
-
-# The script's folder; each run's is the folder of its name in it.
-runs_folder=$work
+# shellcheck source=lib/virtual_display.bash
+. "${BASH_SOURCE[0]%/*}/virtual_display.bash"
 
 # The run's verdict, under its `what` (default its name): why it failed, or with `passed`, that it
 # passed, with what is worth telling given. A failure keeps the game's messages as they stood then,
@@ -72,28 +66,22 @@ game_gone_within() {
   game=""
 }
 
-# Each run ends what it started as it ends; where the script ends, midway too, whatever of the
-# runs is still there goes, all at once.
-end_runs() {
-  end_processes_below "$BASHPID"
-  remove_dead_sockets
-  rm -rf "$runs_folder"
-}
-trap end_runs EXIT
-
 # Plays every run of the array `runs` side by side: for each line, the function $1 with the
 # line's words (the first the run's name) and the run's place among them, from 0 (its display is
-# that many numbers beyond DISPLAY_NUMBER, or 0). Then tells what the passed runs said, and each
-# failure with the game's messages and the run's own; false where any failed.
+# that many numbers beyond DISPLAY_NUMBER, or 0). Each run works in the folder of its name in the
+# script's (`runs_folder`), and what it started goes as it ends, at a failure too: a run adds to
+# an exit list of its own (at_exit). Then tells what the passed runs said, and each failure with
+# the game's messages and the run's own; false where any failed.
 run_side_by_side() {
   local line name i=0 failed=0 verdict folder log run_shells=()
+  runs_folder=$work
   for line in "${runs[@]}"; do
     read -r name _ <<<"$line"
     mkdir -p "$runs_folder/$name"
     # Alone, each run's messages and the shell's word on the processes it killed stay in its
     # files.
     # shellcheck disable=SC2086
-    (work=$runs_folder/$name && "$1" $line "$i"; end_processes_below "$BASHPID") \
+    (exit_list_of_its_own && work=$runs_folder/$name && "$1" $line "$i") \
       >"$runs_folder/$name.out" 2>&1 &
     run_shells+=($!)
     i=$((i + 1))
