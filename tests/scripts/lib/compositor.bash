@@ -92,8 +92,8 @@ start_compositor_display() {
 # server that the script stops needs (see start_display).
 start_compositor() {
   rm -f "$XDG_RUNTIME_DIR/$socket"
-  ${own_session:+setsid} weston --config="$weston_ini" --backend=x11-backend.so --width="$screen_w" \
-    --height="$screen_h" --socket="$socket" >"$work/weston.log" 2>&1 &
+  ${own_session:+setsid} weston --config="$weston_ini" --backend=x11-backend.so \
+    --width="$screen_w" --height="$screen_h" --socket="$socket" >"$work/weston.log" 2>&1 &
   weston=$!
   for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
   [ -S "$XDG_RUNTIME_DIR/$socket" ] || { sed 's/^/  weston: /' "$work/weston.log" >&2; return 1; }

@@ -10,8 +10,6 @@
 # order of sourcing them says nothing; a script calls what it uses. Safe under `set -e`.
 [ -z "${processes_library_sourced:-}" ] || return 0
 processes_library_sourced=1
-# The scripts' libraries, for the script to source the others from.
-scripts_library=${BASH_SOURCE[0]%/*}
 
 # The time now, in microseconds, into the variable $1: read so, with no command substitution, as
 # the top shell's end reads it (see below). `now` writes it out.
@@ -97,7 +95,8 @@ processes_below() {
 still_runs() {
   local fields name
   [ -n "$1" ] && stat_of "$1" || return 1
-  [[ ${fields[0]} != [ZX] && ( -z ${2:-} || ${fields[19]} == "$2" ) && ( -z ${3:-} || $name == "$3" ) ]]
+  [[ ${fields[0]} != [ZX] && ( -z ${2:-} || ${fields[19]} == "$2" ) ]] &&
+    [[ -z ${3:-} || $name == "$3" ]]
 }
 
 # Seconds the processes have to end after their TERM before a KILL ends them; a caller that needs
@@ -342,27 +341,26 @@ exit_list_of_its_own() {
 }
 
 # A script runs as two shells: its top shell, which only waits, and its body, the whole script,
-# which the top shell runs again in its background. `run_as_two_shells "$@"`, called at the
-# script's top once it has sourced this library, makes the split: in the top shell it never
-# returns, and ends as the script ends; in the body it returns, and the script's own words run
-# there. Bash's own handling of Ctrl+C misses one that meets a command in the foreground just as
-# it ends by itself, and can then run no trap at all; the top shell never has anything in its
-# foreground, so its traps take every TERM, hangup and Ctrl+C, at any moment. It then stops the
-# body where it stands, so that the script starts nothing more, ends all the script started, the
-# body too, and ends as the signal says: status 143, 129 or 130. The body sets no trap for a
-# signal, and a TERM or a hangup ends it at once (this bash can lose a trap whose signal comes as
-# it runs a command substitution); what the body's exit list does (see at_exit), the top shell's
-# end does too (the processes, the lock files), and the script's folder goes with the top shell
-# alone. Where the body ends by itself, its exit list runs, and the top shell ends what the body
-# left, removes the folder and ends with the body's status. The body, a background job, takes Ctrl+C
-# ignored, and so does all it starts; env's --default-signal=INT gives a command Ctrl+C at its
-# default. Ctrl+C ends a run's server at once, while the body runs on until it is stopped,
-# telling of the failures the end causes, and bash of the jobs it ended ("Segmentation fault"):
-# the body's standard error, where a script tells what failed, reaches the script's own through
-# the top shell's forwarder, in the script's process group, which Ctrl+C or a signal to the group
-# ends at once, and the top shell's end first; nothing written after the signal shows. The top
-# shell runs no command substitution, nor a process substitution, once its traps are set: bash
-# reads their words as it runs them.
+# which the top shell runs again in its background. `run_as_two_shells "$@"`, called at the script's
+# top once it has sourced this library, makes the split: in the top shell it never returns, and ends
+# as the script ends; in the body it returns, and the script's own words run there. Bash's own
+# handling of Ctrl+C misses one that meets a command in the foreground just as it ends by itself,
+# and can then run no trap at all; the top shell never has anything in its foreground, so its traps
+# take every TERM, hangup and Ctrl+C, at any moment. It then stops the body where it stands, so that
+# the script starts nothing more, ends all the script started, the body too, and ends as the signal
+# says: status 143, 129 or 130. The body sets no trap for a signal, and a TERM or a hangup ends it
+# at once (this bash can lose a trap whose signal comes as it runs a command substitution); what the
+# body's exit list does (see at_exit), the top shell's end does too (the processes, the lock files),
+# and the script's folder goes with the top shell alone. Where the body ends by itself, its exit
+# list runs, and the top shell ends what the body left, removes the folder and ends with the body's
+# status. The body, a background job, takes Ctrl+C ignored, and so does all it starts; env's
+# --default-signal=INT gives a command Ctrl+C at its default. Ctrl+C ends a run's server at once,
+# while the body runs on until it is stopped, telling of the failures the end causes, and bash of
+# the jobs it ended ("Segmentation fault"): the body's standard error, where a script tells what
+# failed, reaches the script's own through the top shell's forwarder, in the script's process group,
+# which Ctrl+C or a signal to the group ends at once, and the top shell's end first; nothing written
+# after the signal shows. The top shell runs no command substitution, nor a process substitution,
+# once its traps are set: bash reads their words as it runs them.
 run_as_two_shells() {
   local fields name
   if [ -n "${SCRIPT_BODY_OF:-}" ]; then

@@ -51,10 +51,13 @@ in_seconds() { printf '%d.%02d' $(($1 / 1000000)) $(($1 / 10000 % 100)); }
 # kills the game still there then. Sets `gone`, the microseconds from $2 to the end, and
 # `status`, the game's exit status, empty where it had to be killed.
 game_gone_within() {
-  while kill -0 "$game" 2>/dev/null && [ $(($(now) - $2)) -lt $(($1 * 1000000)) ]; do
+  local clock
+  now_into clock
+  while kill -0 "$game" 2>/dev/null && [ $((clock - $2)) -lt $(($1 * 1000000)) ]; do
     sleep 0.05
+    now_into clock
   done
-  gone=$(($(now) - $2))
+  gone=$((clock - $2))
   status=""
   if kill -0 "$game" 2>/dev/null; then
     kill -KILL "$game"

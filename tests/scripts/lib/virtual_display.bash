@@ -216,7 +216,8 @@ launch_game() {
     display=(-u WAYLAND_DISPLAY -u WAYLAND_SOCKET SDL_VIDEODRIVER=x11 DISPLAY="$DISPLAY"
       XDG_RUNTIME_DIR="$game_runtime")
   fi
-  still_runs "${xvfb:-}" "" Xvfb || { echo "the run's display has gone: no game started" >&2; return 1; }
+  still_runs "${xvfb:-}" "" Xvfb ||
+    { echo "the run's display has gone: no game started" >&2; return 1; }
   settings=(${ctrl_c_at_default:+--default-signal=INT} "${display[@]}"
     ${game_env[@]+"${game_env[@]}"})
   (cd "$(dirname "$exe")" && exec env "${settings[@]}" "$exe") >"${1:-$work/game.log}" 2>&1 &
