@@ -391,6 +391,7 @@ other_run() {
   local window_look=window screen_w=$screen_w screen_h=$screen_h
   [ "$compositor" = cage ] && window_look=full screen_w=1024 screen_h=768
   picture_in_full_screen "$screen_w" "$screen_h"
+  exit_list_of_its_own
   at_exit end_kiosk
   start_compositor_display "${screen_w}x$screen_h" "" "$2" ||
     fail "no virtual display could be started: $display_failure"

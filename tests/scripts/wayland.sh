@@ -706,6 +706,7 @@ wayland_run() {
   local name=$1 function=$1 size=${screen_w}x$screen_h game="" weston="" xvfb="" told=""
   [ $# -gt 2 ] && function=$2 size=$3
   local screen_w=${size%x*} screen_h=${size#*x}
+  exit_list_of_its_own
   # The run's compositor listens on a socket of its own.
   socket=$name
   start_compositor_display "$size" "" "${!#}" || fail "no virtual display could be started: $display_failure"

@@ -331,8 +331,11 @@ run_at_exit() {
   done
 }
 # An empty list for this shell, the script's body or a subshell that ends what it started as it
-# ends (a run of several side by side), set to run at its exit: its last command, the first added,
-# ends every process the shell started and removes the files of its X servers that have gone.
+# ends, at a failure too (a run of several side by side), set to run at its exit: its last
+# command, the first added, ends every process the shell started and removes the files of its X
+# servers that have gone. Bash runs it at a TERM, a hangup or Ctrl+C too, where the top shell's
+# end does all it would: so a run makes one only where it must end what it started before the
+# script's end, for each costs a search of all /proc as the run ends.
 exit_list_of_its_own() {
   exit_commands=()
   trap run_at_exit EXIT

@@ -72,9 +72,10 @@ game_gone_within() {
 # Plays every run of the array `runs` side by side: for each line, the function $1 with the
 # line's words (the first the run's name) and the run's place among them, from 0 (its display is
 # that many numbers beyond DISPLAY_NUMBER, or 0). Each run works in the folder of its name in the
-# script's (`runs_folder`), and what it started goes as it ends, at a failure too: a run adds to
-# an exit list of its own (at_exit). Then tells what the passed runs said, and each failure with
-# the game's messages and the run's own; false where any failed.
+# script's (`runs_folder`), and what it started goes as it returns; a run that must end what it
+# started at a failure too (its `exit`) makes an exit list of its own (exit_list_of_its_own).
+# Then tells what the passed runs said, and each failure with the game's messages and the run's
+# own; false where any failed.
 run_side_by_side() {
   local line name i=0 failed=0 verdict folder log run_shells=()
   runs_folder=$work
@@ -84,7 +85,7 @@ run_side_by_side() {
     # Alone, each run's messages and the shell's word on the processes it killed stay in its
     # files.
     # shellcheck disable=SC2086
-    (exit_list_of_its_own && work=$runs_folder/$name && "$1" $line "$i") \
+    (work=$runs_folder/$name && "$1" $line "$i"; end_processes_below "$BASHPID") \
       >"$runs_folder/$name.out" 2>&1 &
     run_shells+=($!)
     i=$((i + 1))
