@@ -220,8 +220,9 @@ libraries_only_define() {
       diff <(echo "$rest") <(state)
       echo sourced' _ "$library" 2>&1)
     made=$(cd "$folder" && find . -mindepth 1 ! -path ./work ! -path ./tmp)
-    [ "$said" = sourced ] && [ -z "$made" ] ||
+    if [ "$said" != sourced ] || [ -n "$made" ]; then
       fail "sourcing ${library##*/} did more than define:" "$said" "$made"
+    fi
   done
 }
 
@@ -229,7 +230,7 @@ libraries_only_define() {
 # leaving the rest to run, before the end of all it started (its child still there then, gone
 # after); and the script's status stays its own.
 exit_list() {
-  local folder=$work/exit-list status=0 child entry fields name
+  local folder=$work/exit-list status=0 entry
   mkdir -p "$folder"
   cat >"$folder/script.sh" <<EOF
 . "$lib/processes.bash"
