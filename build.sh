@@ -85,7 +85,6 @@ case "$mode" in
     # test run's mark, a test's files, a script's folder) is in the command's own folder, which
     # its top shell removes once nothing of it runs: a test run that its end, or its ctest,
     # KILLs leaves nothing there.
-    trap 'end_processes_below' EXIT
     make_work_folder
     start_job() {
       exec "$@" </dev/null &

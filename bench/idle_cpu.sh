@@ -10,8 +10,8 @@
 # takes the first free number from DISPLAY_NUMBER (0 where it is unset).
 set -euo pipefail
 # The scripts' library before anything else: a signal ends the measure at any moment of it.
-# shellcheck source=../tests/scripts/lib/processes.bash
-. "${0%"${0##*/}"}../tests/scripts/lib/processes.bash"
+# shellcheck source=../tests/scripts/lib/virtual_display.bash
+. "${0%"${0##*/}"}../tests/scripts/lib/virtual_display.bash"
 run_as_two_shells "$@"
 exe=${1:-build/empires}
 seconds=10
@@ -22,14 +22,7 @@ for tool in Xvfb xdotool xwininfo xdpyinfo import convert; do
 done
 exe=$(readlink -f "$exe")
 make_work_folder
-# shellcheck source=../tests/scripts/lib/virtual_display.bash
-. "$scripts_library/virtual_display.bash"
-# No measure leaves a process behind.
-cleanup() {
-  end_processes_below "$BASHPID"
-  rm -rf "$work"
-}
-trap cleanup EXIT
+use_virtual_display
 
 if ! start_display 1024x768; then
   echo "no virtual display could be started: $display_failure" >&2

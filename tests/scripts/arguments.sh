@@ -5,13 +5,9 @@
 # Each usage line names the arguments as its script's header does.
 #   bash arguments.sh GAME SOURCE_FOLDER HELPERS_FOLDER
 set -uo pipefail
-# The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash
 . "${0%"${0##*/}"}lib/processes.bash"
 start_script 'exe src helpers' "$@"
-
-make_work_folder
-trap 'end_processes_below "$BASHPID"; rm -rf "$work"' EXIT
 
 failed=0 cases=0
 # The script $1 given the arguments after it must refuse them with its usage line, `$usage` as

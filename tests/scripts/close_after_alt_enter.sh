@@ -9,17 +9,10 @@
 # The runs go side by side, each on a display of its own and each closing a game several times;
 # DISPLAY_NUMBER=N gives them :N, :N+1 and so on instead of :0, :1 and so on.
 set -uo pipefail
-# The scripts' library before anything else: a signal ends the script at any moment of it.
-# shellcheck source=lib/processes.bash
-. "${0%"${0##*/}"}lib/processes.bash"
-start_script 'exe' "$@"
-
-make_work_folder
-# shellcheck source=lib/virtual_display.bash
-. "$scripts_library/virtual_display.bash"
 # shellcheck source=lib/side_by_side.bash
-. "$scripts_library/side_by_side.bash"
-require_tools Xvfb xdotool xwininfo xdpyinfo xprop import convert openbox
+. "${0%"${0##*/}"}lib/side_by_side.bash"
+start_script 'exe' "$@"
+use_virtual_display Xvfb xdotool xwininfo xdpyinfo xprop import convert openbox
 
 # The sound path of a machine with no audio device, where the game says so once.
 game_env=(SDL_AUDIODRIVER=)

@@ -15,16 +15,11 @@
 #   bash ctrl_c_never_missed.sh [GAME [SOURCE_FOLDER [HELPERS_FOLDER]]]
 # Where env cannot start a script with Ctrl+C at its default, it ends with status 77 (skipped).
 set -uo pipefail
-# The scripts' library before anything else: a signal ends the script at any moment of it.
-# shellcheck source=lib/processes.bash
-. "${0%"${0##*/}"}lib/processes.bash"
-start_script '' "$@"
 # shellcheck source=lib/left_behind.bash
-. "$scripts_library/left_behind.bash"
+. "${0%"${0##*/}"}lib/left_behind.bash"
+start_script '' "$@"
 
-make_work_folder
 lib=$(dirname "$(readlink -f "$0")")/lib
-trap 'end_processes_below "$BASHPID"' EXIT
 
 if ! env --default-signal=INT true 2>/dev/null; then
   echo "skipped: env cannot start a script with Ctrl+C at its default"
@@ -38,7 +33,6 @@ set -uo pipefail
 run_as_two_shells "\$@"
 make_work_folder
 child_file=\$1
-trap 'end_processes_below "\$BASHPID"; rm -rf "\$work"' EXIT
 env --default-signal=INT bash -c \\
   'trap "trap - SEGV; kill -SEGV \\\$\\\$" INT; while :; do sleep 1; done' &
 server=\$!

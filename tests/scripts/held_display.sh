@@ -10,27 +10,14 @@
 #   bash held_display.sh [GAME [SOURCE_FOLDER [HELPERS_FOLDER]]]
 # It never reads DISPLAY_NUMBER: its displays come from numbers of its own.
 set -uo pipefail
-# The scripts' library before anything else: a signal ends the script at any moment of it.
-# shellcheck source=lib/processes.bash
-. "${0%"${0##*/}"}lib/processes.bash"
-start_script '' "$@"
-
-make_work_folder
 # shellcheck source=lib/virtual_display.bash
-. "$scripts_library/virtual_display.bash"
+. "${0%"${0##*/}"}lib/virtual_display.bash"
+start_script '' "$@"
+use_virtual_display Xvfb xdpyinfo
 
 # The held displays' servers, by number.
 declare -A held_by
 lock=""
-# Whatever is still there goes: the held displays, the starts side by side and their servers;
-# and the lock file that holds the sleeper's pid (the end of the script, whatever ends it,
-# removes a lock file that holds the pid of a process it ended), never another's of that number.
-cleanup() {
-  end_processes_below "$BASHPID"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-require_tools Xvfb xdpyinfo
 
 failed=0
 fail() {

@@ -11,27 +11,23 @@
 #   bash nested_scripts.sh [GAME [SOURCE_FOLDER [HELPERS_FOLDER]]]
 # Where Xvfb is missing, the rest still runs and it ends with status 77 (skipped).
 set -uo pipefail
-# The scripts' library before anything else: a signal ends the script at any moment of it.
-# shellcheck source=lib/processes.bash
-. "${0%"${0##*/}"}lib/processes.bash"
-start_script '' "$@"
 # shellcheck source=lib/left_behind.bash
-. "$scripts_library/left_behind.bash"
+. "${0%"${0##*/}"}lib/left_behind.bash"
+start_script '' "$@"
 
-make_work_folder
 lib=$(dirname "$(readlink -f "$0")")/lib
 
 # Everything the stand-ins started is recorded, so that what one of them leaves goes even where
-# no cleanup found it.
+# the end of the script, which ends what it finds first, found none of it.
 recorded() { cat "$work"/case-*/started 2>/dev/null; }
-cleanup() {
+end_recorded() {
   local entry
   end_processes_below "$BASHPID"
   for entry in $(recorded); do
     still_runs "${entry%:*}" "${entry#*:}" && kill -KILL "${entry%:*}" 2>/dev/null
   done
 }
-trap cleanup EXIT
+at_exit end_recorded
 
 failed=0
 fail() {
@@ -48,7 +44,6 @@ cat >"$work/stand_in.sh" <<EOF
 set -uo pipefail
 . "$lib/processes.bash"
 run_as_two_shells "\$@"
-trap 'end_processes_below "\$BASHPID"' EXIT
 depth=\$1 folder=\$2 waits=\${3:-inner}
 # The pid and start time of the process \$1.
 entry() {
@@ -209,7 +204,63 @@ EOF
   fi
 }
 
+# Sourcing a library, alone in a bare shell, defines and does nothing else: no trap, no variable
+# exported, no shell option changed, nothing made in its folder, no exit.
+libraries_only_define() {
+  local library folder=$work/sourcing said made
+  for library in "$lib"/*.bash; do
+    rm -rf "$folder"
+    mkdir -p "$folder/work" "$folder/tmp"
+    said=$(cd "$folder" && TMPDIR=$folder/tmp work=$folder/work bash -c '
+      # Bash shows the traps in a command substitution of trap alone; $_ is the last word run.
+      state() { export -p | grep -v "^declare -x _="; set -o; shopt -p; }
+      traps=$(trap -p) rest=$(state)
+      . "$1"
+      [ "$(trap -p)" = "$traps" ] || trap -p
+      diff <(echo "$rest") <(state)
+      echo sourced' _ "$library" 2>&1)
+    made=$(cd "$folder" && find . -mindepth 1 ! -path ./work ! -path ./tmp)
+    if [ "$said" != sourced ] || [ -n "$made" ]; then
+      fail "sourcing ${library##*/} did more than define:" "$said" "$made"
+    fi
+  done
+}
+
+# A script's exit list runs as the script ends by itself, the last added first, a failing command
+# leaving the rest to run, before the end of all it started (its child still there then, gone
+# after); and the script's status stays its own.
+exit_list() {
+  local folder=$work/exit-list status=0 entry
+  mkdir -p "$folder"
+  cat >"$folder/script.sh" <<EOF
+. "$lib/processes.bash"
+run_as_two_shells "\$@"
+folder=\$1
+sleep 60 &
+child=\$!
+stat_of "\$child"
+echo "\$child:\${fields[19]}" >"\$folder/child"
+at_exit 'echo first >>"\$folder/ran"'
+at_exit false
+at_exit 'echo second >>"\$folder/ran"; kill -0 "\$child" && echo "child there" >>"\$folder/ran"'
+exit 3
+EOF
+  timeout 60 bash "$folder/script.sh" "$folder" &
+  wait "$!" || status=$?
+  [ "$status" = 3 ] || fail "the exit list's script ended with status $status, where it exits 3"
+  [ "$(cat "$folder/ran" 2>/dev/null)" = "second"$'\n'"child there"$'\n'"first" ] ||
+    fail "the exit list ran as:" "$(cat "$folder/ran" 2>/dev/null)"
+  entry=$(cat "$folder/child" 2>/dev/null)
+  if [ -n "$entry" ] && still_runs "${entry%:*}" "${entry#*:}"; then
+    fail "the exit list's script left its child running"
+    kill -KILL "${entry%:*}"
+  fi
+}
+
 cases=0
+libraries_only_define
+exit_list
+cases=$((cases + 2))
 for nesting in "2 at_once" "3 at_once" "3 down_from_the_outermost"; do
   for how in by_itself TERM; do
     # shellcheck disable=SC2086

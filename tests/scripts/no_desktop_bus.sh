@@ -9,16 +9,10 @@
 # The stand-in desktop takes the first free number from DISPLAY_NUMBER=N on (0 where it is unset),
 # and the script's own servers the free ones after it.
 set -uo pipefail
-# The scripts' library before anything else: a signal ends the script at any moment of it.
-# shellcheck source=lib/processes.bash
-. "${0%"${0##*/}"}lib/processes.bash"
-start_script 'exe src' "$@"
-
-make_work_folder
 # shellcheck source=lib/virtual_display.bash
-. "$scripts_library/virtual_display.bash"
-trap 'end_processes_below "$BASHPID"; rm -rf "$work"' EXIT
-require_tools Xvfb xdpyinfo dbus-launch
+. "${0%"${0##*/}"}lib/virtual_display.bash"
+start_script 'exe src' "$@"
+use_virtual_display Xvfb xdpyinfo dbus-launch
 
 # no_display.sh passes in about ten seconds, some tens on a busy machine in the sanitized build;
 # each game that waits on a launcher adds seconds to that.

@@ -16,14 +16,11 @@
 # that none opens on the desktop's. Where a tool for the servers is missing it runs what it can
 # and ends with status 77 (skipped).
 set -uo pipefail
-# The scripts' library before anything else: a signal ends the script at any moment of it.
-# shellcheck source=lib/processes.bash
-. "${0%"${0##*/}"}lib/processes.bash"
-start_script 'exe' "$@"
-
-make_work_folder
 # shellcheck source=lib/virtual_display.bash
-. "$scripts_library/virtual_display.bash"
+. "${0%"${0##*/}"}lib/virtual_display.bash"
+start_script 'exe' "$@"
+use_virtual_display
+
 xvfb=""
 game=""
 # Where DISPLAY is unset or names no display the game can use, SDL goes on to its Wayland driver,
@@ -32,11 +29,6 @@ game=""
 runtime="$work/runtime"
 mkdir -m 0700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime
-cleanup() {
-  end_processes_below "$BASHPID"
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 failed=0
 fail() {
@@ -260,11 +252,11 @@ if ! kill -0 "$game" 2>/dev/null; then
   wait "$game"
   fail "SDL_VIDEODRIVER=dummy: the game ended at once with status $?"
 else
-  end_process "$game"
-  if [ "$ended_status" = 137 ]; then
-    fail "SDL_VIDEODRIVER=dummy: the game did not end within 10 s of a TERM"
-  elif [ "$ended_status" != 0 ]; then
-    fail "SDL_VIDEODRIVER=dummy: after a TERM the game ended with status $ended_status"
+  processes_end_within=$game_ends_within end_process "$game" ended
+  if [ "$ended" = 137 ]; then
+    fail "SDL_VIDEODRIVER=dummy: the game did not end within $game_ends_within s of a TERM"
+  elif [ "$ended" != 0 ]; then
+    fail "SDL_VIDEODRIVER=dummy: after a TERM the game ended with status $ended"
   fi
 fi
 game=""

@@ -21,19 +21,12 @@
 # gives the displays :N, :N+1 and so on instead of :0, :1 and so on. A compositor that is missing
 # is skipped, saying why; where all are, the script ends with status 77 (skipped).
 set -uo pipefail
-# The scripts' library before anything else: a signal ends the script at any moment of it.
-# shellcheck source=lib/processes.bash
-. "${0%"${0##*/}"}lib/processes.bash"
-start_script 'exe' "$@"
-
-make_work_folder
-# shellcheck source=lib/virtual_display.bash
-. "$scripts_library/virtual_display.bash"
 # shellcheck source=lib/compositor.bash
-. "$scripts_library/compositor.bash"
+. "${0%"${0##*/}"}lib/compositor.bash"
 # shellcheck source=lib/side_by_side.bash
-. "$scripts_library/side_by_side.bash"
-require_tools Xvfb xdotool xdpyinfo import convert compare
+. "${0%"${0##*/}"}lib/side_by_side.bash"
+start_script 'exe' "$@"
+use_compositor Xvfb xdotool xdpyinfo import convert compare
 # A failure is its run's verdict and ends the run; the compositor's last lines go with it.
 fail() {
   say "$*"
@@ -186,7 +179,7 @@ end_kiosk() {
   [ -n "$kiosk_runs" ] || return 0
   rm -f "$kiosk_runs"
   for _ in $(seq 100); do
-    runs_as "$weston" "$compositor_name" || return 0
+    still_runs "$weston" "" "$compositor_name" || return 0
     sleep 0.1
   done
 }
@@ -271,9 +264,10 @@ instructions() {
   break_ends "at the instructions"
   launch_on_compositor
   settle full 300
-  end_process "$game"
+  local ended
+  processes_end_within=$game_ends_within end_process "$game" ended
   game=""
-  [ "$ended_status" = 0 ] || fail "a TERM ended the game with status $ended_status"
+  [ "$ended" = 0 ] || fail "a TERM ended the game with status $ended"
   compositor_lives "a TERM at the instructions"
 }
 
@@ -397,7 +391,8 @@ other_run() {
   local window_look=window screen_w=$screen_w screen_h=$screen_h
   [ "$compositor" = cage ] && window_look=full screen_w=1024 screen_h=768
   picture_in_full_screen "$screen_w" "$screen_h"
-  trap 'end_kiosk; end_processes_below "$BASHPID"' EXIT
+  exit_list_of_its_own
+  at_exit end_kiosk
   start_compositor_display "${screen_w}x$screen_h" "" "$2" ||
     fail "no virtual display could be started: $display_failure"
   start_other_compositor "$compositor" || fail "$compositor did not start"

@@ -9,17 +9,9 @@
 #   bash package_step.sh GAME SOURCE_FOLDER [HELPERS_FOLDER]
 # (the GAME only holds its place: it runs a stand-in)
 set -uo pipefail
-# The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash
 . "${0%"${0##*/}"}lib/processes.bash"
 start_script 'src' "$@"
-
-make_work_folder
-end_left() {
-  end_processes_below "$BASHPID"
-  rm -rf "$work"
-}
-trap end_left EXIT
 
 # One stand-in for each tool, by the name it is called by: it notes its call in $STUB_CALLS. The
 # packages in $STUB_MISSING are not installed (all of them where it says `all`); id says

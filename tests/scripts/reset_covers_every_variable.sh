@@ -3,7 +3,6 @@
 #   bash reset_covers_every_variable.sh GAME SOURCE_FOLDER [HELPERS_FOLDER]
 # (the GAME only holds its place: it reads the sources alone)
 set -euo pipefail
-# The scripts' library before anything else: a signal ends the script at any moment of it.
 # shellcheck source=lib/processes.bash
 . "${0%"${0##*/}"}lib/processes.bash"
 start_script 'src' "$@"
@@ -60,8 +59,6 @@ missing_names() {
 }
 
 # The guard first proves on a made-up header that it sees every form of declaration.
-make_work_folder
-trap 'rm -rf "$work"' EXIT
 cat >"$work/forms.h" <<'EOF'
 // inline float in_a_comment = 0;
 inline float plain = 0;

@@ -16,24 +16,18 @@
 # Where env cannot start a script with Ctrl+C at its default, or the stand-in desktop lacks Xvfb
 # or weston, the rest still runs and it ends with status 77 (skipped).
 set -uo pipefail
-# The scripts' library before anything else: a signal ends the script at any moment of it.
-# shellcheck source=lib/processes.bash
-. "${0%"${0##*/}"}lib/processes.bash"
-start_script 'exe src helpers' "$@"
 # shellcheck source=lib/left_behind.bash
-. "$scripts_library/left_behind.bash"
-
-make_work_folder
+. "${0%"${0##*/}"}lib/left_behind.bash"
+start_script 'exe src helpers' "$@"
 
 mark=SCRIPT_ENDED_MIDWAY
-# Whatever a script left goes, and whatever this test started.
-cleanup() {
+# Whatever this test started goes, and then whatever a script left that the end found none of.
+end_marked() {
   end_processes_below "$BASHPID"
   find_marked "$mark=$$-.*"
   [ "${#marked[@]}" = 0 ] || kill -KILL "${marked[@]}" 2>/dev/null
-  rm -rf "$work"
 }
-trap cleanup EXIT
+at_exit end_marked
 
 failed=0
 fail() {

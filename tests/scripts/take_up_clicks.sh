@@ -11,23 +11,11 @@
 #   bash take_up_clicks.sh GAME SOURCE_FOLDER HELPERS_FOLDER
 # (the SOURCE_FOLDER only holds its place; hold_press stands in the HELPERS_FOLDER)
 set -uo pipefail
-# The scripts' library before anything else: a signal ends the script at any moment of it.
-# shellcheck source=lib/processes.bash
-. "${0%"${0##*/}"}lib/processes.bash"
+# shellcheck source=lib/virtual_display.bash
+. "${0%"${0##*/}"}lib/virtual_display.bash"
 start_script 'exe helpers' "$@"
 hold_press=$helpers/hold_press
-
-make_work_folder
-# shellcheck source=lib/virtual_display.bash
-. "$scripts_library/virtual_display.bash"
-
-cleanup() {
-  end_processes_below "$BASHPID"
-  rm -rf "$work"
-}
-# Set before the tool check, so that a skip leaves no folder behind.
-trap cleanup EXIT
-require_tools Xvfb xdotool xwininfo xdpyinfo import convert compare xmessage
+use_virtual_display Xvfb xdotool xwininfo xdpyinfo import convert compare xmessage
 if [ ! -x "$hold_press" ]; then
   echo "no X client to hold a press at $hold_press" >&2
   exit 1

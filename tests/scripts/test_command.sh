@@ -16,21 +16,11 @@
 # Where env cannot start the command with Ctrl+C at its default, or script (which gives the
 # command a terminal) is missing, the other cases still run and it ends with status 77 (skipped).
 set -uo pipefail
-# The scripts' library before anything else: a signal ends the script at any moment of it.
-# shellcheck source=lib/processes.bash
-. "${0%"${0##*/}"}lib/processes.bash"
-start_script 'src' "$@"
 # shellcheck source=lib/left_behind.bash
-. "$scripts_library/left_behind.bash"
+. "${0%"${0##*/}"}lib/left_behind.bash"
+start_script 'src' "$@"
 
-make_work_folder
 script="" job=""
-# A script still running when the test ends goes with it, and whatever it started.
-end_left() {
-  end_processes_below "$BASHPID"
-  rm -rf "$work"
-}
-trap end_left EXIT
 
 # One stand-in for every tool the script calls, by the name it is called by. It notes each step in
 # $STUB_CALLS and fails those $STUB_FAIL names (a comma between two); the test program ends before

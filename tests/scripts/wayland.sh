@@ -30,21 +30,15 @@
 # Alt+Enter) go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N
 # gives the displays :N, :N+1 and so on instead of :0, :1 and so on.
 set -uo pipefail
-# The scripts' library before anything else: a signal ends the script at any moment of it.
-# shellcheck source=lib/processes.bash
-. "${0%"${0##*/}"}lib/processes.bash"
+# shellcheck source=lib/compositor.bash
+. "${0%"${0##*/}"}lib/compositor.bash"
+# shellcheck source=lib/side_by_side.bash
+. "${0%"${0##*/}"}lib/side_by_side.bash"
 start_script 'exe helpers' "$@"
 compositor_cut=$helpers/libcompositor_cut.so
 main_thread_stall=$helpers/libmain_thread_stall.so
 
-make_work_folder
-# shellcheck source=lib/virtual_display.bash
-. "$scripts_library/virtual_display.bash"
-# shellcheck source=lib/compositor.bash
-. "$scripts_library/compositor.bash"
-# shellcheck source=lib/side_by_side.bash
-. "$scripts_library/side_by_side.bash"
-require_tools Xvfb weston xdotool xdpyinfo import convert compare
+use_compositor Xvfb weston xdotool xdpyinfo import convert compare
 # The window's size and its place in full screen go through its frame.
 require_frame_plugin
 [ -f "$compositor_cut" ] || { echo "FAILED: no library that cuts the connection at $compositor_cut"; exit 1; }
@@ -228,9 +222,10 @@ at_the_instructions() {
   compositor_lives "at the instructions"
 
   launch
-  end_process "$game"
+  local ended
+  processes_end_within=$game_ends_within end_process "$game" ended
   game=""
-  [ "$ended_status" = 0 ] || fail "a TERM ended the game with status $ended_status"
+  [ "$ended" = 0 ] || fail "a TERM ended the game with status $ended"
   compositor_lives "a TERM at the instructions"
 
   launch
@@ -711,7 +706,7 @@ wayland_run() {
   local name=$1 function=$1 size=${screen_w}x$screen_h game="" weston="" xvfb="" told=""
   [ $# -gt 2 ] && function=$2 size=$3
   local screen_w=${size%x*} screen_h=${size#*x}
-  trap 'end_processes_below "$BASHPID"' EXIT
+  exit_list_of_its_own
   # The run's compositor listens on a socket of its own.
   socket=$name
   start_compositor_display "$size" "" "${!#}" || fail "no virtual display could be started: $display_failure"

@@ -10,19 +10,12 @@
 # gives the displays :N, :N+1 and so on instead of :0, :1 and so on. Where env cannot start the
 # game with Ctrl+C at its default, the other runs still go and it ends with status 77 (skipped).
 set -uo pipefail
-# The scripts' library before anything else: a signal ends the script at any moment of it.
-# shellcheck source=lib/processes.bash
-. "${0%"${0##*/}"}lib/processes.bash"
-start_script 'exe' "$@"
-
-make_work_folder
-# shellcheck source=lib/virtual_display.bash
-. "$scripts_library/virtual_display.bash"
 # shellcheck source=lib/compositor.bash
-. "$scripts_library/compositor.bash"
+. "${0%"${0##*/}"}lib/compositor.bash"
 # shellcheck source=lib/side_by_side.bash
-. "$scripts_library/side_by_side.bash"
-require_tools Xvfb weston xdotool xdpyinfo import convert
+. "${0%"${0##*/}"}lib/side_by_side.bash"
+start_script 'exe' "$@"
+use_compositor Xvfb weston xdotool xdpyinfo import convert
 # The window's frame, which the pointer's bounds in a window go by.
 require_frame_plugin
 

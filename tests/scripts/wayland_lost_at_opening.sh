@@ -5,17 +5,10 @@
 # its line, never by a signal, never by waiting for the compositor for good.
 #   bash wayland_lost_at_opening.sh GAME [SOURCE_FOLDER [HELPERS_FOLDER]]
 set -uo pipefail
-# The scripts' library before anything else: a signal ends the script at any moment of it.
-# shellcheck source=lib/processes.bash
-. "${0%"${0##*/}"}lib/processes.bash"
-start_script 'exe' "$@"
-
-make_work_folder
-# shellcheck source=lib/virtual_display.bash
-. "$scripts_library/virtual_display.bash"
 # shellcheck source=lib/compositor.bash
-. "$scripts_library/compositor.bash"
-require_tools Xvfb weston xdotool xdpyinfo
+. "${0%"${0##*/}"}lib/compositor.bash"
+start_script 'exe' "$@"
+use_compositor Xvfb weston xdotool xdpyinfo
 
 screen_w=1280 screen_h=720
 start_compositor_display "${screen_w}x$screen_h" ||

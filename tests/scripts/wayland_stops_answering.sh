@@ -8,21 +8,13 @@
 # The runs go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N
 # gives the displays :N, :N+1 and so on instead of :0, :1 and so on.
 set -uo pipefail
-# The scripts' library before anything else: a signal ends the script at any moment of it.
-# shellcheck source=lib/processes.bash
-. "${0%"${0##*/}"}lib/processes.bash"
-start_script 'exe' "$@"
-
-make_work_folder
-# shellcheck source=lib/virtual_display.bash
-. "$scripts_library/virtual_display.bash"
 # shellcheck source=lib/compositor.bash
-. "$scripts_library/compositor.bash"
-# shellcheck source=lib/side_by_side.bash
-. "$scripts_library/side_by_side.bash"
+. "${0%"${0##*/}"}lib/compositor.bash"
 # shellcheck source=lib/stopped_display.bash
-. "$scripts_library/stopped_display.bash"
-require_tools Xvfb weston xdotool xdpyinfo import convert compare
+. "${0%"${0##*/}"}lib/stopped_display.bash"
+start_script 'exe' "$@"
+use_compositor Xvfb weston xdotool xdpyinfo import convert compare
+require_ctrl_c_at_default
 # The game's line must be the only one on standard error: libdecor without its plugin says so.
 require_frame_plugin
 

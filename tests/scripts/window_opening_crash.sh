@@ -6,16 +6,12 @@
 #   bash window_opening_crash.sh GAME SOURCE_FOLDER HELPERS_FOLDER
 # (the SOURCE_FOLDER only holds its place; the crashing library stands in the HELPERS_FOLDER)
 set -uo pipefail
-# The scripts' library before anything else: a signal ends the script at any moment of it.
-# shellcheck source=lib/processes.bash
-. "${0%"${0##*/}"}lib/processes.bash"
+# shellcheck source=lib/virtual_display.bash
+. "${0%"${0##*/}"}lib/virtual_display.bash"
 start_script 'exe helpers' "$@"
 crash=$helpers/libwindow_system_crash.so
 
-make_work_folder
-# shellcheck source=lib/virtual_display.bash
-. "$scripts_library/virtual_display.bash"
-trap 'end_processes_below "$BASHPID"; rm -rf "$work"' EXIT
+use_virtual_display
 [ -f "$crash" ] || fail "no crashing library at $crash"
 
 # The sanitized game's runtime wants to be the first library loaded: the crashing one comes first.

@@ -7,14 +7,10 @@
 # window to nothing.
 #   bash window_smoke.sh GAME [SOURCE_FOLDER [HELPERS_FOLDER]]
 set -uo pipefail
-# The scripts' library before anything else: a signal ends the script at any moment of it.
-# shellcheck source=lib/processes.bash
-. "${0%"${0##*/}"}lib/processes.bash"
-start_script 'exe' "$@"
-
-make_work_folder
 # shellcheck source=lib/virtual_display.bash
-. "$scripts_library/virtual_display.bash"
+. "${0%"${0##*/}"}lib/virtual_display.bash"
+start_script 'exe' "$@"
+use_virtual_display Xvfb xdotool xwininfo xdpyinfo import convert compare
 
 # The game first, then its display.
 end_game_and_display() {
@@ -23,13 +19,6 @@ end_game_and_display() {
   [ -n "${xvfb:-}" ] && end_process "$xvfb"
   xvfb=""
 }
-cleanup() {
-  end_processes_below "$BASHPID"
-  rm -rf "$work"
-}
-# Set before the tool check, so that a skip leaves no folder behind.
-trap cleanup EXIT
-require_tools Xvfb xdotool xwininfo xdpyinfo import convert compare
 
 start_display_and_game() {
   start_display "$1" || fail "no virtual display could be started: $display_failure"

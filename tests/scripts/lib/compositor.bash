@@ -1,21 +1,24 @@
 # What the scripts that run the game on SDL's own Wayland driver share: a compositor (weston) that
 # draws into the tests' virtual display, with no panel and a background of one colour, and the
-# game started on it, all ended with the script (its EXIT trap). Sourced after virtual_display.bash
-# by a script that has set `work`, and `screen_w` and `screen_h` before it starts the compositor;
-# safe under `set -e`.
+# game started on it, all ended with the script. A script calls use_compositor in place of
+# use_virtual_display, and sets `screen_w` and `screen_h` before it starts the compositor; safe
+# under `set -e`.
 
-# The virtual display's GL keeps its shader cache on a thread of the lowest priority, which a
-# loaded machine leaves unscheduled for seconds: a process that has ended at once gives its status
-# only when that thread too has gone. Neither the game nor the compositor needs a cache of shaders.
-export MESA_SHADER_CACHE_DISABLE=true
-# The compositor's and the game's own folder for the connection.
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+# shellcheck source=lib/virtual_display.bash
+. "${BASH_SOURCE[0]%/*}/virtual_display.bash"
+
 socket="game-test"
 # A window is what is not background (its frame's shadow too).
 background='#00FF00'
-weston_ini=$work/weston.ini
-cat >"$weston_ini" <<EOF
+
+# What use_virtual_display does, with the tools $@, and the compositor's settings: its and the
+# game's own folder for the connection, and its configuration.
+use_compositor() {
+  use_virtual_display "$@"
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+  weston_ini=$work/weston.ini
+  cat >"$weston_ini" <<EOF
 [core]
 idle-time=0
 [shell]
@@ -25,6 +28,7 @@ locking=false
 animation=none
 startup-animation=none
 EOF
+}
 
 # The frame that SDL has libdecor draw round the window on a desktop comes from a plugin: without
 # one, libdecor says so on standard error and the window has no frame. A script that needs either
@@ -85,13 +89,11 @@ start_compositor_display() {
 # Starts the compositor over the whole virtual display and parks the pointer; its messages go to
 # $work/weston.log. Sets `weston`; false, with the compositor's messages on standard error, where
 # its socket never came. With `own_session` set, the compositor has a session of its own, as a
-# server that the script stops needs (see in_own_session).
+# server that the script stops needs (see start_display).
 start_compositor() {
-  local session
   rm -f "$XDG_RUNTIME_DIR/$socket"
-  in_own_session
-  "${session[@]}" weston --config="$weston_ini" --backend=x11-backend.so --width="$screen_w" \
-    --height="$screen_h" --socket="$socket" >"$work/weston.log" 2>&1 &
+  ${own_session:+setsid} weston --config="$weston_ini" --backend=x11-backend.so \
+    --width="$screen_w" --height="$screen_h" --socket="$socket" >"$work/weston.log" 2>&1 &
   weston=$!
   for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
   [ -S "$XDG_RUNTIME_DIR/$socket" ] || { sed 's/^/  weston: /' "$work/weston.log" >&2; return 1; }
@@ -127,12 +129,3 @@ compositor_last_lines() {
   echo "the compositor's last lines:" >&2
   grep -E -i '^\[[0-9:.]+\]|assert|abort' "$work/weston.log" | tail -n 8 | sed 's/^/  weston: /' >&2
 }
-
-# When the script ends, whatever it started still there (the game, the compositor, the display)
-# goes, and its folder.
-end_game_compositor_and_display() {
-  end_processes_below "$BASHPID"
-  remove_dead_sockets
-  rm -rf "$work"
-}
-trap end_game_compositor_and_display EXIT

@@ -1,6 +1,8 @@
 # What the tests of the scripts' own end share: what a script under test left running, found by a
-# mark in its environment, and what it left in its folder. Sourced after processes.bash by a
-# script that defines `fail`.
+# mark in its environment, and what it left in its folder. For a script that defines `fail`.
+
+# shellcheck source=lib/processes.bash
+. "${BASH_SOURCE[0]%/*}/processes.bash"
 
 # The processes whose environment holds a variable that the pattern $1 (grep's basic expression,
 # `NAME=value`) matches whole, into the array `marked`.

@@ -2,15 +2,14 @@
 # found from the process tree and from a mark in its environment however it was started (a server
 # in a session of its own too) and wherever it stands now, is ended at once where the script
 # ends, and a TERM, a hangup or Ctrl+C to the script or to its process group ends them all before
-# the script goes, at any moment of it. A script sources it first, before anything else it runs
-# (its path by the shell's own words, `. "${0%"${0##*/}"}lib/processes.bash"`, never a command's
-# output), and then starts as two shells, by `start_script` (see below). Sourced, it only defines
-# what follows; sourced again, by another of the scripts' libraries, it changes nothing. Safe
-# under `set -e`.
+# the script goes, at any moment of it. A script sources it first, before anything else it runs,
+# itself or through the library it uses, which sources it (its path by the shell's own words,
+# `. "${0%"${0##*/}"}lib/processes.bash"`, never a command's output), and then starts as two
+# shells, by `start_script` (see below). Sourced, it and each of the scripts' libraries only
+# define what follows: they set no trap, export nothing, make nothing and never exit, so that the
+# order of sourcing them says nothing; a script calls what it uses. Safe under `set -e`.
 [ -z "${processes_library_sourced:-}" ] || return 0
 processes_library_sourced=1
-# The scripts' libraries, for the script to source the others from.
-scripts_library=${BASH_SOURCE[0]%/*}
 
 # The time now, in microseconds, into the variable $1: read so, with no command substitution, as
 # the top shell's end reads it (see below). `now` writes it out.
@@ -90,15 +89,18 @@ processes_below() {
   done
 }
 
-# Whether the process $1, started at the time $2 (as `started` has it), still runs: not gone, not
-# a zombie, and not another process that took its pid.
+# Whether the process $1 still runs: there, not a zombie, and, where given, the one started at the
+# time $2 (as `started` has it; empty: whenever) and running the program $3 (not another process
+# that took the pid of one that has gone).
 still_runs() {
   local fields name
-  stat_of "$1" || return 1
-  [ "${fields[19]}" = "$2" ] && [ "${fields[0]}" != Z ] && [ "${fields[0]}" != X ]
+  [ -n "$1" ] && stat_of "$1" || return 1
+  [[ ${fields[0]} != [ZX] && ( -z ${2:-} || ${fields[19]} == "$2" ) ]] &&
+    [[ -z ${3:-} || $name == "$3" ]]
 }
 
-# Seconds the processes have to end after their TERM before a KILL ends them.
+# Seconds the processes have to end after their TERM before a KILL ends them; a caller that needs
+# another bound gives it so: `processes_end_within=10 end_process ...`.
 processes_end_within=5
 
 # Sleeps $1 seconds in the background, waiting for it: a trap's signal ends a wait at once, and
@@ -109,12 +111,12 @@ nap() {
   wait "$!" || wait "$!" || true
 }
 
-# Sends the processes $@ (each "PID:START", as `started` has it) a TERM and a CONT, and waits
-# until none of them runs; what is still there processes_end_within seconds on takes a KILL.
+# Ends the processes $@ (each "PID:START", as `started` has it): sends them a TERM and a CONT, and
+# waits until none of them runs; what is still there processes_end_within seconds on takes a KILL.
 # Another script's end (one the script started, ending what it started) may stop one meanwhile:
 # each look gives what is left a CONT again, so that none waits out its time stopped, its TERM
 # untaken.
-ended_in_time() {
+end_processes() {
   local deadline clock killed="" entry left
   [ "$#" -gt 0 ] || return 0
   kill -TERM "${@%:*}" 2>/dev/null || true
@@ -137,6 +139,19 @@ ended_in_time() {
     fi
     nap 0.05
   done
+}
+
+# Ends the process $1, a child of this shell, as end_processes does, and takes its exit status:
+# into the variable named $2 where given (137 where the KILL ended it, empty where it had gone
+# and been waited for already).
+end_process() {
+  local fields name ended_with=""
+  if [ -n "$1" ] && stat_of "$1"; then
+    end_processes "$1:${fields[19]}"
+    ended_with=0
+    wait "$1" 2>/dev/null || ended_with=$?
+  fi
+  [ -z "${2:-}" ] || printf -v "$2" '%s' "$ended_with"
 }
 
 # The lines of /proc/net/unix into the array `unix_sockets`, read at once: read line by line, a
@@ -258,8 +273,8 @@ end_processes_below() {
       done
     done
     [ "${#displays[@]}" = 0 ] || kill -CONT "${displays[@]%:*}" 2>/dev/null || true
-    ended_in_time ${clients[@]+"${clients[@]}"}
-    ended_in_time ${displays[@]+"${displays[@]}"}
+    end_processes ${clients[@]+"${clients[@]}"}
+    end_processes ${displays[@]+"${displays[@]}"}
     for file in ${sockets[@]+"${sockets[@]}"}; do
       [ ! -S "$file" ] || listened_at "$file" || rm -f -- "$file" 2>/dev/null || true
     done
@@ -304,27 +319,51 @@ remove_dead_sockets() {
   done <"$work_folder/x-servers"
 }
 
+# The commands that this shell runs as it exits by itself (a signal's end is the top shell's, see
+# below), once, the last added first: a library or a script adds each one, `at_exit 'COMMAND'`,
+# and none sets an EXIT trap of its own. A command that fails leaves the others to run.
+at_exit() { exit_commands+=("$1"); }
+run_at_exit() {
+  local i commands=(${exit_commands[@]+"${exit_commands[@]}"})
+  exit_commands=()
+  for ((i = ${#commands[@]} - 1; i >= 0; i--)); do
+    eval "${commands[i]}" || true
+  done
+}
+# An empty list for this shell, the script's body or a subshell that ends what it started as it
+# ends, at a failure too (a run of several side by side), set to run at its exit: its last
+# command, the first added, ends every process the shell started and removes the files of its X
+# servers that have gone. Bash runs it at a TERM, a hangup or Ctrl+C too, where the top shell's
+# end does all it would: so a run makes one only where it must end what it started before the
+# script's end, for each costs a search of all /proc as the run ends.
+exit_list_of_its_own() {
+  exit_commands=()
+  trap run_at_exit EXIT
+  # shellcheck disable=SC2016 # run as it exits, in the shell that exits
+  at_exit 'end_processes_below "$BASHPID"; remove_dead_sockets'
+}
+
 # A script runs as two shells: its top shell, which only waits, and its body, the whole script,
-# which the top shell runs again in its background. `run_as_two_shells "$@"`, called at the
-# script's top once it has sourced this library, makes the split: in the top shell it never
-# returns, and ends as the script ends; in the body it returns, and the script's own words run
-# there. Bash's own handling of Ctrl+C misses one that meets a command in the foreground just as
-# it ends by itself, and can then run no trap at all; the top shell never has anything in its
-# foreground, so its traps take every TERM, hangup and Ctrl+C, at any moment. It then stops the
-# body where it stands, so that the script starts nothing more, ends all the script started, the
-# body too, and ends as the signal says: status 143, 129 or 130. The body sets no trap for a
-# signal, and a TERM or a hangup ends it at once (this bash can lose a trap whose signal comes as
-# it runs a command substitution); what a script's cleanup does, the top shell's end does too (the
-# processes, the lock files, the script's folder). Where the body ends by itself, the top shell
-# ends what the body left and ends with its status. The body, a background job, takes Ctrl+C
-# ignored, and so does all it starts; env's --default-signal=INT gives a command Ctrl+C at its
-# default. Ctrl+C ends a run's server at once, while the body runs on until it is stopped,
-# telling of the failures the end causes, and bash of the jobs it ended ("Segmentation fault"):
-# the body's standard error, where a script tells what failed, reaches the script's own through
-# the top shell's forwarder, in the script's process group, which Ctrl+C or a signal to the group
-# ends at once, and the top shell's end first; nothing written after the signal shows. The top
-# shell runs no command substitution, nor a process substitution, once its traps are set: bash
-# reads their words as it runs them.
+# which the top shell runs again in its background. `run_as_two_shells "$@"`, called at the script's
+# top once it has sourced this library, makes the split: in the top shell it never returns, and ends
+# as the script ends; in the body it returns, and the script's own words run there. Bash's own
+# handling of Ctrl+C misses one that meets a command in the foreground just as it ends by itself,
+# and can then run no trap at all; the top shell never has anything in its foreground, so its traps
+# take every TERM, hangup and Ctrl+C, at any moment. It then stops the body where it stands, so that
+# the script starts nothing more, ends all the script started, the body too, and ends as the signal
+# says: status 143, 129 or 130. The body sets no trap for a signal, and a TERM or a hangup ends it
+# at once (this bash can lose a trap whose signal comes as it runs a command substitution); what the
+# body's exit list does (see at_exit), the top shell's end does too (the processes, the lock files),
+# and the script's folder goes with the top shell alone. Where the body ends by itself, its exit
+# list runs, and the top shell ends what the body left, removes the folder and ends with the body's
+# status. The body, a background job, takes Ctrl+C ignored, and so does all it starts; env's
+# --default-signal=INT gives a command Ctrl+C at its default. Ctrl+C ends a run's server at once,
+# while the body runs on until it is stopped, telling of the failures the end causes, and bash of
+# the jobs it ended ("Segmentation fault"): the body's standard error, where a script tells what
+# failed, reaches the script's own through the top shell's forwarder, in the script's process group,
+# which Ctrl+C or a signal to the group ends at once, and the top shell's end first; nothing written
+# after the signal shows. The top shell runs no command substitution, nor a process substitution,
+# once its traps are set: bash reads their words as it runs them.
 run_as_two_shells() {
   local fields name
   if [ -n "${SCRIPT_BODY_OF:-}" ]; then
@@ -333,6 +372,7 @@ run_as_two_shells() {
     unset SCRIPT_BODY_OF
     work_folder=${TMPDIR:-/tmp}/script-$PPID-${fields[19]}
     mark_processes_of_script
+    exit_list_of_its_own
     return 0
   fi
   # Before the traps: a signal now ends the top shell at its default, and with it the pipe's
@@ -394,9 +434,9 @@ run_as_two_shells() {
 # built helper programs (build/tests, where destroy_window stands). USES names those the script
 # uses, of `exe`, `src` and `helpers`: each one named must be given, and those before it in the
 # order too, which hold their places; each one given must be what it says. Then the script runs as
-# two shells (run_as_two_shells) with `exe` (the game's full path), `src` (the folder as given)
-# and `helpers` (the helpers' folder, in full) set for each one given. Given the wrong arguments,
-# it says its usage in one line and ends with status 2.
+# two shells (run_as_two_shells) in its own folder (make_work_folder) with `exe` (the game's full
+# path), `src` (the folder as given) and `helpers` (the helpers' folder, in full) set for each one
+# given. Given the wrong arguments, it says its usage in one line and ends with status 2.
 start_script() {
   local uses=" $1 " names=(GAME SOURCE_FOLDER HELPERS_FOLDER) needed=0 usage="" why="" i
   shift
@@ -426,6 +466,7 @@ start_script() {
     exit 2
   fi
   run_as_two_shells "$@"
+  make_work_folder
   [ "$#" -lt 1 ] || exe=$(readlink -f "$1")
   [ "$#" -lt 2 ] || src=$2
   [ "$#" -lt 3 ] || helpers=$(readlink -f "$3")

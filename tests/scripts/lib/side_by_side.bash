@@ -1,17 +1,11 @@
 # What the scripts that play the game in several runs side by side share, each run on a display
 # of its own (and a compositor of its own on the Wayland driver): each run works in a folder of
 # its own and what it started goes as it ends, whatever is still there when the script ends goes,
-# and the script fails with each run's verdict that is not a pass. Sourced after
-# virtual_display.bash (and compositor.bash, whose end of the script this one replaces) by a
-# script that has set `work`; safe under `set -e`.
+# and the script fails with each run's verdict that is not a pass. For a script that uses the
+# virtual display (use_virtual_display or use_compositor); safe under `set -e`.
 
-# The virtual display's GL keeps its shader cache on a thread of the lowest priority, which a
-# loaded machine leaves unscheduled for seconds: a process that has ended at once gives its status
-# only when that thread too has gone. The game needs no cache of shaders.
-export MESA_SHADER_CACHE_DISABLE=true
-
-# The script's folder; each run's is the folder of its name in it.
-runs_folder=$work
+# shellcheck source=lib/virtual_display.bash
+. "${BASH_SOURCE[0]%/*}/virtual_display.bash"
 
 # The run's verdict, under its `what` (default its name): why it failed, or with `passed`, that it
 # passed, with what is worth telling given. A failure keeps the game's messages as they stood then,
@@ -57,10 +51,13 @@ in_seconds() { printf '%d.%02d' $(($1 / 1000000)) $(($1 / 10000 % 100)); }
 # kills the game still there then. Sets `gone`, the microseconds from $2 to the end, and
 # `status`, the game's exit status, empty where it had to be killed.
 game_gone_within() {
-  while kill -0 "$game" 2>/dev/null && [ $(($(now) - $2)) -lt $(($1 * 1000000)) ]; do
+  local clock
+  now_into clock
+  while kill -0 "$game" 2>/dev/null && [ $((clock - $2)) -lt $(($1 * 1000000)) ]; do
     sleep 0.05
+    now_into clock
   done
-  gone=$(($(now) - $2))
+  gone=$((clock - $2))
   status=""
   if kill -0 "$game" 2>/dev/null; then
     kill -KILL "$game"
@@ -72,21 +69,16 @@ game_gone_within() {
   game=""
 }
 
-# Each run ends what it started as it ends; where the script ends, midway too, whatever of the
-# runs is still there goes, all at once.
-end_runs() {
-  end_processes_below "$BASHPID"
-  remove_dead_sockets
-  rm -rf "$runs_folder"
-}
-trap end_runs EXIT
-
 # Plays every run of the array `runs` side by side: for each line, the function $1 with the
 # line's words (the first the run's name) and the run's place among them, from 0 (its display is
-# that many numbers beyond DISPLAY_NUMBER, or 0). Then tells what the passed runs said, and each
-# failure with the game's messages and the run's own; false where any failed.
+# that many numbers beyond DISPLAY_NUMBER, or 0). Each run works in the folder of its name in the
+# script's (`runs_folder`), and what it started goes as it returns; a run that must end what it
+# started at a failure too (its `exit`) makes an exit list of its own (exit_list_of_its_own).
+# Then tells what the passed runs said, and each failure with the game's messages and the run's
+# own; false where any failed.
 run_side_by_side() {
   local line name i=0 failed=0 verdict folder log run_shells=()
+  runs_folder=$work
   for line in "${runs[@]}"; do
     read -r name _ <<<"$line"
     mkdir -p "$runs_folder/$name"

@@ -3,12 +3,13 @@
 # or the compositor, as a desktop that hangs), and some seconds later the player ends the game
 # from another terminal, by a TERM or a Ctrl+C: the game must be gone within 5 s of the signal,
 # with status 0 and, as all it says, the line that it left its window to the window system.
-# Sourced after side_by_side.bash by a script that sets `server` (what stops, as the messages
+# For a script that calls require_ctrl_c_at_default, sets `server` (what stops, as the messages
 # name it) and defines `open_display` (what the game shows on, its display number $1 as
 # run_side_by_side gives it; it sets `stopped`, the process to stop; false where it could not
 # start) and `launch` (the game on it, until its window is open; false where none opened).
 
-require_ctrl_c_at_default
+# shellcheck source=lib/side_by_side.bash
+. "${BASH_SOURCE[0]%/*}/side_by_side.bash"
 
 # Seconds from the signal by which the game must be gone: the game leaves a second and a half on,
 # and a sanitized build's runs side by side on a busy machine have taken two seconds more to be

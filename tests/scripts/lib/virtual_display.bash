@@ -1,16 +1,37 @@
 # What the scripts that play the real game under a virtual display share: the display and the
 # game started and ended, the window's picture and points on it, and the keys, answers and clicks
-# that bring a new game to a human unit's orders. Sourced by a script that has set `exe` (the
-# game) and `work` (a folder of its own); safe under `set -e`.
+# that bring a new game to a human unit's orders. A script calls use_virtual_display once it has
+# started (start_script: it sets `exe` and `work`); safe under `set -e`.
 
-# shellcheck source=processes.bash
+# shellcheck source=lib/processes.bash
 . "${BASH_SOURCE[0]%/*}/processes.bash"
 
-# The game under test: no sound device, and the leak checks left to the unit tests (in the
-# sanitized build the display's libraries, the message bus and the GL driver, leave allocations
-# behind at exit that are not the game's).
-export SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# The game's settings, and the tools $@, without which the script has nothing to run (see
+# require_tools). The game under test: no sound device, and the leak checks left to the unit
+# tests (in the sanitized build the display's libraries, the message bus and the GL driver, leave
+# allocations behind at exit that are not the game's). The virtual display's GL keeps its shader
+# cache on a thread of the lowest priority, which a loaded machine leaves unscheduled for seconds:
+# a process that has ended at once gives its status only when that thread too has gone. Neither
+# the game nor a compositor needs a cache of shaders. A server that the script stops starts in a
+# session of its own (see start_display), which needs a shell without job control.
+use_virtual_display() {
+  export SDL_AUDIODRIVER=dummy
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+  export MESA_SHADER_CACHE_DISABLE=true
+  set +m
+  # An empty folder of the script's own, the XDG_RUNTIME_DIR of each game on X: where SDL finds
+  # its X display gone it goes on to Wayland, and a developer's desktop has its compositor at
+  # XDG_RUNTIME_DIR's wayland-0.
+  game_runtime=$work/game-runtime
+  mkdir -m 0700 "$game_runtime"
+  # Nothing the script starts reaches the desktop's session bus (SDL would hold off the desktop's
+  # screensaver through it), nor, where none runs, has the message bus library start one for the
+  # DISPLAY it was given: the desktop's, where a script keeps it, whose server that launcher
+  # would open, keeping a bus there for the script's life and each game's start waiting on it.
+  # The address names no bus.
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$game_runtime/no-session-bus"
+  require_tools "$@"
+}
 
 # Without these tools there is nothing to run: CTest reports status 77 as skipped.
 require_tools() {
@@ -30,7 +51,7 @@ require_ctrl_c_at_default() {
   exit 77
 }
 
-# Says what failed, with the game's messages, and ends the script (its EXIT trap cleans up). A
+# Says what failed, with the game's messages, and ends the script (its exit list cleans up). A
 # script that goes on past a failure defines its own.
 fail() {
   echo "FAILED: $*" >&2
@@ -38,18 +59,9 @@ fail() {
   exit 1
 }
 
-# Ends a process and waits for it: a TERM first (the game takes it as a close, at its next
-# statement boundary), a KILL after ten seconds, so that no process outlives the script. Its exit
-# status is left in `ended_status` (137 where the KILL ended it).
-end_process() {
-  ended_status=""
-  kill "$1" 2>/dev/null || return 0
-  for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$1" 2>/dev/null; then kill -KILL "$1" 2>/dev/null || true; fi
-  wait "$1" 2>/dev/null
-  ended_status=$?
-  return 0
-}
+# Seconds the game has to end after a TERM whose status the script judges: it takes the TERM as a
+# close, at its next statement boundary, which a sanitized build on a busy machine may reach late.
+game_ends_within=10
 
 # The server's options beside its screen; a script may add its own (an authority file). An X
 # server resets when its last client leaves, and refuses the clients that connect meanwhile: the
@@ -57,18 +69,12 @@ end_process() {
 display_options=(-br -nolisten tcp -noreset)
 
 # A server that the script stops (SIGSTOP, as a desktop that hangs) starts in a session of its
-# own where `own_session` is set (in_own_session sets the caller's `session` so). When the shell
-# that started the script in the background exits while the server stands stopped in the
-# script's process group, the kernel sends that group a hangup and a continue: an X server
-# resets, a compositor ends, and the game on it loses its display. The scripts run without job
-# control, so setsid, never the leader of a group, becomes the server itself without a fork, and
-# $! stays the server's pid.
-set +m
-in_own_session() {
-  session=()
-  [ -n "${own_session:-}" ] && session=(setsid)
-  return 0
-}
+# own where `own_session` is set: `${own_session:+setsid}` before its command. When the shell that
+# started the script in the background exits while the server stands stopped in the script's
+# process group, the kernel sends that group a hangup and a continue: an X server resets, a
+# compositor ends, and the game on it loses its display. The scripts run without job control
+# (use_virtual_display), so setsid, never the leader of a group, becomes the server itself without
+# a fork, and $! stays the server's pid.
 
 # How many numbers a start tries, each the one after the last: the scripts of the two builds
 # that the test command runs side by side may start from the same DISPLAY_NUMBER, some dozens of
@@ -128,11 +134,10 @@ others_listen_at() {
 # that has gone only moves it on. Sets `xvfb` and DISPLAY; false where no display came up, with
 # why in `display_failure`, the server's own words with it where it ended.
 start_display() {
-  local size=$1 file=${2:-$work/display} number first="" ended answered session fields name
+  local size=$1 file=${2:-$work/display} number first="" ended answered fields name
   local clock deadline held
   xvfb="" display_failure=""
   number=$((${DISPLAY_NUMBER:-0} + ${3:-0}))
-  in_own_session
   for _ in $(seq "$display_tries"); do
     number=$(free_display_number "$number")
     rm -f "$file"
@@ -143,7 +148,7 @@ start_display() {
     (
       stat_of "$BASHPID"
       echo "$BASHPID ${fields[19]} $number" >>"$work_folder/x-servers"
-      exec "${session[@]}" Xvfb ":$number" -screen 0 "${size}x24" "${display_options[@]}"
+      exec ${own_session:+setsid} Xvfb ":$number" -screen 0 "${size}x24" "${display_options[@]}"
     ) 2>"$file.log" &
     xvfb=$!
     # Ready once its lock file holds its pid and it answers: a server that has stopped would hold
@@ -189,26 +194,6 @@ $(server_words "$file.log")"
   return 1
 }
 
-# An empty folder of the script's own, the XDG_RUNTIME_DIR of each game on X: where SDL finds its
-# X display gone it goes on to Wayland, and a developer's desktop has its compositor at
-# XDG_RUNTIME_DIR's wayland-0.
-game_runtime=$work/game-runtime
-mkdir -m 0700 "$game_runtime"
-# Nothing the script starts reaches the desktop's session bus (SDL would hold off the desktop's
-# screensaver through it), nor, where none runs, has the message bus library start one for the
-# DISPLAY it was given: the desktop's, where a script keeps it, whose server that launcher would
-# open, keeping a bus there for the script's life and each game's start waiting on it. The
-# address names no bus.
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$game_runtime/no-session-bus"
-
-# Whether the process $1 runs as the program $2: not gone, not a zombie, and not another program
-# that took the pid of a server that has gone.
-runs_as() {
-  local fields name
-  [ -n "$1" ] && stat_of "$1" && [ "$name" = "$2" ] && [ "${fields[0]}" != Z ] &&
-    [ "${fields[0]}" != X ]
-}
-
 # Starts the game in the background, its messages going to the file $1 (default
 # $work/game.log). Sets `game`. A background job of a script has Ctrl+C (SIGINT) ignored, and
 # the game keeps it so; with `ctrl_c_at_default` set, the game takes it as from a player's shell.
@@ -225,13 +210,14 @@ launch_game() {
   if [ "${game_driver:-x11}" = wayland ]; then
     display=(-u WAYLAND_SOCKET SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY="$socket"
       XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR")
-    runs_as "${weston:-}" "${compositor_name:-weston}" ||
+    still_runs "${weston:-}" "" "${compositor_name:-weston}" ||
       { echo "the run's compositor has gone: no game started" >&2; return 1; }
   else
     display=(-u WAYLAND_DISPLAY -u WAYLAND_SOCKET SDL_VIDEODRIVER=x11 DISPLAY="$DISPLAY"
       XDG_RUNTIME_DIR="$game_runtime")
   fi
-  runs_as "${xvfb:-}" Xvfb || { echo "the run's display has gone: no game started" >&2; return 1; }
+  still_runs "${xvfb:-}" "" Xvfb ||
+    { echo "the run's display has gone: no game started" >&2; return 1; }
   settings=(${ctrl_c_at_default:+--default-signal=INT} "${display[@]}"
     ${game_env[@]+"${game_env[@]}"})
   (cd "$(dirname "$exe")" && exec env "${settings[@]}" "$exe") >"${1:-$work/game.log}" 2>&1 &
