@@ -19,16 +19,6 @@ game_env=(SDL_AUDIODRIVER=)
 no_audio_says="No audio device was found: the game plays on without sound."
 rounds=5
 
-# Until the game's window has the size $1 ("640 480", or the screen's in full screen); twenty
-# seconds at most.
-window_becomes() {
-  for _ in $(seq 100); do
-    [ "$(window_size)" = "$1" ] && return 0
-    sleep 0.2
-  done
-  return 1
-}
-
 # The frame's close button, as openbox draws it by default: at the right end of the title bar
 # above the window, in the middle of its height (the frame's top extent, less its border).
 close_button() {

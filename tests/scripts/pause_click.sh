@@ -14,16 +14,6 @@ set -uo pipefail
 start_script 'exe' "$@"
 use_virtual_display Xvfb xdotool xwininfo xdpyinfo xprop import convert compare openbox xmessage
 
-# Until the game's window has the size $1 ("640 480", or the screen's in full screen); twenty
-# seconds at most.
-window_becomes() {
-  for _ in $(seq 100); do
-    [ "$(window_size)" = "$1" ] && return 0
-    sleep 0.2
-  done
-  return 1
-}
-
 # Until the window stands still: a window manager may place a window that leaves full screen more
 # than once, and a pointer put on the page moves with none of those places. Twenty seconds at most.
 window_stands() {

@@ -394,6 +394,15 @@ awaiting() { [ "$(convert "$work/$1.png[160x16+280+352]" -format '%k' info:)" -g
 
 # The game window's size.
 window_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }
+# Until the game's window has the size $1 ("640 480", or the screen's in full screen); twenty
+# seconds at most.
+window_becomes() {
+  for _ in $(seq 100); do
+    [ "$(window_size)" = "$1" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
 # The picture on the screen brought down to the page's size.
 page_picture() {
   window_geometry
