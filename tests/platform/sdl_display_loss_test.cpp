@@ -22,9 +22,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sdl/connection_watch.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/way_out.h"
+#include "platform/sdl/wayland/connection_watch.h"
 #include "platform/sdl/why_no_display.h"
 #include "platform/sdl/window_opening.h"
 #include "platform/text.h"

@@ -31,7 +31,7 @@
 #include "platform/mouse.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/window_system.h"
-#include "platform/sdl/x_presses.h"
+#include "platform/sdl/x/x_presses.h"
 #include "platform/timing.h"
 #include "support/environment_setting.h"
 #include "support/own_folder.h"

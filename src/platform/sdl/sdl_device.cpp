@@ -31,7 +31,7 @@
 #include "platform/sdl/window_opening.h"
 #include "platform/sdl/window_picture.h"
 #include "platform/sdl/window_side.h"
-#include "platform/sdl/x_errors.h"
+#include "platform/sdl/x/x_errors.h"
 
 namespace platform {
 

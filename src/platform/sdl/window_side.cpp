@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "platform/mouse.h"
-#include "platform/sdl/wayland_side.h"
-#include "platform/sdl/x_side.h"
+#include "platform/sdl/wayland/wayland_side.h"
+#include "platform/sdl/x/x_side.h"
 
 namespace platform {
 

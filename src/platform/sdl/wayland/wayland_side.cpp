@@ -1,5 +1,5 @@
 // The device's rules on SDL's Wayland driver.
-#include "platform/sdl/wayland_side.h"
+#include "platform/sdl/wayland/wayland_side.h"
 
 #include <SDL_syswm.h>
 
@@ -8,7 +8,7 @@
 
 #include "platform/mouse.h"
 #include "platform/sdl/way_out.h"
-#include "platform/sdl/wayland_toplevel.h"
+#include "platform/sdl/wayland/wayland_toplevel.h"
 #include "platform/sdl/why_no_display.h"
 #include "platform/sdl/window_system.h"
 

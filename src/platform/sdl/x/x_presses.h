@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/sdl/move_order.h"
+#include "platform/sdl/x/move_order.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // The Wayland client library's entry points, found where SDL loaded it.
-#include "platform/sdl/wayland_client.h"
+#include "platform/sdl/wayland/wayland_client.h"
 
 #include <dlfcn.h>
 

@@ -1,5 +1,5 @@
 // On X, whether a press was made before the game's newest move of the pointer.
-#include "platform/sdl/x_presses.h"
+#include "platform/sdl/x/x_presses.h"
 
 #include <utility>
 

@@ -15,10 +15,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/sdl/connection_watch.h"
-#include "platform/sdl/pointer_across_modes.h"
-#include "platform/sdl/pointer_hold.h"
-#include "platform/sdl/wayland_reader.h"
+#include "platform/sdl/wayland/connection_watch.h"
+#include "platform/sdl/wayland/pointer_across_modes.h"
+#include "platform/sdl/wayland/pointer_hold.h"
+#include "platform/sdl/wayland/wayland_reader.h"
 #include "platform/sdl/window_side.h"
 
 struct wl_display;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/sdl/window_side.h"
-#include "platform/sdl/x_presses.h"
+#include "platform/sdl/x/x_presses.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
 // The device's rules on SDL's X driver.
-#include "platform/sdl/x_side.h"
+#include "platform/sdl/x/x_side.h"
 
 #include "platform/presentation.h"
 #include "platform/sdl/window_system.h"
-#include "platform/sdl/x_errors.h"
+#include "platform/sdl/x/x_errors.h"
 
 namespace platform {
 
