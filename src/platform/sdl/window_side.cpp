@@ -44,6 +44,12 @@ SDL_Point game_pointer() {
   return {aim.x, aim.y};
 }
 
+// The picture has its place on the window anew as the window shows.
+void PlainSide::taken(const SDL_Event& ev) {
+  if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SHOWN)
+    picture_.keep_pointer_to_picture();
+}
+
 bool PlainSide::move_pointer(SDL_Point at, bool) {
   picture_.move_pointer(at);
   return true;
@@ -51,8 +57,13 @@ bool PlainSide::move_pointer(SDL_Point at, bool) {
 
 // SDL's place of the pointer, read while it and the renderer's scale still belong to the mode
 // left.
-WindowSide::Aim PlainSide::aim() const {
+WindowSide::Aim PlainSide::mode_changing(WindowMode, int) {
   return {picture_.pointer_on_page(), picture_.pointer_on_window()};
+}
+
+bool PlainSide::mode_changed(WindowMode, int) {
+  picture_.keep_pointer_to_picture();
+  return false;
 }
 
 }  // namespace platform

@@ -38,20 +38,26 @@ void XSide::before_software_renderer() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
-void XSide::window_going() {
+// The game lets go of its window as the teardown starts: a refused request that names it from
+// then on ends nothing.
+void XSide::closing() {
   x_window_in_use(0);
 }
 
-void XSide::take(const SDL_SysWMmsg& message) {
-  presses_.take(message);
+void XSide::taken(const SDL_Event& ev) {
+  if (ev.type == SDL_SYSWMEVENT) presses_.take(*ev.syswm.msg);
+  PlainSide::taken(ev);
 }
 
 std::optional<uint32_t> XSide::spend_key_time(const SDL_KeyboardEvent& key) {
   return presses_.spend_key_time(key);
 }
 
-std::optional<bool> XSide::pressed(const SDL_MouseButtonEvent& press) {
-  return presses_.made_before_game_move(press);
+XSide::Button XSide::button(const SDL_MouseButtonEvent& button) {
+  Button taken = PlainSide::button(button);
+  if (button.type == SDL_MOUSEBUTTONDOWN)
+    taken.made_before_game_move = presses_.made_before_game_move(button);
+  return taken;
 }
 
 bool XSide::move_pointer(SDL_Point at, bool by_game) {
@@ -64,20 +70,24 @@ bool XSide::move_pointer(SDL_Point at, bool by_game) {
 // answers the request, the window itself would keep the page's size and show only the top left of
 // a picture drawn for the desktop. So the window first covers the desktop by itself, which a
 // window manager then takes over.
-void XSide::mode_changing(WindowMode to, int display) {
+XSide::Aim XSide::mode_changing(WindowMode to, int display) {
+  const Aim aim = PlainSide::mode_changing(to, display);
   SDL_Rect desktop{};
-  if (to != WindowMode::full_screen || SDL_GetDisplayBounds(display, &desktop) != 0) return;
+  if (to != WindowMode::full_screen || SDL_GetDisplayBounds(display, &desktop) != 0) return aim;
   SDL_SetWindowPosition(picture_.window(), desktop.x, desktop.y);
   SDL_SetWindowSize(picture_.window(), desktop.w, desktop.h);
+  return aim;
 }
 
 // Back in a window, the window has the page's size again in the middle of the screen. Saying so
 // also mends SDL's idea of the size where no window manager resized the window.
-void XSide::mode_changed(WindowMode to, int display) {
-  if (to != WindowMode::window) return;
-  SDL_SetWindowSize(picture_.window(), kScreenWidth, kScreenHeight);
-  SDL_SetWindowPosition(picture_.window(), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                        SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+bool XSide::mode_changed(WindowMode to, int display) {
+  if (to == WindowMode::window) {
+    SDL_SetWindowSize(picture_.window(), kScreenWidth, kScreenHeight);
+    SDL_SetWindowPosition(picture_.window(), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  }
+  return PlainSide::mode_changed(to, display);
 }
 
 }  // namespace platform
