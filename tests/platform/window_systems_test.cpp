@@ -526,7 +526,9 @@ TEST_F(XWindow, AKeysServerTimeIsTheKeySdlMadeOfItsEventAlone) {
     presses.filter_events();
     SDL_Window* window = SDL_CreateWindow("keys", 0, 0, 64, 64, 0);
     ASSERT_NE(window, nullptr) << SDL_GetError();
-    presses.start(window);
+    SDL_SysWMinfo system;
+    ASSERT_TRUE(platform::window_system_info(window, system)) << SDL_GetError();
+    presses.start(system);
     for (const KeySteps& c : kKeySteps) {
       SCOPED_TRACE(c.what);
       // The window's own events go first.

@@ -40,8 +40,7 @@ void WaylandSide::before_window(WindowOpeningGuard& guard) {
 void WaylandSide::window_made(SDL_Window* window) {
   window_ = window;
   SDL_SysWMinfo system;
-  if (window_system_info(window, system) && system.subsystem == SDL_SYSWM_WAYLAND)
-    connection_ = system.info.wl.display;
+  if (window_system_info(window, system)) connection_ = system.info.wl.display;
   can_hold_and_confine_ = compositor_keeps_pointer(connection_);
   // SDL 2.26 carries out a warp of a hidden pointer by asking the compositor to hold it, also the
   // warps it makes by itself as the window changes mode: where it cannot be held, SDL asks not.
@@ -213,7 +212,7 @@ void WaylandSide::ask_where_pointer_shows() {
 
 xdg_toplevel* WaylandSide::toplevel() const {
   SDL_SysWMinfo system;
-  if (!window_system_info(window_, system) || system.subsystem != SDL_SYSWM_WAYLAND) return nullptr;
+  if (!window_system_info(window_, system)) return nullptr;
   return system.info.wl.xdg_toplevel;
 }
 

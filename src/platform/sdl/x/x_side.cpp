@@ -7,29 +7,22 @@
 
 namespace platform {
 
-namespace {
-
-// The X window SDL has now, for the lost display's judgement of a refused request.
-void note_x_window(SDL_Window* window) {
-  SDL_SysWMinfo system;
-  if (window_system_info(window, system) && system.subsystem == SDL_SYSWM_X11)
-    x_window_in_use(system.info.x11.window);
-}
-
-}  // namespace
-
 void XSide::before_window(WindowOpeningGuard&) {
   presses_.filter_events();
 }
 
+// The X window SDL has now, for the lost display's judgement of a refused request.
 void XSide::window_made(SDL_Window* window) {
-  note_x_window(window);
+  SDL_SysWMinfo system;
+  if (window_system_info(window, system)) x_window_in_use(system.info.x11.window);
 }
 
 // The renderer may have made SDL make the X window anew.
 void XSide::renderer_made(SDL_Window* window) {
-  note_x_window(window);
-  presses_.start(window);
+  SDL_SysWMinfo system;
+  if (!window_system_info(window, system)) return;
+  x_window_in_use(system.info.x11.window);
+  presses_.start(system);
 }
 
 // X gives the window memory of its own, which SDL 2.26 passes by, wherever an OpenGL renderer is
