@@ -30,6 +30,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/sdl/sdl_device.h"
+#include "platform/sdl/wayland/wayland_client.h"
 #include "platform/sdl/window_system.h"
 #include "platform/sdl/x/x_presses.h"
 #include "platform/timing.h"

@@ -27,11 +27,9 @@
 #include "platform/sdl/pc_keys.h"
 #include "platform/sdl/typed_characters.h"
 #include "platform/sdl/warp_request.h"
-#include "platform/sdl/why_no_display.h"
 #include "platform/sdl/window_opening.h"
 #include "platform/sdl/window_picture.h"
 #include "platform/sdl/window_side.h"
-#include "platform/sdl/x/x_errors.h"
 
 namespace platform {
 
@@ -210,7 +208,6 @@ bool SdlDevice::open() {
   // reports the broken connection, instead of the signal ending the game without a word. The game
   // writes to no pipe whose loss should end it.
   std::signal(SIGPIPE, SIG_IGN);
-  leave_for_lost_display_on_x_errors();
   // SDL takes Ctrl+C and TERM here, for the guard to hold while the window opens.
   if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return cannot_start(SDL_GetError());
   {
@@ -229,21 +226,17 @@ bool SdlDevice::open() {
 // The video driver, connected to the window system; a driver that draws nowhere is a window
 // system not found. The line tells what a side knows better than SDL where one does.
 bool SdlDevice::Impl::connect() {
-  const char* display = SDL_getenv("DISPLAY");
   before_video_connects();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    return cannot_start(why_video_did_not_connect(display).value_or(SDL_GetError()));
+    return cannot_start(why_video_did_not_connect().value_or(SDL_GetError()));
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver != nullptr && draws_nowhere(driver) && !asked_for_by_name(driver))
-    return cannot_start(why_video_did_not_connect(display).value_or(why_no_window_system(display)));
+    return cannot_start(why_no_window_system());
   return true;
 }
 
 bool SdlDevice::Impl::make_window() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  // A click is an order, also the one that brings the focus: SDL's X driver would drop it only
-  // where it reads it within 10 ms of the focus, so a busy machine let it act now and then.
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   window = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             kScreenWidth, kScreenHeight, SDL_WINDOW_RESIZABLE);
   if (!window) return cannot_start("the window could not be made", SDL_GetError());

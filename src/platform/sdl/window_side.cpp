@@ -5,6 +5,7 @@
 
 #include "platform/mouse.h"
 #include "platform/sdl/wayland/wayland_side.h"
+#include "platform/sdl/x/why_no_x_server.h"
 #include "platform/sdl/x/x_side.h"
 
 namespace platform {
@@ -20,11 +21,18 @@ std::unique_ptr<WindowSide> choose_window_side(WindowPicture& picture,
 }
 
 void before_video_connects() {
+  XSide::before_video_connects();
   WaylandSide::before_video_connects();
 }
 
-std::optional<std::string> why_video_did_not_connect(const char* display) {
-  return WaylandSide::why_video_did_not_connect(display);
+std::optional<std::string> why_video_did_not_connect() {
+  return WaylandSide::why_video_did_not_connect(SDL_getenv("DISPLAY"));
+}
+
+// X's word where Wayland was not the window system meant: SDL tries X first.
+std::string why_no_window_system() {
+  const char* display = SDL_getenv("DISPLAY");
+  return WaylandSide::why_video_did_not_connect(display).value_or(why_no_x_server(display));
 }
 
 bool asked_for_by_name(const char* driver) {

@@ -87,8 +87,10 @@ std::unique_ptr<WindowSide> choose_window_side(WindowPicture& picture,
 
 // What the sides set before SDL's video driver connects.
 void before_video_connects();
-// Why no video driver connected, where a side knows better than SDL (where `display` is DISPLAY).
-std::optional<std::string> why_video_did_not_connect(const char* display);
+// Why no video driver connected, where a side knows better than SDL.
+std::optional<std::string> why_video_did_not_connect();
+// Why no window system answered, where SDL fell back on a driver that draws nowhere.
+std::string why_no_window_system();
 
 // Whether the video driver setting (a name, or names parted by commas) names `driver`.
 bool asked_for_by_name(const char* driver);

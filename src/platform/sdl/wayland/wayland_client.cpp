@@ -5,8 +5,6 @@
 
 #include <type_traits>
 
-#include "platform/sdl/window_system.h"
-
 namespace platform {
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "platform/mouse.h"
 #include "platform/sdl/way_out.h"
+#include "platform/sdl/wayland/compositor_socket.h"
 #include "platform/sdl/wayland/wayland_toplevel.h"
-#include "platform/sdl/why_no_display.h"
 #include "platform/sdl/window_system.h"
 
 namespace platform {
@@ -34,7 +34,7 @@ std::optional<std::string> WaylandSide::why_video_did_not_connect(const char* di
 }
 
 void WaylandSide::before_window(WindowOpeningGuard& guard) {
-  guard.watch_compositor();
+  watch_compositor(guard);
 }
 
 void WaylandSide::window_made(SDL_Window* window) {

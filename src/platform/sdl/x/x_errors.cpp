@@ -7,7 +7,6 @@
 #include <atomic>
 
 #include "platform/sdl/way_out.h"
-#include "platform/sdl/window_system.h"
 
 namespace platform {
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/sdl/window_system.h"
+#include "platform/sdl/x/x_errors.h"
 
 namespace platform {
 

@@ -7,7 +7,22 @@
 
 namespace platform {
 
+// Xlib's handlers serve every connection of the process, SDL's among them, from its first: an X
+// error can come while SDL connects. They are set wherever SDL may choose its X driver: where it
+// is asked for by name, or, with no driver named, where DISPLAY names a display (SDL tries X
+// first).
+void XSide::before_video_connects() {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const char* display = SDL_getenv("DISPLAY");
+  if (asked_for_by_name("x11") ||
+      ((asked == nullptr || *asked == '\0') && display != nullptr && *display != '\0'))
+    leave_for_lost_display_on_x_errors();
+}
+
+// A click is an order, also the one that brings the focus: SDL's X driver would drop it only where
+// it reads it within 10 ms of the focus, so a busy machine let it act now and then.
 void XSide::before_window(WindowOpeningGuard&) {
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   presses_.filter_events();
 }
 

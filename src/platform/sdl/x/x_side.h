@@ -13,6 +13,9 @@ class XSide : public PlainSide {
  public:
   explicit XSide(WindowPicture& picture) : PlainSide(picture) {}
 
+  // Before SDL's video driver connects, whichever it is.
+  static void before_video_connects();
+
   void before_window(WindowOpeningGuard& guard) override;
   void window_made(SDL_Window* window) override;
   void renderer_made(SDL_Window* window) override;
