@@ -20,33 +20,37 @@ namespace platform {
 
 enum class WindowMode { window, full_screen };
 
+// A hook that a side does not need does nothing, or tells nothing.
 class WindowSide {
  public:
   virtual ~WindowSide() = default;
 
   // --- The window's life.
   // Before the window is made, within the guard of its opening.
-  virtual void before_window(WindowOpeningGuard& guard) = 0;
+  virtual void before_window(WindowOpeningGuard&) {}
   // The window is made, and then its renderer (which may have made SDL make the window anew).
-  virtual void window_made(SDL_Window* window) = 0;
-  virtual void renderer_made(SDL_Window* window) = 0;
+  virtual void window_made(SDL_Window*) {}
+  virtual void renderer_made(SDL_Window*) {}
   // Before SDL's drawing on the processor replaces a renderer drawing through an OpenGL that runs
   // on the processor.
-  virtual void before_software_renderer() = 0;
+  virtual void before_software_renderer() {}
   // The window's first picture is up; and the teardown starts, the game letting go of its window.
-  virtual void opened() = 0;
-  virtual void closing() = 0;
+  virtual void opened() {}
+  virtual void closing() {}
 
   // --- Events.
   // A quit, which may be a broken connection's, before the device asks the game to close.
-  virtual void quit_taken() = 0;
+  virtual void quit_taken() {}
   // Any event, once the device has taken it: the side's own rules of the events it reads (its
   // window system's own events that SDL hands on, the pointer's motion, coming and going, the
   // focus, the window's size, the window shown).
-  virtual void taken(const SDL_Event& ev) = 0;
+  virtual void taken(const SDL_Event&) {}
   // The window system's time of the key SDL made `key` of, taken now; nullopt where it tells none.
   // The time is spent in any case.
-  virtual std::optional<uint32_t> spend_key_time(const SDL_KeyboardEvent& key) = 0;
+  virtual std::optional<uint32_t> spend_key_time(const SDL_KeyboardEvent& key) {
+    (void)key;
+    return std::nullopt;
+  }
   // A button taken now: for a press, whether it was made before the game's newest move of the
   // pointer, by the window system's own word (nullopt where it says nothing, and for a release);
   // and where it acts on the page.
@@ -59,7 +63,7 @@ class WindowSide {
   // goes back onto its own page point.
   virtual bool entered(SDL_Point at) = 0;
   // The system pointer shows again.
-  virtual void pointer_shown() = 0;
+  virtual void pointer_shown() {}
 
   // --- The pointer and the modes.
   // Moves the pointer to the window point `at` (the game's own move where `by_game`). Returns
@@ -104,20 +108,11 @@ class PlainSide : public WindowSide {
  public:
   explicit PlainSide(WindowPicture& picture) : picture_(picture) {}
 
-  void before_window(WindowOpeningGuard&) override {}
-  void window_made(SDL_Window*) override {}
-  void renderer_made(SDL_Window*) override {}
-  void before_software_renderer() override {}
-  void opened() override {}
-  void closing() override {}
-  void quit_taken() override {}
   void taken(const SDL_Event& ev) override;
-  std::optional<uint32_t> spend_key_time(const SDL_KeyboardEvent&) override { return std::nullopt; }
   Button button(const SDL_MouseButtonEvent& button) override {
     return {std::nullopt, {button.x, button.y}};
   }
   bool entered(SDL_Point) override { return false; }
-  void pointer_shown() override {}
   bool move_pointer(SDL_Point at, bool by_game) override;
   Aim mode_changing(WindowMode to, int display) override;
   bool mode_changed(WindowMode to, int display) override;

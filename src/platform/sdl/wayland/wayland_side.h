@@ -39,13 +39,10 @@ class WaylandSide : public WindowSide {
 
   void before_window(WindowOpeningGuard& guard) override;
   void window_made(SDL_Window* window) override;
-  void renderer_made(SDL_Window*) override {}
-  void before_software_renderer() override {}
   void opened() override;
   void closing() override;
   void quit_taken() override;
   void taken(const SDL_Event& ev) override;
-  std::optional<uint32_t> spend_key_time(const SDL_KeyboardEvent&) override { return std::nullopt; }
   // The game's pointer, which SDL's own place of the pointer may stand apart from: the system
   // pointer stays where the hand left it however the game puts its pointer, and SDL gives a
   // button its own place (just after a hold, where the game's pointer is not).
