@@ -61,6 +61,16 @@ case "$mode" in
       echo "$bad" >&2
       exit 1
     fi
+    # Each window system's rules stand in its folder beneath the window device: the shared
+    # device's own files name neither system's API.
+    api='#include *[<"](X11/|wayland-)|\b(wl|xdg|zwp)_[a-z_]+|\bDisplay\*'
+    api+='|SDL_SYSWM_(X11|WAYLAND)|\.info\.(x11|wl)'
+    bad=$(grep -nE "$api" src/platform/sdl/*.h src/platform/sdl/*.cpp || true)
+    if [ -n "$bad" ]; then
+      echo "a window system's API in the window device's shared files (src/platform/sdl/):" >&2
+      echo "$bad" >&2
+      exit 1
+    fi
     # The folders depend one way: setup on the game folders, those on state, state on platform.
     bad=$(grep -rnE '#include *"(display|turn|movement|combat|logistics|computer_player|setup)/' \
       src/state || true)

@@ -53,9 +53,8 @@ class Device {
   // the window system hands it on, was none of that and is dropped, and so is never a click where
   // the game put the pointer (on a unit's steering point, say). Its release then changes no
   // button of the game's. A press made after the move acts, whatever the window system said or
-  // kept to itself of the move; but on X, where the server's own times tell the order, one the
-  // server makes in the moment between the move and the server's word on it (see MoveOrder) is
-  // taken as made before.
+  // kept to itself of the move; but where the window system's own times tell the order, one it
+  // makes in the moment between the move and its word on the move may be taken as made before.
   virtual void warp_pointer(int x, int y) {
     (void)x;
     (void)y;

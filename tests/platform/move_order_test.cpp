@@ -1,7 +1,7 @@
 // Whether a press was made before the game's newest move of the pointer, told from the X server's
 // word: each move's notice, with the newest request the server had handled and its time, and
 // each press's own time.
-#include "platform/sdl/move_order.h"
+#include "platform/sdl/x/move_order.h"
 
 #include <gtest/gtest.h>
 

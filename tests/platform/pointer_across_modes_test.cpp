@@ -2,7 +2,7 @@
 // while no hand has moved it since; the compositor's word on where it lies on the window (until
 // the window has taken its new size and the first motion after, or as it comes onto the window)
 // is no hand's.
-#include "platform/sdl/pointer_across_modes.h"
+#include "platform/sdl/wayland/pointer_across_modes.h"
 
 #include <gtest/gtest.h>
 

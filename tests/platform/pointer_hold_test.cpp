@@ -1,6 +1,6 @@
 // Whether a Wayland compositor holds the system pointer still for the game, told from what SDL
 // hands on: the request, the pointer's coming and going, the focus and the presses.
-#include "platform/sdl/pointer_hold.h"
+#include "platform/sdl/wayland/pointer_hold.h"
 
 #include <gtest/gtest.h>
 

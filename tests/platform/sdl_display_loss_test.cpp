@@ -22,11 +22,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sdl/connection_watch.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/way_out.h"
-#include "platform/sdl/why_no_display.h"
+#include "platform/sdl/wayland/compositor_socket.h"
+#include "platform/sdl/wayland/connection_watch.h"
 #include "platform/sdl/window_opening.h"
+#include "platform/sdl/x/why_no_x_server.h"
 #include "platform/text.h"
 #include "platform/timing.h"
 #include "support/environment_setting.h"
@@ -299,7 +300,7 @@ std::string what_the_looks_tell(int looks) {
     compositor.leave_to_the_compositor();
     {
       platform::WindowOpeningGuard guard;
-      guard.watch_compositor();
+      platform::watch_compositor(guard);
       if (!opened_first) {
         (void)!write(told[1], "w", 1);
         for (;;) pause();
@@ -567,7 +568,7 @@ TEST_P(SdlDisplayStart, TheWhyOfAFailedStartIsTrueOfTheServerThere) {
     std::string why;
   };
   const auto check = [](const Case& c) {
-    EXPECT_EQ(platform::why_no_window_system(c.display ? c.display->c_str() : nullptr), c.why)
+    EXPECT_EQ(platform::why_no_x_server(c.display ? c.display->c_str() : nullptr), c.why)
         << (c.display ? "DISPLAY=" + *c.display : "DISPLAY not set");
   };
   const Case listening[] = {

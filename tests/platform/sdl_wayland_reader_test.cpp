@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/sdl/wayland_reader.h"
+#include "platform/sdl/wayland/wayland_reader.h"
 
 namespace {
 

@@ -30,8 +30,9 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/sdl/sdl_device.h"
+#include "platform/sdl/wayland/wayland_client.h"
 #include "platform/sdl/window_system.h"
-#include "platform/sdl/x_presses.h"
+#include "platform/sdl/x/x_presses.h"
 #include "platform/timing.h"
 #include "support/environment_setting.h"
 #include "support/own_folder.h"
@@ -526,7 +527,9 @@ TEST_F(XWindow, AKeysServerTimeIsTheKeySdlMadeOfItsEventAlone) {
     presses.filter_events();
     SDL_Window* window = SDL_CreateWindow("keys", 0, 0, 64, 64, 0);
     ASSERT_NE(window, nullptr) << SDL_GetError();
-    presses.start(window);
+    SDL_SysWMinfo system;
+    ASSERT_TRUE(platform::window_system_info(window, system)) << SDL_GetError();
+    presses.start(system);
     for (const KeySteps& c : kKeySteps) {
       SCOPED_TRACE(c.what);
       // The window's own events go first.

@@ -6,7 +6,7 @@
 #include <vector>
 
 // After the framework: Xlib's headers define names such as None and Bool as macros.
-#include "platform/sdl/x_presses.h"
+#include "platform/sdl/x/x_presses.h"
 
 namespace {
 

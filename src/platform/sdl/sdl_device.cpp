@@ -27,11 +27,9 @@
 #include "platform/sdl/pc_keys.h"
 #include "platform/sdl/typed_characters.h"
 #include "platform/sdl/warp_request.h"
-#include "platform/sdl/why_no_display.h"
 #include "platform/sdl/window_opening.h"
 #include "platform/sdl/window_picture.h"
 #include "platform/sdl/window_side.h"
-#include "platform/sdl/x_errors.h"
 
 namespace platform {
 
@@ -154,10 +152,10 @@ struct SdlDevice::Impl {
   // where the game put the pointer, never where the pointer was before.
   bool behind_warp() const { return warps_in_queue > 0 || game_warp_asked(); }
   bool game_warp_asked() const { return warp_request.asked(); }
-  // Whether the press `button` taken now was made before the game's newest move of the pointer,
+  // Whether the press `press` taken now was made before the game's newest move of the pointer,
   // and so is dropped (see Device::warp_pointer): by the window system's word where it tells it,
   // by the game's marks elsewhere.
-  bool made_before_game_move(const SDL_MouseButtonEvent& button);
+  bool made_before_game_move(const WindowSide::Button& press) const;
   // From the window's first picture to the end of its teardown.
   std::unique_ptr<EndBound> end_bound;
 
@@ -197,10 +195,7 @@ SdlDevice::~SdlDevice() {
   if (impl_->window) impl_->let_go_of_pointer();
   if (impl_->texture) SDL_DestroyTexture(impl_->texture);
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
-  if (impl_->window) {
-    impl_->side->window_going();
-    SDL_DestroyWindow(impl_->window);
-  }
+  if (impl_->window) SDL_DestroyWindow(impl_->window);
   // The last of the teardown that waits for the window system's replies.
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   // From here a TERM or Ctrl+C ends the process at once with the game's status.
@@ -213,7 +208,6 @@ bool SdlDevice::open() {
   // reports the broken connection, instead of the signal ending the game without a word. The game
   // writes to no pipe whose loss should end it.
   std::signal(SIGPIPE, SIG_IGN);
-  leave_for_lost_display_on_x_errors();
   // SDL takes Ctrl+C and TERM here, for the guard to hold while the window opens.
   if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return cannot_start(SDL_GetError());
   {
@@ -232,21 +226,17 @@ bool SdlDevice::open() {
 // The video driver, connected to the window system; a driver that draws nowhere is a window
 // system not found. The line tells what a side knows better than SDL where one does.
 bool SdlDevice::Impl::connect() {
-  const char* display = SDL_getenv("DISPLAY");
   before_video_connects();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    return cannot_start(why_video_did_not_connect(display).value_or(SDL_GetError()));
+    return cannot_start(why_video_did_not_connect().value_or(SDL_GetError()));
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver != nullptr && draws_nowhere(driver) && !asked_for_by_name(driver))
-    return cannot_start(why_video_did_not_connect(display).value_or(why_no_window_system(display)));
+    return cannot_start(why_no_window_system());
   return true;
 }
 
 bool SdlDevice::Impl::make_window() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  // A click is an order, also the one that brings the focus: SDL's X driver would drop it only
-  // where it reads it within 10 ms of the focus, so a busy machine let it act now and then.
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   window = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             kScreenWidth, kScreenHeight, SDL_WINDOW_RESIZABLE);
   if (!window) return cannot_start("the window could not be made", SDL_GetError());
@@ -420,15 +410,13 @@ int SdlDevice::Impl::row_step() const {
 }
 
 void SdlDevice::Impl::toggle_fullscreen(bool on) {
-  // The page point the game aims from, as the mode left has it.
-  const WindowSide::Aim aim = side->aim();
   const WindowMode to = on ? WindowMode::full_screen : WindowMode::window;
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
   // The bounds of the mode left go first: they would no longer fit the window as it changes.
   picture.lift_bounds();
-  side->mode_changing(to, display);
+  // The page point the game aims from, as the mode left has it.
+  const WindowSide::Aim aim = side->mode_changing(to, display);
   SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  side->mode_changed(to, display);
   // Until the game takes charge of the pointer, it belongs to the window, not to full screen.
   if (!pointer_chosen_by_game()) show_system_pointer(!on);
   // The pointer stays on the page point it was on, so the aim does not move under a still hand;
@@ -444,7 +432,7 @@ void SdlDevice::Impl::toggle_fullscreen(bool on) {
     page = picture.page_point(gx - wx, gy - wy);
   }
   display_changed(page);
-  if (!side->pointer_placed_in(to) && (aim.on_page || on)) put_pointer_on(page);
+  if (!side->mode_changed(to, display) && (aim.on_page || on)) put_pointer_on(page);
 }
 
 // Before the window goes, the pointer is given back whole: its bounds lifted and, on SDL's
@@ -466,7 +454,6 @@ void SdlDevice::Impl::show_system_pointer(bool shown) {
 void SdlDevice::Impl::display_changed(SDL_Point pointer) {
   show_again();
   queue_mouse_place(pointer.x, pointer.y);
-  side->picture_placed();
 }
 
 void SdlDevice::Impl::take_events() {
@@ -486,9 +473,6 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
     case SDL_QUIT:
       side->quit_taken();
       request_close();
-      break;
-    case SDL_SYSWMEVENT:
-      side->take(*ev.syswm.msg);
       break;
     case SDL_USEREVENT:
       if ((ev.user.code == kWarpMark || ev.user.code == kGameWarpMark) && warps_in_queue > 0)
@@ -526,10 +510,10 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
     default:
       break;
   }
+  side->taken(ev);
 }
 
 void SdlDevice::Impl::take_motion(const SDL_MouseMotionEvent& motion) {
-  side->motion(motion);
   // Motions made before a warp: the game has moved on.
   if (behind_warp()) return;
   // The renderer has already turned window pixels into page pixels.
@@ -545,11 +529,12 @@ void SdlDevice::Impl::take_button(const SDL_MouseButtonEvent& button) {
   else if (button.button == SDL_BUTTON_MIDDLE)
     bit = kMouseMiddle;
   const bool down = button.type == SDL_MOUSEBUTTONDOWN;
-  if (down && made_before_game_move(button)) return;
+  const WindowSide::Button taken = side->button(button);
+  if (down && made_before_game_move(taken)) return;
   // One made before a warp acts where the game's pointer is: its place is where the pointer was,
   // and the record would take the game's pointer back there, onto the command bar, say, while the
   // system pointer stands on the map.
-  const SDL_Point at = behind_warp() ? game_pointer() : side->button_place(button);
+  const SDL_Point at = behind_warp() ? game_pointer() : taken.at;
   if (bit != 0) queue_mouse_button(bit, down, at.x, at.y);
 }
 
@@ -571,20 +556,15 @@ void SdlDevice::Impl::take_window_event(const SDL_WindowEvent& window_event) {
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       show_again();
-      side->size_taken(window_event.data1, window_event.data2);
       break;
     case SDL_WINDOWEVENT_ENTER:
       if (side->entered(picture.pointer_on_page())) put_pointer_on(game_pointer());
-      break;
-    case SDL_WINDOWEVENT_LEAVE:
-      side->left();
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       focus = true;
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       focus = false;
-      side->focus_lost();
       repeat.release_all(std::nullopt);
       break;
     default:
@@ -592,10 +572,9 @@ void SdlDevice::Impl::take_window_event(const SDL_WindowEvent& window_event) {
   }
 }
 
-bool SdlDevice::Impl::made_before_game_move(const SDL_MouseButtonEvent& button) {
-  const std::optional<bool> by_window_system = side->pressed(button);
+bool SdlDevice::Impl::made_before_game_move(const WindowSide::Button& press) const {
   if (game_warp_asked()) return true;
-  return by_window_system.value_or(game_warps_in_queue > 0);
+  return press.made_before_game_move.value_or(game_warps_in_queue > 0);
 }
 
 void SdlDevice::Impl::take_key_down(const SDL_KeyboardEvent& key) {

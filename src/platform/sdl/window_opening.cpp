@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "platform/sdl/way_out.h"
-#include "platform/sdl/why_no_display.h"
 
 namespace platform {
 
@@ -69,15 +68,13 @@ WindowOpeningGuard::~WindowOpeningGuard() {
   g_window_opening.store(false);
 }
 
-void WindowOpeningGuard::watch_compositor() {
-  // A compositor reached otherwise than through a socket of its own cannot be watched so.
-  const std::string socket = compositor_socket();
-  if (watcher_.joinable() || !socket_listens(socket)) return;
-  watcher_ = std::thread([this, socket] {
+void WindowOpeningGuard::watch(std::function<bool()> answers, const char* why) {
+  if (watcher_.joinable()) return;
+  watcher_ = std::thread([this, answers = std::move(answers), why] {
     constexpr auto kLook = std::chrono::milliseconds(50);
     std::unique_lock hold(watch_lock_);
     while (!watch_wake_.wait_for(hold, kLook, [this] { return opened_; }))
-      if (!socket_listens(socket)) leave_for_lost_display("the compositor has gone");
+      if (!answers()) leave_for_lost_display(why);
   });
 }
 

@@ -3,6 +3,7 @@
 
 #include <condition_variable>
 #include <csignal>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -14,9 +15,8 @@ namespace platform {
 // - a lost display says that the display cannot start (see leave_for_lost_display);
 // - Ctrl+C and TERM end the game at once: SDL makes them a quit, which nothing reads before the
 //   window exists, and the window system may never answer;
-// - on Wayland, once watch_compositor() is called, a compositor that no longer takes connections
-//   ends the game: SDL's Wayland driver waits for the compositor's word on the new window without
-//   looking at a broken connection, and would wait for good.
+// - once watch() is called, a window system that no longer answers (`answers` says it, looked at
+//   now and then) ends the game as a lost display, where SDL would wait for its word for good.
 class WindowOpeningGuard {
  public:
   WindowOpeningGuard();
@@ -24,7 +24,9 @@ class WindowOpeningGuard {
   WindowOpeningGuard(const WindowOpeningGuard&) = delete;
   WindowOpeningGuard& operator=(const WindowOpeningGuard&) = delete;
 
-  void watch_compositor();
+  // Looks at `answers` every 50 ms until the window has opened; where it is false, the game ends
+  // as a lost display, for the reason `why`. Once only.
+  void watch(std::function<bool()> answers, const char* why);
 
  private:
   struct sigaction segv_ {};

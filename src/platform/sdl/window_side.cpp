@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "platform/mouse.h"
-#include "platform/sdl/wayland_side.h"
-#include "platform/sdl/x_side.h"
+#include "platform/sdl/wayland/wayland_side.h"
+#include "platform/sdl/x/why_no_x_server.h"
+#include "platform/sdl/x/x_side.h"
 
 namespace platform {
 
@@ -20,11 +21,18 @@ std::unique_ptr<WindowSide> choose_window_side(WindowPicture& picture,
 }
 
 void before_video_connects() {
+  XSide::before_video_connects();
   WaylandSide::before_video_connects();
 }
 
-std::optional<std::string> why_video_did_not_connect(const char* display) {
-  return WaylandSide::why_video_did_not_connect(display);
+std::optional<std::string> why_video_did_not_connect() {
+  return WaylandSide::why_video_did_not_connect(SDL_getenv("DISPLAY"));
+}
+
+// X's word where Wayland was not the window system meant: SDL tries X first.
+std::string why_no_window_system() {
+  const char* display = SDL_getenv("DISPLAY");
+  return WaylandSide::why_video_did_not_connect(display).value_or(why_no_x_server(display));
 }
 
 bool asked_for_by_name(const char* driver) {
@@ -44,6 +52,12 @@ SDL_Point game_pointer() {
   return {aim.x, aim.y};
 }
 
+// The picture has its place on the window anew as the window shows.
+void PlainSide::taken(const SDL_Event& ev) {
+  if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SHOWN)
+    picture_.keep_pointer_to_picture();
+}
+
 bool PlainSide::move_pointer(SDL_Point at, bool) {
   picture_.move_pointer(at);
   return true;
@@ -51,8 +65,13 @@ bool PlainSide::move_pointer(SDL_Point at, bool) {
 
 // SDL's place of the pointer, read while it and the renderer's scale still belong to the mode
 // left.
-WindowSide::Aim PlainSide::aim() const {
+WindowSide::Aim PlainSide::mode_changing(WindowMode, int) {
   return {picture_.pointer_on_page(), picture_.pointer_on_window()};
+}
+
+bool PlainSide::mode_changed(WindowMode, int) {
+  picture_.keep_pointer_to_picture();
+  return false;
 }
 
 }  // namespace platform

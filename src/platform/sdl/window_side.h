@@ -20,67 +20,68 @@ namespace platform {
 
 enum class WindowMode { window, full_screen };
 
+// A hook that a side does not need does nothing, or tells nothing.
 class WindowSide {
  public:
   virtual ~WindowSide() = default;
 
   // --- The window's life.
   // Before the window is made, within the guard of its opening.
-  virtual void before_window(WindowOpeningGuard& guard) = 0;
+  virtual void before_window(WindowOpeningGuard&) {}
   // The window is made, and then its renderer (which may have made SDL make the window anew).
-  virtual void window_made(SDL_Window* window) = 0;
-  virtual void renderer_made(SDL_Window* window) = 0;
+  virtual void window_made(SDL_Window*) {}
+  virtual void renderer_made(SDL_Window*) {}
   // Before SDL's drawing on the processor replaces a renderer drawing through an OpenGL that runs
   // on the processor.
-  virtual void before_software_renderer() = 0;
-  // The window's first picture is up; and the teardown starts; and the window goes.
-  virtual void opened() = 0;
-  virtual void closing() = 0;
-  virtual void window_going() = 0;
+  virtual void before_software_renderer() {}
+  // The window's first picture is up; and the teardown starts, the game letting go of its window.
+  virtual void opened() {}
+  virtual void closing() {}
 
   // --- Events.
-  // A quit, which may be a broken connection's.
-  virtual void quit_taken() = 0;
-  // An event of the window system's own that SDL hands on.
-  virtual void take(const SDL_SysWMmsg& message) = 0;
+  // A quit, which may be a broken connection's, before the device asks the game to close.
+  virtual void quit_taken() {}
+  // Any event, once the device has taken it: the side's own rules of the events it reads (its
+  // window system's own events that SDL hands on, the pointer's motion, coming and going, the
+  // focus, the window's size, the window shown).
+  virtual void taken(const SDL_Event&) {}
   // The window system's time of the key SDL made `key` of, taken now; nullopt where it tells none.
   // The time is spent in any case.
-  virtual std::optional<uint32_t> spend_key_time(const SDL_KeyboardEvent& key) = 0;
-  // A press taken now: whether it was made before the game's newest move of the pointer, by the
-  // window system's own word; nullopt where it says nothing.
-  virtual std::optional<bool> pressed(const SDL_MouseButtonEvent& press) = 0;
-  // Where a button taken now acts on the page.
-  virtual SDL_Point button_place(const SDL_MouseButtonEvent& button) const = 0;
-  virtual void motion(const SDL_MouseMotionEvent& motion) = 0;
+  virtual std::optional<uint32_t> spend_key_time(const SDL_KeyboardEvent& key) {
+    (void)key;
+    return std::nullopt;
+  }
+  // A button taken now: for a press, whether it was made before the game's newest move of the
+  // pointer, by the window system's own word (nullopt where it says nothing, and for a release);
+  // and where it acts on the page.
+  struct Button {
+    std::optional<bool> made_before_game_move;
+    SDL_Point at;
+  };
+  virtual Button button(const SDL_MouseButtonEvent& button) = 0;
   // The pointer comes onto the window at the page point `at`. Returns whether the game's pointer
   // goes back onto its own page point.
   virtual bool entered(SDL_Point at) = 0;
-  virtual void left() = 0;
-  virtual void focus_lost() = 0;
-  // The window has taken the size w x h.
-  virtual void size_taken(int w, int h) = 0;
   // The system pointer shows again.
-  virtual void pointer_shown() = 0;
+  virtual void pointer_shown() {}
 
   // --- The pointer and the modes.
   // Moves the pointer to the window point `at` (the game's own move where `by_game`). Returns
   // whether the pointer was moved; where it was not, the game's pointer stays under the system
   // pointer.
   virtual bool move_pointer(SDL_Point at, bool by_game) = 0;
-  // The page point the game aims from as the mode changes, and whether the pointer is on the page.
+  // The window changes to the mode `to` on the display `display`, before SDL's request, the bounds
+  // of the mode left lifted. Returns the page point the game aims from, and whether the pointer is
+  // on the page.
   struct Aim {
     SDL_Point at;
     bool on_page;
   };
-  virtual Aim aim() const = 0;
-  // The window changes to the mode `to` on the display `display`: before and after SDL's request.
-  virtual void mode_changing(WindowMode to, int display) = 0;
-  virtual void mode_changed(WindowMode to, int display) = 0;
-  // The picture has its place on the window anew (shown, or in a new mode).
-  virtual void picture_placed() = 0;
-  // The new mode `to` shows: returns whether the side has put the game's pointer in it itself;
-  // otherwise the device moves the pointer onto its page point.
-  virtual bool pointer_placed_in(WindowMode to) = 0;
+  virtual Aim mode_changing(WindowMode to, int display) = 0;
+  // After SDL's request, the new mode showing with the game's pointer queued on its page point:
+  // the picture has its place anew. Returns whether the side has put the game's pointer in the new
+  // mode itself; otherwise the device moves the pointer onto its page point.
+  virtual bool mode_changed(WindowMode to, int display) = 0;
 };
 
 // The side of SDL's current video driver, connected. `picture` is the device's, `present` shows
@@ -90,8 +91,10 @@ std::unique_ptr<WindowSide> choose_window_side(WindowPicture& picture,
 
 // What the sides set before SDL's video driver connects.
 void before_video_connects();
-// Why no video driver connected, where a side knows better than SDL (where `display` is DISPLAY).
-std::optional<std::string> why_video_did_not_connect(const char* display);
+// Why no video driver connected, where a side knows better than SDL.
+std::optional<std::string> why_video_did_not_connect();
+// Why no window system answered, where SDL fell back on a driver that draws nowhere.
+std::string why_no_window_system();
 
 // Whether the video driver setting (a name, or names parted by commas) names `driver`.
 bool asked_for_by_name(const char* driver);
@@ -105,32 +108,14 @@ class PlainSide : public WindowSide {
  public:
   explicit PlainSide(WindowPicture& picture) : picture_(picture) {}
 
-  void before_window(WindowOpeningGuard&) override {}
-  void window_made(SDL_Window*) override {}
-  void renderer_made(SDL_Window*) override {}
-  void before_software_renderer() override {}
-  void opened() override {}
-  void closing() override {}
-  void window_going() override {}
-  void quit_taken() override {}
-  void take(const SDL_SysWMmsg&) override {}
-  std::optional<uint32_t> spend_key_time(const SDL_KeyboardEvent&) override { return std::nullopt; }
-  std::optional<bool> pressed(const SDL_MouseButtonEvent&) override { return std::nullopt; }
-  SDL_Point button_place(const SDL_MouseButtonEvent& button) const override {
-    return {button.x, button.y};
+  void taken(const SDL_Event& ev) override;
+  Button button(const SDL_MouseButtonEvent& button) override {
+    return {std::nullopt, {button.x, button.y}};
   }
-  void motion(const SDL_MouseMotionEvent&) override {}
   bool entered(SDL_Point) override { return false; }
-  void left() override {}
-  void focus_lost() override {}
-  void size_taken(int, int) override {}
-  void pointer_shown() override {}
   bool move_pointer(SDL_Point at, bool by_game) override;
-  Aim aim() const override;
-  void mode_changing(WindowMode, int) override {}
-  void mode_changed(WindowMode, int) override {}
-  void picture_placed() override { picture_.keep_pointer_to_picture(); }
-  bool pointer_placed_in(WindowMode) override { return false; }
+  Aim mode_changing(WindowMode to, int display) override;
+  bool mode_changed(WindowMode to, int display) override;
 
  protected:
   WindowPicture& picture_;

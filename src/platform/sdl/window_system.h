@@ -1,6 +1,6 @@
 // What the device reaches of the window system beneath SDL: the window's own handles in it, and
-// the entry points of the window system's libraries that SDL has loaded (Xlib, the Wayland client
-// library): the game links nothing of either.
+// the entry points of the window system's libraries that SDL has loaded: the game links nothing of
+// them.
 #pragma once
 
 #include <dlfcn.h>
@@ -9,9 +9,6 @@ struct SDL_Window;
 struct SDL_SysWMinfo;
 
 namespace platform {
-
-inline constexpr const char* kXlib = "libX11.so.6";
-inline constexpr const char* kWaylandClient = "libwayland-client.so.0";
 
 // The entry point `name` of the library `library` where it is loaded already, nullptr where it is
 // not or lacks it. The reference taken stays: the entry point stays good whatever SDL unloads.

@@ -1,5 +1,5 @@
 // The device's rules on SDL's Wayland driver.
-#include "platform/sdl/wayland_side.h"
+#include "platform/sdl/wayland/wayland_side.h"
 
 #include <SDL_syswm.h>
 
@@ -8,8 +8,8 @@
 
 #include "platform/mouse.h"
 #include "platform/sdl/way_out.h"
-#include "platform/sdl/wayland_toplevel.h"
-#include "platform/sdl/why_no_display.h"
+#include "platform/sdl/wayland/compositor_socket.h"
+#include "platform/sdl/wayland/wayland_toplevel.h"
 #include "platform/sdl/window_system.h"
 
 namespace platform {
@@ -34,14 +34,13 @@ std::optional<std::string> WaylandSide::why_video_did_not_connect(const char* di
 }
 
 void WaylandSide::before_window(WindowOpeningGuard& guard) {
-  guard.watch_compositor();
+  watch_compositor(guard);
 }
 
 void WaylandSide::window_made(SDL_Window* window) {
   window_ = window;
   SDL_SysWMinfo system;
-  if (window_system_info(window, system) && system.subsystem == SDL_SYSWM_WAYLAND)
-    connection_ = system.info.wl.display;
+  if (window_system_info(window, system)) connection_ = system.info.wl.display;
   can_hold_and_confine_ = compositor_keeps_pointer(connection_);
   // SDL 2.26 carries out a warp of a hidden pointer by asking the compositor to hold it, also the
   // warps it makes by itself as the window changes mode: where it cannot be held, SDL asks not.
@@ -70,13 +69,20 @@ void WaylandSide::quit_taken() {
     leave_for_lost_display(std::strerror(error));
 }
 
-std::optional<bool> WaylandSide::pressed(const SDL_MouseButtonEvent&) {
-  hold_.press();
-  return std::nullopt;
+void WaylandSide::taken(const SDL_Event& ev) {
+  if (ev.type == SDL_MOUSEMOTION) {
+    motion(ev.motion);
+  } else if (ev.type == SDL_WINDOWEVENT) {
+    if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+      size_taken(ev.window.data1, ev.window.data2);
+    if (ev.window.event == SDL_WINDOWEVENT_LEAVE) hold_.leave();
+    if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) hold_.focus_lost();
+  }
 }
 
-SDL_Point WaylandSide::button_place(const SDL_MouseButtonEvent&) const {
-  return game_pointer();
+WaylandSide::Button WaylandSide::button(const SDL_MouseButtonEvent& button) {
+  if (button.type == SDL_MOUSEBUTTONDOWN) hold_.press();
+  return {std::nullopt, game_pointer()};
 }
 
 // A motion outside a hold tells the compositor's own place of the pointer. In full screen the
@@ -146,11 +152,6 @@ bool WaylandSide::move_pointer(SDL_Point at, bool by_game) {
   return true;
 }
 
-// The game's pointer, on the page wherever it is, is kept across the change.
-WindowSide::Aim WaylandSide::aim() const {
-  return {game_pointer(), true};
-}
-
 // The compositor always answers a request for full screen: a window sized first would be shown
 // shifted there.
 // A Wayland compositor may maximize a window in full screen (weston's maximize key), and SDL
@@ -159,8 +160,8 @@ WindowSide::Aim WaylandSide::aim() const {
 // connection at its next picture. So the window leaves full screen asking not to be maximized
 // (xdg_toplevel's unset_maximized), both requests read at once and answered in one configure, and
 // a window maximized before full screen then asks to be maximized again, which the compositor
-// answers with its size.
-void WaylandSide::mode_changing(WindowMode to, int) {
+// answers with its size. The game aims from its own pointer, on the page wherever it is.
+WindowSide::Aim WaylandSide::mode_changing(WindowMode to, int) {
   const bool into_full_screen = to == WindowMode::full_screen;
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
@@ -169,19 +170,14 @@ void WaylandSide::mode_changing(WindowMode to, int) {
     maximized_before_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
   else
     ask_not_maximized(toplevel());
+  return {game_pointer(), true};
 }
 
 // The compositor gives the window its size itself: a size asked for here would stand as SDL's
 // idea of the window where the compositor tiles it, or shows it over its whole screen, and SDL
 // 2.26 stretches that size over the one given (the picture out of shape, and a click acting at a
-// scaled place).
-void WaylandSide::mode_changed(WindowMode to, int) {
-  if (to == WindowMode::window && maximized_before_) ask_maximized(toplevel());
-}
-
-// The bounds wait for the compositor's word on where its pointer stands (see motion).
-void WaylandSide::picture_placed() {}
-
+// scaled place). The bounds wait for the compositor's word on where its pointer stands (see
+// motion).
 // SDL's Wayland driver carries a hold in force over to the new mode, and asks for none: a hold
 // asked for now would keep the game's pointer on its page point while the system pointer, not
 // held, stands on another (on the command bar, say, while the game's pointer lies over the map,
@@ -190,7 +186,8 @@ void WaylandSide::picture_placed() {}
 // the compositor's word on where it lies on the window, where it comes, brings the game's pointer
 // there. Into full screen a Wayland compositor may say nothing of where its pointer lies until the
 // hand moves (back in a window it tells the window by itself).
-bool WaylandSide::pointer_placed_in(WindowMode to) {
+bool WaylandSide::mode_changed(WindowMode to, int) {
+  if (to == WindowMode::window && maximized_before_) ask_maximized(toplevel());
   if (held()) return false;
   const bool full_screen = to == WindowMode::full_screen;
   if (const auto back = across_modes_.back_in(full_screen)) system_pointer_ = {back->x, back->y};
@@ -215,7 +212,7 @@ void WaylandSide::ask_where_pointer_shows() {
 
 xdg_toplevel* WaylandSide::toplevel() const {
   SDL_SysWMinfo system;
-  if (!window_system_info(window_, system) || system.subsystem != SDL_SYSWM_WAYLAND) return nullptr;
+  if (!window_system_info(window_, system)) return nullptr;
   return system.info.wl.xdg_toplevel;
 }
 

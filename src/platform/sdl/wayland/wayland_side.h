@@ -15,10 +15,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/sdl/connection_watch.h"
-#include "platform/sdl/pointer_across_modes.h"
-#include "platform/sdl/pointer_hold.h"
-#include "platform/sdl/wayland_reader.h"
+#include "platform/sdl/wayland/connection_watch.h"
+#include "platform/sdl/wayland/pointer_across_modes.h"
+#include "platform/sdl/wayland/pointer_hold.h"
+#include "platform/sdl/wayland/wayland_reader.h"
 #include "platform/sdl/window_side.h"
 
 struct wl_display;
@@ -39,33 +39,23 @@ class WaylandSide : public WindowSide {
 
   void before_window(WindowOpeningGuard& guard) override;
   void window_made(SDL_Window* window) override;
-  void renderer_made(SDL_Window*) override {}
-  void before_software_renderer() override {}
   void opened() override;
   void closing() override;
-  void window_going() override {}
   void quit_taken() override;
-  void take(const SDL_SysWMmsg&) override {}
-  std::optional<uint32_t> spend_key_time(const SDL_KeyboardEvent&) override { return std::nullopt; }
-  std::optional<bool> pressed(const SDL_MouseButtonEvent& press) override;
+  void taken(const SDL_Event& ev) override;
   // The game's pointer, which SDL's own place of the pointer may stand apart from: the system
   // pointer stays where the hand left it however the game puts its pointer, and SDL gives a
   // button its own place (just after a hold, where the game's pointer is not).
-  SDL_Point button_place(const SDL_MouseButtonEvent& button) const override;
-  void motion(const SDL_MouseMotionEvent& motion) override;
+  Button button(const SDL_MouseButtonEvent& button) override;
   bool entered(SDL_Point at) override;
-  void left() override { hold_.leave(); }
-  void focus_lost() override { hold_.focus_lost(); }
-  void size_taken(int w, int h) override;
   void pointer_shown() override;
   bool move_pointer(SDL_Point at, bool by_game) override;
-  Aim aim() const override;
-  void mode_changing(WindowMode to, int display) override;
-  void mode_changed(WindowMode to, int display) override;
-  void picture_placed() override;
-  bool pointer_placed_in(WindowMode to) override;
+  Aim mode_changing(WindowMode to, int display) override;
+  bool mode_changed(WindowMode to, int display) override;
 
  private:
+  void motion(const SDL_MouseMotionEvent& motion);
+  void size_taken(int w, int h);
   bool held() const { return hold_.held(); }
   // Whether the game has hidden the pointer to steer with it (a unit's orders): SDL's Wayland
   // driver then holds the system pointer still and hands on only the hand's motion.

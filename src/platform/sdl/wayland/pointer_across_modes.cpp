@@ -1,5 +1,5 @@
 // Where a Wayland compositor's pointer, not held, lies on the page after a change of mode.
-#include "platform/sdl/pointer_across_modes.h"
+#include "platform/sdl/wayland/pointer_across_modes.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // Xlib's handlers: a broken connection or a refused request ends the game as a lost display.
-#include "platform/sdl/x_errors.h"
+#include "platform/sdl/x/x_errors.h"
 
 #include <X11/Xlib.h>
 #include <dlfcn.h>
@@ -7,7 +7,6 @@
 #include <atomic>
 
 #include "platform/sdl/way_out.h"
-#include "platform/sdl/window_system.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/sdl/window_side.h"
-#include "platform/sdl/x_presses.h"
+#include "platform/sdl/x/x_presses.h"
 
 namespace platform {
 
@@ -13,17 +13,20 @@ class XSide : public PlainSide {
  public:
   explicit XSide(WindowPicture& picture) : PlainSide(picture) {}
 
+  // Before SDL's video driver connects, whichever it is.
+  static void before_video_connects();
+
   void before_window(WindowOpeningGuard& guard) override;
   void window_made(SDL_Window* window) override;
   void renderer_made(SDL_Window* window) override;
   void before_software_renderer() override;
-  void window_going() override;
-  void take(const SDL_SysWMmsg& message) override;
+  void closing() override;
+  void taken(const SDL_Event& ev) override;
   std::optional<uint32_t> spend_key_time(const SDL_KeyboardEvent& key) override;
-  std::optional<bool> pressed(const SDL_MouseButtonEvent& press) override;
+  Button button(const SDL_MouseButtonEvent& button) override;
   bool move_pointer(SDL_Point at, bool by_game) override;
-  void mode_changing(WindowMode to, int display) override;
-  void mode_changed(WindowMode to, int display) override;
+  Aim mode_changing(WindowMode to, int display) override;
+  bool mode_changed(WindowMode to, int display) override;
 
  private:
   XPresses presses_;

@@ -10,6 +10,9 @@ struct wl_proxy;
 
 namespace platform {
 
+// The library, as SDL loads it.
+inline constexpr const char* kWaylandClient = "libwayland-client.so.0";
+
 // Each entry point is nullptr where the library lacks it; its user does without.
 struct WaylandClient {
   int (*get_fd)(wl_display*) = nullptr;

@@ -1,11 +1,9 @@
 // The Wayland client library's entry points, found where SDL loaded it.
-#include "platform/sdl/wayland_client.h"
+#include "platform/sdl/wayland/wayland_client.h"
 
 #include <dlfcn.h>
 
 #include <type_traits>
-
-#include "platform/sdl/window_system.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/move_order.h"
+#include "platform/sdl/x/move_order.h"
 
 namespace platform {
 

@@ -1,9 +1,10 @@
 // On X, whether a press was made before the game's newest move of the pointer.
-#include "platform/sdl/x_presses.h"
+#include "platform/sdl/x/x_presses.h"
 
 #include <utility>
 
 #include "platform/sdl/window_system.h"
+#include "platform/sdl/x/x_errors.h"
 
 namespace platform {
 
@@ -11,9 +12,8 @@ void XPresses::filter_events() {
   SDL_SetEventFilter(&XPresses::keep_wanted, this);
 }
 
-void XPresses::start(SDL_Window* window) {
-  SDL_SysWMinfo system;
-  if (window_system_info(window, system) && open(system)) {
+void XPresses::start(const SDL_SysWMinfo& system) {
+  if (open(system)) {
     started_ = true;
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   }
@@ -21,7 +21,6 @@ void XPresses::start(SDL_Window* window) {
 
 bool XPresses::open(const SDL_SysWMinfo& system) {
   using InternAtom = Atom (*)(Display*, const char*, Bool);
-  if (system.subsystem != SDL_SYSWM_X11) return false;
   const auto intern = loaded_entry_point<InternAtom>(kXlib, "XInternAtom");
   change_property_ = loaded_entry_point<ChangeProperty>(kXlib, "XChangeProperty");
   flush_ = loaded_entry_point<Flush>(kXlib, "XFlush");
@@ -43,7 +42,7 @@ unsigned long XPresses::request_notice() const {
 }
 
 bool XPresses::wanted(const SDL_Event& ev) const {
-  if (ev.type != SDL_SYSWMEVENT || ev.syswm.msg->subsystem != SDL_SYSWM_X11) return true;
+  if (ev.type != SDL_SYSWMEVENT) return true;
   const XEvent& x = ev.syswm.msg->msg.x11.event;
   return x.type == ButtonPress || x.type == KeyPress || x.type == KeyRelease || is_move_notice(x);
 }
@@ -57,7 +56,7 @@ int SDLCALL XPresses::keep_wanted(void* presses, SDL_Event* ev) {
 }
 
 void XPresses::take(const SDL_SysWMmsg& message) {
-  if (!started_ || message.subsystem != SDL_SYSWM_X11) return;
+  if (!started_) return;
   const XEvent& x = message.msg.x11.event;
   if (x.type == ButtonPress) {
     press_time_.pressed(x.xbutton);

@@ -1,5 +1,5 @@
 // A thread that waits on one descriptor until it is stopped; its user says what it does.
-#include "platform/sdl/poll_thread.h"
+#include "platform/sdl/wayland/poll_thread.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -1,5 +1,5 @@
 // Whether a Wayland compositor holds the system pointer still for the game.
-#include "platform/sdl/pointer_hold.h"
+#include "platform/sdl/wayland/pointer_hold.h"
 
 namespace platform {
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/sdl/move_order.h"
+#include "platform/sdl/x/move_order.h"
 
 namespace platform {
 
@@ -47,9 +47,9 @@ class XPresses {
   // window's yet (its SHOWN, a key pressed as it opens).
   void filter_events();
   // Once the renderer has made the window (one that draws through OpenGL makes SDL make the X
-  // window anew: the window the server tells of the game's moves on is the one there now): the
-  // server's notices are in use from now on where the window is on X and Xlib has all it takes.
-  void start(SDL_Window* window);
+  // window anew: the window the server tells of the game's moves on is the one there now), whose
+  // handles are `system`: the server's notices are in use from now on where Xlib has all it takes.
+  void start(const SDL_SysWMinfo& system);
   // An X event that SDL hands on: a press's or a key's time, or a move's notice.
   void take(const SDL_SysWMmsg& message);
   // The game's move of the pointer is carried out: the server is asked for its notice.
@@ -67,7 +67,7 @@ class XPresses {
   using Flush = int (*)(Display*);
   using NextRequest = unsigned long (*)(Display*);
 
-  // False where the window is not on X or Xlib lacks any of it.
+  // False where Xlib lacks any of it.
   bool open(const SDL_SysWMinfo& system);
   // After the move: a change of nothing to the window's property, which the server tells of with
   // its time (PropertyNotify) once it has carried out all asked before. Returns the request's
@@ -86,7 +86,7 @@ class XPresses {
   ChangeProperty change_property_ = nullptr;
   Flush flush_ = nullptr;
   NextRequest next_request_ = nullptr;
-  // The window is on X and Xlib has all it takes.
+  // Xlib has all it takes.
   bool started_ = false;
   MoveOrder moves_;
   PressTime press_time_;

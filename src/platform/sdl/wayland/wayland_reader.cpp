@@ -1,9 +1,9 @@
 // The compositor's events read off the game's Wayland connection as they come.
-#include "platform/sdl/wayland_reader.h"
+#include "platform/sdl/wayland/wayland_reader.h"
 
 #include <poll.h>
 
-#include "platform/sdl/wayland_client.h"
+#include "platform/sdl/wayland/wayland_client.h"
 
 namespace platform {
 

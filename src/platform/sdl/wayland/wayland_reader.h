@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/sdl/poll_thread.h"
+#include "platform/sdl/wayland/poll_thread.h"
 
 struct wl_display;
 struct wl_event_queue;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/sdl/poll_thread.h"
+#include "platform/sdl/wayland/poll_thread.h"
 
 struct wl_display;
 

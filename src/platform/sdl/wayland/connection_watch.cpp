@@ -1,5 +1,5 @@
 // The window system's connection watched for its far end's close; a Wayland one's error.
-#include "platform/sdl/connection_watch.h"
+#include "platform/sdl/wayland/connection_watch.h"
 
 #include <poll.h>
 
@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/sdl/way_out.h"
-#include "platform/sdl/wayland_client.h"
+#include "platform/sdl/wayland/wayland_client.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 // Requests to the compositor that SDL does not make.
-#include "platform/sdl/wayland_toplevel.h"
+#include "platform/sdl/wayland/wayland_toplevel.h"
 
 #include <cstdint>
 #include <cstring>
 
-#include "platform/sdl/wayland_client.h"
+#include "platform/sdl/wayland/wayland_client.h"
 
 namespace platform {
 

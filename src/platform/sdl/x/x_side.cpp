@@ -1,0 +1,101 @@
+// The device's rules on SDL's X driver.
+#include "platform/sdl/x/x_side.h"
+
+#include "platform/presentation.h"
+#include "platform/sdl/window_system.h"
+#include "platform/sdl/x/x_errors.h"
+
+namespace platform {
+
+// Xlib's handlers serve every connection of the process, SDL's among them, from its first: an X
+// error can come while SDL connects. They are set wherever SDL may choose its X driver: where it
+// is asked for by name, or, with no driver named, where DISPLAY names a display (SDL tries X
+// first).
+void XSide::before_video_connects() {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const char* display = SDL_getenv("DISPLAY");
+  if (asked_for_by_name("x11") ||
+      ((asked == nullptr || *asked == '\0') && display != nullptr && *display != '\0'))
+    leave_for_lost_display_on_x_errors();
+}
+
+// A click is an order, also the one that brings the focus: SDL's X driver would drop it only where
+// it reads it within 10 ms of the focus, so a busy machine let it act now and then.
+void XSide::before_window(WindowOpeningGuard&) {
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  presses_.filter_events();
+}
+
+// The X window SDL has now, for the lost display's judgement of a refused request.
+void XSide::window_made(SDL_Window* window) {
+  SDL_SysWMinfo system;
+  if (window_system_info(window, system)) x_window_in_use(system.info.x11.window);
+}
+
+// The renderer may have made SDL make the X window anew.
+void XSide::renderer_made(SDL_Window* window) {
+  SDL_SysWMinfo system;
+  if (!window_system_info(window, system)) return;
+  x_window_in_use(system.info.x11.window);
+  presses_.start(system);
+}
+
+// X gives the window memory of its own, which SDL 2.26 passes by, wherever an OpenGL renderer is
+// to be had, for a texture drawn through the very GL the device falls back from.
+void XSide::before_software_renderer() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+// The game lets go of its window as the teardown starts: a refused request that names it from
+// then on ends nothing.
+void XSide::closing() {
+  x_window_in_use(0);
+}
+
+void XSide::taken(const SDL_Event& ev) {
+  if (ev.type == SDL_SYSWMEVENT) presses_.take(*ev.syswm.msg);
+  PlainSide::taken(ev);
+}
+
+std::optional<uint32_t> XSide::spend_key_time(const SDL_KeyboardEvent& key) {
+  return presses_.spend_key_time(key);
+}
+
+XSide::Button XSide::button(const SDL_MouseButtonEvent& button) {
+  Button taken = PlainSide::button(button);
+  if (button.type == SDL_MOUSEBUTTONDOWN)
+    taken.made_before_game_move = presses_.made_before_game_move(button);
+  return taken;
+}
+
+bool XSide::move_pointer(SDL_Point at, bool by_game) {
+  picture_.move_pointer(at);
+  if (by_game) presses_.game_moved_pointer();
+  return true;
+}
+
+// SDL takes a window in full screen for the desktop's size at once; where no window manager
+// answers the request, the window itself would keep the page's size and show only the top left of
+// a picture drawn for the desktop. So the window first covers the desktop by itself, which a
+// window manager then takes over.
+XSide::Aim XSide::mode_changing(WindowMode to, int display) {
+  const Aim aim = PlainSide::mode_changing(to, display);
+  SDL_Rect desktop{};
+  if (to != WindowMode::full_screen || SDL_GetDisplayBounds(display, &desktop) != 0) return aim;
+  SDL_SetWindowPosition(picture_.window(), desktop.x, desktop.y);
+  SDL_SetWindowSize(picture_.window(), desktop.w, desktop.h);
+  return aim;
+}
+
+// Back in a window, the window has the page's size again in the middle of the screen. Saying so
+// also mends SDL's idea of the size where no window manager resized the window.
+bool XSide::mode_changed(WindowMode to, int display) {
+  if (to == WindowMode::window) {
+    SDL_SetWindowSize(picture_.window(), kScreenWidth, kScreenHeight);
+    SDL_SetWindowPosition(picture_.window(), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  }
+  return PlainSide::mode_changed(to, display);
+}
+
+}  // namespace platform
