@@ -30,6 +30,7 @@
 #include "platform/sdl/x/why_no_x_server.h"
 #include "platform/text.h"
 #include "platform/timing.h"
+#include "support/display_numbers.h"
 #include "support/environment_setting.h"
 #include "support/own_folder.h"
 #include "window_run.h"
@@ -413,7 +414,8 @@ class ListeningDisplay {
   // server answers there for it, and a connection there is refused.
   explicit ListeningDisplay(Listens where) {
     if (where == Listens::in_folder && !folder_ready()) return;
-    for (number_ = 4000 + getpid() % 1000; number_ < 6000; ++number_) {
+    const int from = testing_support::display_numbers_from() + 4000;
+    for (number_ = from + getpid() % 1000; number_ < from + 2000; ++number_) {
       if (access(path().c_str(), F_OK) == 0) continue;
       abstract_ = bound(std::string(1, '\0') + path());
       if (abstract_ < 0) continue;

@@ -34,6 +34,7 @@
 #include "platform/sdl/window_system.h"
 #include "platform/sdl/x/x_presses.h"
 #include "platform/timing.h"
+#include "support/display_numbers.h"
 #include "support/environment_setting.h"
 #include "support/own_folder.h"
 #include "window_run.h"
@@ -167,7 +168,8 @@ class XServer {
  public:
   // False, saying why, where none came up.
   bool start(const std::string& folder, std::string& why, ScreenSize screen = kScreen) {
-    for (int tries = 0, number = 240; tries < 20; ++tries, ++number) {
+    for (int tries = 0, number = testing_support::display_numbers_from() + 240; tries < 20;
+         ++tries, ++number) {
       number = free_number(number);
       int ready[2];
       if (pipe2(ready, O_CLOEXEC) != 0) return false;

@@ -8,7 +8,8 @@
 # now another process's, does not turn a start away; no start harms the held displays; and a
 # start that fails says why in one line, the server's own words with it, within seconds.
 #   bash held_display.sh [GAME [SOURCE_FOLDER [HELPERS_FOLDER]]]
-# It never reads DISPLAY_NUMBER: its displays come from numbers of its own.
+# Its displays come from numbers of its own, counted from DISPLAY_NUMBER as the other scripts'
+# are (from 0 where it is unset), so that DISPLAY_NUMBER moves them with the rest.
 set -uo pipefail
 # shellcheck source=lib/virtual_display.bash
 . "${0%"${0##*/}"}lib/virtual_display.bash"
@@ -60,9 +61,11 @@ hold_display() {
   return 1
 }
 
+# DISPLAY_NUMBER as the script was given it, which each start here sets for itself.
+base=${DISPLAY_NUMBER:-}
 # Far above the numbers that the other scripts' servers take, as the other build's tests may run
 # beside this one.
-from=$((300 + $$ % 600))
+from=$((${base:-0} + 300 + $$ % 600))
 hold_display || { fail "no display could be held"; exit 1; }
 both=$held_at
 from=$((both + 1))
@@ -123,15 +126,15 @@ for _ in $(seq 20); do
   lock=""
 done
 [ -n "$lock" ] || fail "no lock file could be left from :$((folder + 1)) to :$lock_at"
-# Where a start with DISPLAY_NUMBER unset comes first.
-from=0
+# Where a start with the script's own DISPLAY_NUMBER (unset: from 0) comes first.
+from=${base:-0}
 hold_display -nolisten local || {
   fail "no display listening only in /tmp/.X11-unix could be held at the first free number"
   exit 1
 }
 lowest=$held_at
 # what, DISPLAY_NUMBER (empty: unset)
-for case in "beside :$lowest held only in /tmp/.X11-unix:" "held in both places:$both" \
+for case in "beside :$lowest held only in /tmp/.X11-unix:$base" "held in both places:$both" \
   "held only in /tmp/.X11-unix:$folder" "a lock file of a live pid, no server:$lock_at"; do
   what=${case%:*} number=${case##*:}
   own_start "$number" 0 640x480 "$work/alone"
@@ -175,14 +178,14 @@ wait "${starts[@]}"
 starts=()
 held_ones_answer "the starts side by side"
 
-# Starts that the server refuses, an option it does not know given: DISPLAY_NUMBER (empty: the
-# server picks) and the numbers tried. Each must be false, its server gone, saying why in one line
-# that carries the server's own words (a start that waited out its bound instead says so), and,
-# where it went from number to number, which it tried. How long it took is shown; a minute is a
-# bound for a hang alone, as a busy machine starts a server in a second or more.
+# Starts that the server refuses, an option it does not know given: DISPLAY_NUMBER (empty: unset)
+# and the numbers tried. Each must be false, its server gone, saying why in one line that carries
+# the server's own words (a start that waited out its bound instead says so), and, where it went
+# from number to number, which it tried. How long it took is shown; a minute is a bound for a
+# hang alone, as a busy machine starts a server in a second or more.
 refusals=(
   "$both|3"
-  "|32"
+  "$base|32"
 )
 base_options=("${display_options[@]}")
 display_options=("${base_options[@]}" -no-such-option)
