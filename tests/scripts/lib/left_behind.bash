@@ -43,19 +43,20 @@ check_nothing_left() {
   [ -z "${3:-}" ] || [ -z "$files" ] || fail "$what: it left files in its HOME: $files"
 }
 
-# The sockets in /tmp and in /tmp/.X11-unix, by path, into the associative array `tmp_sockets`:
-# what a program that makes its socket in /tmp whatever TMPDIR says (a message bus, an X server)
-# leaves there where an end KILLs it.
+# The sockets in /tmp, by path, into the associative array `tmp_sockets`: what a program that
+# makes its socket in /tmp whatever TMPDIR says (a message bus) leaves there where an end KILLs it.
+# (An X server's in /tmp/.X11-unix are known by the server that bound them.)
 sockets_in_tmp() {
   local path
   tmp_sockets=()
-  for path in /tmp/* /tmp/.[!.]* /tmp/.X11-unix/*; do
+  for path in /tmp/* /tmp/.[!.]*; do
     [ ! -S "$path" ] || tmp_sockets[$path]=1
   done
 }
-# Fails, as $1 names the run, for each socket of this user's in /tmp or /tmp/.X11-unix that was
-# not there as sockets_in_tmp last looked, into `tmp_sockets_before`, and where nothing listens
-# now, and removes it. Another run's that stands there all the same was left by it as surely.
+# Fails, as $1 names the run, for each socket of this user's in /tmp that was not there as
+# sockets_in_tmp last looked, into `tmp_sockets_before`, and where nothing listens now. It is left
+# for good, whoever left it: another run's, which this one cannot tell from its own, is not
+# removed.
 no_socket_left_in_tmp() {
   local path
   local -A tmp_sockets=()
@@ -63,7 +64,6 @@ no_socket_left_in_tmp() {
   for path in "${!tmp_sockets[@]}"; do
     [ -z "${tmp_sockets_before[$path]:-}" ] && [ -O "$path" ] && ! listened_at "$path" || continue
     fail "$1: a socket with nothing listening was left in /tmp: $path"
-    rm -f -- "$path"
   done
 }
 
