@@ -507,21 +507,23 @@ bool own_tmp(std::string& why) {
   const std::string uid = std::to_string(geteuid()), gid = std::to_string(getegid());
   const auto put = [](const char* file, const std::string& line) {
     const int fd = open(file, O_WRONLY | O_CLOEXEC);
-    const bool put = fd >= 0 && write(fd, line.data(), line.size()) == ssize_t(line.size());
+    const bool written = fd >= 0 && write(fd, line.data(), line.size()) == ssize_t(line.size());
     if (fd >= 0) close(fd);
-    return put;
+    return written;
   };
-  const char* step = "unshare";
-  if (unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && (step = "setgroups", true) &&
-      put("/proc/self/setgroups", "deny") && (step = "uid_map", true) &&
-      put("/proc/self/uid_map", uid + " " + uid + " 1") && (step = "gid_map", true) &&
-      put("/proc/self/gid_map", gid + " " + gid + " 1") && (step = "mount", true) &&
-      mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-      mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") == 0)
-    return true;
-  why = std::string("no /tmp of the test's own could be made (") + step + ": " +
-        std::strerror(errno) + "), where the stand-in server's socket would go with the test";
-  return false;
+  const auto failed = [&why](const char* step) {
+    why = std::string("no /tmp of the test's own could be made (") + step + ": " +
+          std::strerror(errno) + "), where the stand-in server's socket would go with the test";
+    return false;
+  };
+  if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return failed("unshare");
+  if (!put("/proc/self/setgroups", "deny")) return failed("setgroups");
+  if (!put("/proc/self/uid_map", uid + " " + uid + " 1")) return failed("uid_map");
+  if (!put("/proc/self/gid_map", gid + " " + gid + " 1")) return failed("gid_map");
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0)
+    return failed("mount");
+  return true;
 }
 
 // How a child process ended (waitpid's status), and what it wrote on the pipe it was given.
@@ -555,6 +557,7 @@ ChildEnd in_child(const std::function<int(int)>& body) {
   return end;
 }
 
+// The whole of `text` to the file descriptor `fd`, as far as it takes it.
 void write_all(int fd, const std::string& text) {
   for (size_t at = 0; at < text.size();) {
     const ssize_t put = write(fd, text.data() + at, text.size() - at);
