@@ -1,6 +1,9 @@
 // The display lost under a running game: the process ends there and then with status 1, whatever
 // the game thread is doing.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -15,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -407,7 +411,8 @@ void PrintTo(Listens where, std::ostream* out) {
 }
 
 // A server of this machine as a client sees it before it speaks: its socket takes connections,
-// and it never accepts them (a server that hangs, or one too busy to).
+// and it never accepts them (a server that hangs, or one too busy to). One in the folder makes
+// its socket in /tmp/.X11-unix as it finds it: the test gives it a /tmp of its own (own_tmp).
 class ListeningDisplay {
  public:
   // Where it listens in the folder, the abstract name is held without listening: no other
@@ -431,17 +436,13 @@ class ListeningDisplay {
       abstract_ = -1;
     }
   }
-  ~ListeningDisplay() {
-    const bool in_folder = file_ >= 0 || left_file_;
-    stop();
-    if (in_folder) unlink(path().c_str());
-    if (made_folder_) rmdir(kFolder);
-  }
+  ~ListeningDisplay() { stop(); }
   ListeningDisplay(const ListeningDisplay&) = delete;
   ListeningDisplay& operator=(const ListeningDisplay&) = delete;
 
   bool started() const { return abstract_ >= 0; }
   int number() const { return number_; }
+  std::string path() const { return std::string(kFolder) + "/X" + std::to_string(number_); }
   // Until the server takes some of them, every connection more is turned away: a non-blocking
   // connect fails with EAGAIN. True where it came to that.
   bool fill_queue() {
@@ -461,7 +462,6 @@ class ListeningDisplay {
   void stop() {
     for (int fd : queued_) close(fd);
     queued_.clear();
-    left_file_ = left_file_ || file_ >= 0;
     for (int* fd : {&abstract_, &file_})
       if (*fd >= 0) close(*fd);
     abstract_ = file_ = -1;
@@ -471,13 +471,9 @@ class ListeningDisplay {
   static constexpr const char* kFolder = "/tmp/.X11-unix";
   static constexpr int kQueue = 4;
 
-  std::string path() const { return std::string(kFolder) + "/X" + std::to_string(number_); }
   // The folder as a server of this machine makes it, where none is.
-  bool folder_ready() {
-    if (mkdir(kFolder, 01777) == 0) {
-      made_folder_ = true;
-      chmod(kFolder, 01777);
-    }
+  static bool folder_ready() {
+    if (mkdir(kFolder, 01777) == 0) chmod(kFolder, 01777);
     return access(kFolder, W_OK | X_OK) == 0;
   }
   // A leading '\0' for the abstract namespace.
@@ -501,116 +497,254 @@ class ListeningDisplay {
   int number_ = 0;
   int abstract_ = -1;
   int file_ = -1;
-  bool left_file_ = false;
-  bool made_folder_ = false;
   std::vector<int> queued_;
+};
+
+// In a child process of the test's: /tmp becomes an empty file system of the process's own, in
+// namespaces of its own (its users', as the same user, and its mounts'), where the X library
+// looks for a server's socket as in the machine's. The process's end takes it with it, whatever
+// ends the process (a TERM to the test or to its group, a KILL at its time limit), where a socket
+// in the machine's /tmp/.X11-unix would stay there. False where no such namespaces can be made,
+// with why in `why`.
+bool own_tmp(std::string& why) {
+  const std::string uid = std::to_string(geteuid()), gid = std::to_string(getegid());
+  const auto put = [](const char* file, const std::string& line) {
+    const int fd = open(file, O_WRONLY | O_CLOEXEC);
+    const bool written = fd >= 0 && write(fd, line.data(), line.size()) == ssize_t(line.size());
+    if (fd >= 0) close(fd);
+    return written;
+  };
+  const auto failed = [&why](const char* step) {
+    why = std::string("no /tmp of the test's own could be made (") + step + ": " +
+          std::strerror(errno) + "), where the stand-in server's socket would go with the test";
+    return false;
+  };
+  if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return failed("unshare");
+  if (!put("/proc/self/setgroups", "deny")) return failed("setgroups");
+  if (!put("/proc/self/uid_map", uid + " " + uid + " 1")) return failed("uid_map");
+  if (!put("/proc/self/gid_map", gid + " " + gid + " 1")) return failed("gid_map");
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0)
+    return failed("mount");
+  return true;
+}
+
+// How a child process ended (waitpid's status), and what it wrote on the pipe it was given.
+struct ChildEnd {
+  int status;
+  std::string said;
+};
+constexpr int kChildSkipped = 77;
+
+// Runs `body` in a child process, which ends with the status it returns; it writes to the file
+// descriptor it is given. A child that hangs ends at its deadline.
+ChildEnd in_child(const std::function<int(int)>& body) {
+  ChildEnd end{-1, ""};
+  int ends[2] = {-1, -1};
+  if (pipe2(ends, O_CLOEXEC) != 0) return {-1, "no pipe could be made"};
+  const pid_t child = fork();
+  if (child == 0) {
+    close(ends[0]);
+    const Deadline deadline{5};
+    _exit(body(ends[1]));
+  }
+  close(ends[1]);
+  char buffer[512];
+  ssize_t got;
+  while ((got = read(ends[0], buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR))
+    if (got > 0) end.said.append(buffer, static_cast<size_t>(got));
+  close(ends[0]);
+  if (child < 0) return {-1, "no child process could be started"};
+  while (waitpid(child, &end.status, 0) < 0 && errno == EINTR) {
+  }
+  return end;
+}
+
+// The whole of `text` to the file descriptor `fd`, as far as it takes it.
+void write_all(int fd, const std::string& text) {
+  for (size_t at = 0; at < text.size();) {
+    const ssize_t put = write(fd, text.data() + at, text.size() - at);
+    if (put <= 0) return;
+    at += static_cast<size_t>(put);
+  }
+}
+
+// The failed checks of a test that runs in a child process, a line each.
+class Checks {
+ public:
+  template <typename T>
+  void equal(const T& actual, const T& expected, const std::string& what) {
+    if (!(actual == expected))
+      said_ += what + ": " + testing::PrintToString(actual) + ", where " +
+               testing::PrintToString(expected) + " was due\n";
+  }
+  const std::string& said() const { return said_; }
+
+ private:
+  std::string said_;
 };
 
 class SdlDisplayStart : public testing::TestWithParam<Listens> {
  protected:
-  void SetUp() override {
-    if (!server_.started()) GTEST_SKIP() << "no socket could be made to listen in /tmp/.X11-unix";
-    n_ = std::to_string(server_.number());
+  // Runs `checks` in a child process beside a stand-in server that listens where the parameter
+  // says, in the folder in the child's own /tmp, and fails with each check that failed there.
+  void beside_the_server(void (*checks)(ListeningDisplay&, Checks&)) {
+    const Listens where = GetParam();
+    const ChildEnd end = in_child([where, checks](int out) {
+      std::string why;
+      if (where == Listens::in_folder && !own_tmp(why)) {
+        write_all(out, why);
+        return kChildSkipped;
+      }
+      ListeningDisplay server(where);
+      if (!server.started()) {
+        write_all(out, "no socket could be made to listen " + testing::PrintToString(where));
+        return kChildSkipped;
+      }
+      Checks said;
+      checks(server, said);
+      write_all(out, said.said());
+      return 0;
+    });
+    if (WIFEXITED(end.status) && WEXITSTATUS(end.status) == kChildSkipped) GTEST_SKIP() << end.said;
+    EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0)
+        << "the checks' process ended with status " << end.status
+        << " (wait's), saying: " << end.said;
+    EXPECT_TRUE(end.said.empty()) << "the checks that failed:\n" << end.said;
   }
-
-  const Deadline deadline_{5};
-  ListeningDisplay server_{GetParam()};
-  std::string n_;
 };
 
 TEST_P(SdlDisplayStart, ALocalDisplayIsToldApartByWhetherItsServerListens) {
-  using platform::XServerAnswer;
-  const struct {
-    std::string display;
-    XServerAnswer answer;
-  } cases[] = {
-      {":" + n_, XServerAnswer::listens},
-      {":" + n_ + ".0", XServerAnswer::listens},
-      {"unix:" + n_, XServerAnswer::listens},
-      {"unix:" + n_ + ".1", XServerAnswer::listens},
-      // The X library reads the number as strtoul does.
-      {":0" + n_, XServerAnswer::listens},
-      {":+" + n_ + ".0", XServerAnswer::listens},
-      // Names that this machine's sockets do not answer for, and names the X library cannot read.
-      {"localhost:" + n_, XServerAnswer::unknown},
-      {"host.example:" + n_ + ".0", XServerAnswer::unknown},
-      {"/private/tmp/launch/org.server:" + n_, XServerAnswer::unknown},
-      {":", XServerAnswer::unknown},
-      {":" + n_ + ".", XServerAnswer::unknown},
-      {":" + n_ + "x", XServerAnswer::unknown},
-      {":" + n_ + ".0x", XServerAnswer::unknown},
-      {"unix:", XServerAnswer::unknown},
-      {"unix", XServerAnswer::unknown},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(platform::local_x_server_at(c.display.c_str()), c.answer) << c.display;
-  server_.stop();
-  EXPECT_EQ(platform::local_x_server_at((":" + n_).c_str()), XServerAnswer::silent);
-  EXPECT_EQ(platform::local_x_server_at(nullptr), XServerAnswer::unknown);
+  beside_the_server([](ListeningDisplay& server, Checks& checks) {
+    using platform::XServerAnswer;
+    const std::string n = std::to_string(server.number());
+    const struct {
+      std::string display;
+      XServerAnswer answer;
+    } cases[] = {
+        {":" + n, XServerAnswer::listens},
+        {":" + n + ".0", XServerAnswer::listens},
+        {"unix:" + n, XServerAnswer::listens},
+        {"unix:" + n + ".1", XServerAnswer::listens},
+        // The X library reads the number as strtoul does.
+        {":0" + n, XServerAnswer::listens},
+        {":+" + n + ".0", XServerAnswer::listens},
+        // Names that this machine's sockets do not answer for, and names the X library cannot
+        // read.
+        {"localhost:" + n, XServerAnswer::unknown},
+        {"host.example:" + n + ".0", XServerAnswer::unknown},
+        {"/private/tmp/launch/org.server:" + n, XServerAnswer::unknown},
+        {":", XServerAnswer::unknown},
+        {":" + n + ".", XServerAnswer::unknown},
+        {":" + n + "x", XServerAnswer::unknown},
+        {":" + n + ".0x", XServerAnswer::unknown},
+        {"unix:", XServerAnswer::unknown},
+        {"unix", XServerAnswer::unknown},
+    };
+    for (const auto& c : cases)
+      checks.equal(platform::local_x_server_at(c.display.c_str()), c.answer, c.display);
+    server.stop();
+    checks.equal(platform::local_x_server_at((":" + n).c_str()), XServerAnswer::silent,
+                 ":" + n + " once its server has ended");
+    checks.equal(platform::local_x_server_at(nullptr), XServerAnswer::unknown, "DISPLAY not set");
+  });
 }
 
 TEST_P(SdlDisplayStart, AServerTooBusyToTakeTheConnectionIsThereAllTheSame) {
-  ASSERT_TRUE(server_.fill_queue());
-  EXPECT_EQ(platform::local_x_server_at((":" + n_).c_str()), platform::XServerAnswer::listens);
+  beside_the_server([](ListeningDisplay& server, Checks& checks) {
+    checks.equal(server.fill_queue(), true, "the server's queue filled");
+    checks.equal(platform::local_x_server_at((":" + std::to_string(server.number())).c_str()),
+                 platform::XServerAnswer::listens, "its display, the queue full");
+  });
 }
 
 TEST_P(SdlDisplayStart, TheWhyOfAFailedStartIsTrueOfTheServerThere) {
-  const auto refused = [](const std::string& display) {
-    return "the window system at DISPLAY=" + display + " refused the connection";
-  };
-  const auto not_opened = [](const std::string& display) {
-    return "DISPLAY=" + display +
-           " could not be opened (no window system there, or it refused the connection)";
-  };
-  const auto unreadable = [](const std::string& display) {
-    return "DISPLAY=" + display + " is not a display name";
-  };
-  struct Case {
-    std::optional<std::string> display;  // nullopt: not set
+  beside_the_server([](ListeningDisplay& server, Checks& checks) {
+    const std::string n = std::to_string(server.number());
+    const auto refused = [](const std::string& display) {
+      return "the window system at DISPLAY=" + display + " refused the connection";
+    };
+    const auto not_opened = [](const std::string& display) {
+      return "DISPLAY=" + display +
+             " could not be opened (no window system there, or it refused the connection)";
+    };
+    const auto unreadable = [](const std::string& display) {
+      return "DISPLAY=" + display + " is not a display name";
+    };
+    struct Case {
+      std::optional<std::string> display;  // nullopt: not set
+      std::string why;
+    };
+    const auto check = [&checks](const Case& c) {
+      checks.equal(platform::why_no_x_server(c.display ? c.display->c_str() : nullptr), c.why,
+                   c.display ? "DISPLAY=" + *c.display : "DISPLAY not set");
+    };
+    const Case listening[] = {
+        {std::nullopt, "DISPLAY is not set"},
+        {"", "DISPLAY is not set"},
+        {":" + n, refused(":" + n)},
+        {":" + n + ".0", refused(":" + n + ".0")},
+        {"unix:" + n, refused("unix:" + n)},
+        // Xlib refuses a screen the server does not have as it refuses a game without its cookie.
+        {":" + n + ".1", refused(":" + n + ".1") + ", or has no screen 1"},
+        {"unix:" + n + ".12", refused("unix:" + n + ".12") + ", or has no screen 12"},
+        // As from ssh, which forwards the display over a port of its own.
+        {"localhost:10.0", not_opened("localhost:10.0")},
+        {"host.invalid:0", not_opened("host.invalid:0")},
+        {"/private/tmp/launch/org.server:0", not_opened("/private/tmp/launch/org.server:0")},
+        // Names of this machine's form that the X library cannot read, beside a server that would
+        // take ":N" (xdpyinfo fails on them the same way).
+        {":" + n + ".", unreadable(":" + n + ".")},
+        {":" + n + "x", unreadable(":" + n + "x")},
+        {":" + n + ".0x", unreadable(":" + n + ".0x")},
+        {":" + n + ".0.0", unreadable(":" + n + ".0.0")},
+        {"unix:" + n + ".", unreadable("unix:" + n + ".")},
+        {":", unreadable(":")},
+        {"unix:", unreadable("unix:")},
+        {":.0", unreadable(":.0")},
+        // The X library reads these as display N.
+        {":0" + n, refused(":0" + n)},
+        {":+" + n + ".+1", refused(":+" + n + ".+1") + ", or has no screen 1"},
+        // Other forms, that the X library cannot read either, keep the hedged line.
+        {"unix", not_opened("unix")},
+        {"host.invalid:x", not_opened("host.invalid:x")},
+    };
+    for (const Case& c : listening) check(c);
+    server.stop();
+    const Case gone[] = {
+        {":" + n, "no window system answered at DISPLAY=:" + n},
+        {":" + n + ".1", "no window system answered at DISPLAY=:" + n + ".1"},
+        {":" + n + ".", unreadable(":" + n + ".")},
+    };
+    for (const Case& c : gone) check(c);
+  });
+}
+
+// A stand-in in the folder leaves nothing in the machine's /tmp/.X11-unix, however its test ends:
+// here by a KILL, as a time limit sends, while its socket stands.
+TEST(SdlDisplayStartStandIn, ASocketInTheFolderGoesWithATestKilledMidway) {
+  const ChildEnd end = in_child([](int out) {
     std::string why;
-  };
-  const auto check = [](const Case& c) {
-    EXPECT_EQ(platform::why_no_x_server(c.display ? c.display->c_str() : nullptr), c.why)
-        << (c.display ? "DISPLAY=" + *c.display : "DISPLAY not set");
-  };
-  const Case listening[] = {
-      {std::nullopt, "DISPLAY is not set"},
-      {"", "DISPLAY is not set"},
-      {":" + n_, refused(":" + n_)},
-      {":" + n_ + ".0", refused(":" + n_ + ".0")},
-      {"unix:" + n_, refused("unix:" + n_)},
-      // Xlib refuses a screen the server does not have as it refuses a game without its cookie.
-      {":" + n_ + ".1", refused(":" + n_ + ".1") + ", or has no screen 1"},
-      {"unix:" + n_ + ".12", refused("unix:" + n_ + ".12") + ", or has no screen 12"},
-      // As from ssh, which forwards the display over a port of its own.
-      {"localhost:10.0", not_opened("localhost:10.0")},
-      {"host.invalid:0", not_opened("host.invalid:0")},
-      {"/private/tmp/launch/org.server:0", not_opened("/private/tmp/launch/org.server:0")},
-      // Names of this machine's form that the X library cannot read, beside a server that would
-      // take ":N" (xdpyinfo fails on them the same way).
-      {":" + n_ + ".", unreadable(":" + n_ + ".")},
-      {":" + n_ + "x", unreadable(":" + n_ + "x")},
-      {":" + n_ + ".0x", unreadable(":" + n_ + ".0x")},
-      {":" + n_ + ".0.0", unreadable(":" + n_ + ".0.0")},
-      {"unix:" + n_ + ".", unreadable("unix:" + n_ + ".")},
-      {":", unreadable(":")},
-      {"unix:", unreadable("unix:")},
-      {":.0", unreadable(":.0")},
-      // The X library reads these as display N.
-      {":0" + n_, refused(":0" + n_)},
-      {":+" + n_ + ".+1", refused(":+" + n_ + ".+1") + ", or has no screen 1"},
-      // Other forms, that the X library cannot read either, keep the hedged line.
-      {"unix", not_opened("unix")},
-      {"host.invalid:x", not_opened("host.invalid:x")},
-  };
-  for (const Case& c : listening) check(c);
-  server_.stop();
-  const Case gone[] = {
-      {":" + n_, "no window system answered at DISPLAY=:" + n_},
-      {":" + n_ + ".1", "no window system answered at DISPLAY=:" + n_ + ".1"},
-      {":" + n_ + ".", unreadable(":" + n_ + ".")},
-  };
-  for (const Case& c : gone) check(c);
+    if (!own_tmp(why)) {
+      write_all(out, why);
+      return kChildSkipped;
+    }
+    ListeningDisplay server(Listens::in_folder);
+    if (!server.started()) {
+      write_all(out, "no socket could be made to listen in /tmp/.X11-unix");
+      return kChildSkipped;
+    }
+    write_all(out, server.path());
+    raise(SIGKILL);
+    return 0;
+  });
+  if (WIFEXITED(end.status) && WEXITSTATUS(end.status) == kChildSkipped) GTEST_SKIP() << end.said;
+  ASSERT_TRUE(WIFSIGNALED(end.status) && WTERMSIG(end.status) == SIGKILL)
+      << "the stand-in's process ended with status " << end.status
+      << " (wait's), saying: " << end.said;
+  ASSERT_FALSE(end.said.empty());
+  EXPECT_NE(access(end.said.c_str(), F_OK), 0)
+      << "the KILLed stand-in left its socket " << end.said;
 }
 
 INSTANTIATE_TEST_SUITE_P(SdlServerSockets, SdlDisplayStart,

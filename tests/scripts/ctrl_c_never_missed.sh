@@ -13,7 +13,8 @@
 # two of two hundred go by on a loaded machine, and the end of the stand-in server beats an end
 # that does not first stop the script.
 #   bash ctrl_c_never_missed.sh [GAME [SOURCE_FOLDER [HELPERS_FOLDER]]]
-# Where env cannot start a script with Ctrl+C at its default, it ends with status 77 (skipped).
+# Where env cannot start a script with Ctrl+C and the hangup at their defaults (this test may take
+# them ignored: in a shell's background, under nohup), it ends with status 77 (skipped).
 set -uo pipefail
 # shellcheck source=lib/left_behind.bash
 . "${0%"${0##*/}"}lib/left_behind.bash"
@@ -21,8 +22,8 @@ start_script '' "$@"
 
 lib=$(dirname "$(readlink -f "$0")")/lib
 
-if ! env --default-signal=INT true 2>/dev/null; then
-  echo "skipped: env cannot start a script with Ctrl+C at its default"
+if ! env --default-signal=INT,HUP true 2>/dev/null; then
+  echo "skipped: env cannot start a script with Ctrl+C and the hangup at their defaults"
   exit 77
 fi
 
@@ -111,7 +112,7 @@ for case in "${cases[@]}"; do
       tokens[i]=$signal-$when-$round-$i
       mkdir "$work/tmp-${tokens[i]}"
       # Unreported: bash would tell of one that a hangup ends before its trap is set.
-      start_unreported "$work/pid-${tokens[i]}" env --default-signal=INT \
+      start_unreported "$work/pid-${tokens[i]}" env --default-signal=INT,HUP \
         STAND_IN="$$-${tokens[i]}" TMPDIR="$work/tmp-${tokens[i]}" \
         setsid bash "$work/stand_in.sh" "$work/child-${tokens[i]}" \
         >"$work/out-${tokens[i]}" 2>&1 || { fail "stand-in ${tokens[i]} did not start"; exit 1; }

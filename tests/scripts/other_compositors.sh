@@ -109,8 +109,26 @@ start_other_compositor() {
   case $1 in
     mutter)
       socket=mutter compositor_name=dbus-run-sessio
-      MUTTER_DEBUG_DUMMY_MODE_SPECS=${screen_w}x$screen_h dbus-run-session mutter --nested \
-        --wayland --no-x11 --wayland-display="$socket" >"$work/compositor.log" 2>&1 &
+      # Its message bus listens in the compositor's folder, which goes with the run, however the
+      # bus ends: by the machine's own settings a session bus listens in /tmp, where one that the
+      # script's end KILLs leaves its socket.
+      cat >"$XDG_RUNTIME_DIR/bus.conf" <<EOF
+<busconfig>
+  <type>session</type>
+  <keep_umask/>
+  <listen>unix:dir=$XDG_RUNTIME_DIR</listen>
+  <auth>EXTERNAL</auth>
+  <standard_session_servicedirs/>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+      MUTTER_DEBUG_DUMMY_MODE_SPECS=${screen_w}x$screen_h dbus-run-session \
+        --config-file="$XDG_RUNTIME_DIR/bus.conf" mutter --nested --wayland --no-x11 \
+        --wayland-display="$socket" >"$work/compositor.log" 2>&1 &
       ;;
     sway)
       cat >"$work/sway.config" <<EOF

@@ -6,15 +6,16 @@
 # before it would find nothing). Each time every script must be gone within 15 s of the signal,
 # with the signal's status, telling of no failure, and 3 s later nothing it started may run, a
 # server or a compositor in a session of its own included, nor may a file of its be left (a lock
-# file or an X socket too): a process is a script's where its environment holds the mark that
-# this test gives that script alone. A script that the signal finds ending by itself, passed or
-# skipped, is no fault: the case's line names it. First each script is given the wrong arguments,
+# file or an X socket too, a socket in /tmp, anything in its HOME, a folder of its own for the
+# test): a process is a script's where its environment holds the mark that this test gives that
+# script alone. A script that the signal finds ending by itself, passed or skipped, is no fault:
+# the case's line names it. First each script is given the wrong arguments,
 # and must say its usage. The scripts run as from a terminal on a developer's desktop, beside a
 # stand-in of its own: an X server at DISPLAY and a compositor at XDG_RUNTIME_DIR's wayland-0,
 # named by WAYLAND_DISPLAY; nothing a script starts may connect to either, whatever ended it.
 #   bash scripts_ended_midway.sh GAME SOURCE_FOLDER HELPERS_FOLDER
-# Where env cannot start a script with Ctrl+C at its default, or the stand-in desktop lacks Xvfb
-# or weston, the rest still runs and it ends with status 77 (skipped).
+# Where env cannot start a script with Ctrl+C and the hangup at their defaults, or the stand-in
+# desktop lacks Xvfb or weston, the rest still runs and it ends with status 77 (skipped).
 set -uo pipefail
 # shellcheck source=lib/left_behind.bash
 . "${0%"${0##*/}"}lib/left_behind.bash"
@@ -34,8 +35,18 @@ fail() {
   echo "FAILED: $*" >&2
   failed=1
 }
-ctrl_c=""
-env --default-signal=INT true 2>/dev/null && ctrl_c=1
+# Each script starts with Ctrl+C and the hangup at their defaults, as from a terminal's shell:
+# this test takes Ctrl+C ignored where it runs in the background, and the hangup under nohup, and
+# a script's bash could trap neither. Where env cannot give them so, the cases of each signal that
+# would meet it ignored are skipped.
+at_default=""
+env --default-signal=INT,HUP true 2>/dev/null && at_default=--default-signal=INT,HUP
+ctrl_c=${at_default:+1}
+hangup=1
+if [ -z "$at_default" ]; then
+  ignored=$(sed -n 's/^SigIgn:[[:space:]]*//p' "/proc/$BASHPID/status")
+  [ $((16#${ignored:-0} & 1)) = 0 ] || hangup=""
+fi
 skipped=()
 
 # The stand-in desktop. Its X server takes the first number from DISPLAY_NUMBER (0 where it is
@@ -285,9 +296,10 @@ no_file_left() {
 # with a status of its own end where the signal met it going, must have ended by itself, passed or
 # skipped (the quickest take under a second); every other must be gone within gone_within seconds
 # with the signal's status, telling of no failure, and within left_within seconds more nothing it
-# started may run, nor may a file of its be left: none in its TMPDIR, and no lock file or socket of
-# a server it started. Each starts unreported: bash tells of a job that a hangup ends before its
-# trap is set, as one at the first moment does.
+# started may run, nor may a file of its be left: none in its TMPDIR or in its HOME (a folder of
+# its own each), no lock file or socket of a server it started, and no new socket in /tmp where
+# nothing listens. Each starts unreported: bash tells of a job that a hangup ends before its trap
+# is set, as one at the first moment does.
 # Each script's servers take numbers from a place of their own, far above the first free ones:
 # held_display.sh holds a display that listens only in /tmp/.X11-unix at the first free number
 # for a moment, and a server that picks its own number, the first whose abstract name is free,
@@ -303,11 +315,16 @@ ended_at_a_moment() {
   case_number=$((case_number + 1))
   marks="$mark=$$-$case_number-[0-9]*"
   note_scripts_files "$marks"
+  local path
+  local -A tmp_sockets=() tmp_sockets_before=()
+  sockets_in_tmp
+  for path in "${!tmp_sockets[@]}"; do tmp_sockets_before[$path]=1; done
   for i in "${!scripts[@]}"; do
     tokens[i]="$$-$case_number-$i"
-    mkdir -p "$work/t$i"
-    if ! start_unreported "$work/pid-${tokens[i]}" env ${ctrl_c:+--default-signal=INT} \
-      "$mark=${tokens[i]}" TMPDIR="$work/t$i" DISPLAY_NUMBER=$((scripts_displays_from + i * 16)) \
+    mkdir -p "$work/t$i" "$work/h$i"
+    if ! start_unreported "$work/pid-${tokens[i]}" env ${at_default:+"$at_default"} \
+      "$mark=${tokens[i]}" TMPDIR="$work/t$i" HOME="$work/h$i" \
+      DISPLAY_NUMBER=$((scripts_displays_from + i * 16)) \
       PATH="$work/bin:$PATH" setsid bash "${scripts[i]}" "$@" >"$work/out-${tokens[i]}" 2>&1; then
       fail "${scripts[i]##*/}: the script did not start within 10 s"
       exit 1
@@ -361,11 +378,12 @@ ended_at_a_moment() {
     elif grep -q FAILED "$out"; then
       fail "$what: the script told of a failure:" "$(grep FAILED "$out" | head -c 300)"
     fi
-    check_nothing_left "$mark=${tokens[i]}" "$work/t$i"
+    check_nothing_left "$mark=${tokens[i]}" "$work/t$i" "$work/h$i"
   done
   no_file_left "$said $moment s after the start"
+  no_socket_left_in_tmp "$said $moment s after the start"
   desktop_untouched "$said $moment s after the start"
-  rm -rf "$work"/t[0-9]* "$work"/out-* "$work"/lost-* "$work"/pid-*
+  rm -rf "$work"/t[0-9]* "$work"/h[0-9]* "$work"/out-* "$work"/lost-* "$work"/pid-*
   printf '%s %s s after the start: every script gone %d.%d s after their start%s\n' \
     "$said" "$moment" $((took / 1000000)) $((took / 100000 % 10)) \
     "${by_itself:+; ended by themselves before the signal came:$by_itself}"
@@ -405,7 +423,12 @@ for case in 0:INT 0.02:TERM 0.05:TERM 0.1:INT 0.4:TERM 1.5:INT 4:TERM; do
     ended_at_a_moment "$moment" "$signal" "$@"
   fi
   ended_at_a_moment "$moment" "group TERM" "$@"
-  ended_at_a_moment "$moment" "group HUP" "$@"
+  if [ -n "$hangup" ]; then
+    ended_at_a_moment "$moment" "group HUP" "$@"
+  else
+    echo "skipped: a hangup to its group $moment s on: the test took the hangup ignored (nohup)," \
+      "and env cannot start a script with it at its default"
+  fi
 done
 # Ctrl+C ends a run's server at once, while the run's shell, which ignores it, goes on: more
 # moments for it, about where the runs start their games.
@@ -416,7 +439,7 @@ if [ -n "$ctrl_c" ]; then
 fi
 
 [ "$failed" = 0 ] || exit 1
-if [ -z "$ctrl_c" ] || [ "${#skipped[@]}" -gt 0 ]; then
+if [ -z "$ctrl_c" ] || [ -z "$hangup" ] || [ "${#skipped[@]}" -gt 0 ]; then
   for part in "${skipped[@]}"; do echo "skipped: $part"; done
   echo "ended midway test: what could run passed; the rest was skipped"
   exit 77

@@ -228,9 +228,10 @@ give_up() {
 # itself.
 ends_within=10
 runs_within=30
-# Ctrl+C reaches the command as it does from a player's shell, where env can give it so.
+# Ctrl+C and the hangup reach the command as they do from a player's shell, where env can give
+# them so: this test takes them ignored in a shell's background and under nohup.
 ctrl_c=""
-env --default-signal=INT true 2>/dev/null && ctrl_c=1
+env --default-signal=INT,HUP true 2>/dev/null && ctrl_c=1
 # The terminal cases need script (util-linux), which gives a command a terminal.
 terminal=""
 command -v script >/dev/null && terminal=1
@@ -308,7 +309,7 @@ check() {
   fi
   new_case
   [ "$end" = runs ] || hold=$dir/hold
-  env ${ctrl_c:+--default-signal=INT} TMPDIR="$dir/tmp" STUB_CALLS="$dir/calls" STUB_FAIL="$failing" \
+  env ${ctrl_c:+--default-signal=INT,HUP} TMPDIR="$dir/tmp" STUB_CALLS="$dir/calls" STUB_FAIL="$failing" \
     STUB_CUT="${STUB_CUT:-}" STUB_RUNS="${STUB_RUNS:-}" STUB_HOLD="$hold" STUB_HOLD_STEP="${STUB_HOLD_STEP:-}" \
     PATH="$work/bin:$PATH" setsid bash "$dir/copy/build.sh" test >"$dir/out" 2>&1 &
   script=$!
@@ -525,8 +526,9 @@ for moment in 0 0.005 0.01 0.02 0.03 0.05 0.07 0.1 0.15 0.2 0.3 0.4 0.5; do
   name="a hangup to its group $moment s after its start"
   new_case
   # Bash would tell of the command that a hangup ends before its trap is set ("Hangup").
-  start_unreported "$dir/pid" env TMPDIR="$dir/tmp" STUB_CALLS="$dir/calls" STUB_FAIL="" \
-    STUB_CUT="" STUB_RUNS="" STUB_HOLD="$dir/hold" STUB_HOLD_STEP="" PATH="$work/bin:$PATH" \
+  start_unreported "$dir/pid" env ${ctrl_c:+--default-signal=INT,HUP} TMPDIR="$dir/tmp" \
+    STUB_CALLS="$dir/calls" STUB_FAIL="" STUB_CUT="" STUB_RUNS="" STUB_HOLD="$dir/hold" \
+    STUB_HOLD_STEP="" PATH="$work/bin:$PATH" \
     setsid bash "$dir/copy/build.sh" test >"$dir/out" 2>&1 || { fail "it did not start"; continue; }
   script=$started_pid
   group_there() {

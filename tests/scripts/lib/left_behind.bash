@@ -24,7 +24,8 @@ process_lines() {
 }
 
 # Fails, as `what` names the run, where a process marked as the pattern $1 says still runs
-# `left_within` seconds on (it then takes a KILL), or where the folder $2 holds anything.
+# `left_within` seconds on (it then takes a KILL), or where the folder $2 (its TMPDIR) or $3 (its
+# HOME, where given) holds anything.
 check_nothing_left() {
   local try files
   for ((try = 0; try < left_within * 10; try++)); do
@@ -38,6 +39,32 @@ check_nothing_left() {
   fi
   files=$(ls -A "$2")
   [ -z "$files" ] || fail "$what: it left its files in its TMPDIR: $files"
+  [ -z "${3:-}" ] || files=$(ls -A "$3")
+  [ -z "${3:-}" ] || [ -z "$files" ] || fail "$what: it left files in its HOME: $files"
+}
+
+# The sockets in /tmp, by path, into the associative array `tmp_sockets`: what a program that
+# makes its socket in /tmp whatever TMPDIR says (a message bus) leaves there where an end KILLs it.
+# (An X server's in /tmp/.X11-unix are known by the server that bound them.)
+sockets_in_tmp() {
+  local path
+  tmp_sockets=()
+  for path in /tmp/* /tmp/.[!.]*; do
+    [ ! -S "$path" ] || tmp_sockets[$path]=1
+  done
+}
+# Fails, as $1 names the run, for each socket of this user's in /tmp that was not there as
+# sockets_in_tmp last looked, into `tmp_sockets_before`, and where nothing listens now. It is left
+# for good, whoever left it: another run's, which this one cannot tell from its own, is not
+# removed.
+no_socket_left_in_tmp() {
+  local path
+  local -A tmp_sockets=()
+  sockets_in_tmp
+  for path in "${!tmp_sockets[@]}"; do
+    [ -z "${tmp_sockets_before[$path]:-}" ] && [ -O "$path" ] && ! listened_at "$path" || continue
+    fail "$1: a socket with nothing listening was left in /tmp: $path"
+  done
 }
 
 # Starts the command $2... in the background, as the job of a subshell that only waits for it and

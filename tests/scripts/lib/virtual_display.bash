@@ -30,6 +30,13 @@ use_virtual_display() {
   # would open, keeping a bus there for the script's life and each game's start waiting on it.
   # The address names no bus.
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$game_runtime/no-session-bus"
+  # A home of the script's own, its folders for settings, caches and data in it, for all it
+  # starts: a window manager keeps its log and sessions in its cache folder, and a program's
+  # first run makes its settings, where the user's own home is none of the script's.
+  export HOME=$work/home
+  export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$HOME/.local/share \
+    XDG_STATE_HOME=$HOME/.local/state
+  mkdir -m 0700 "$HOME"
   require_tools "$@"
 }
 
