@@ -46,9 +46,12 @@ hold() {
 }
 # A failing run's output, as ctest and the test framework give it, in the tree $1: among passing
 # tests' lines, a script that fails (its bash's lines on the jobs it killed before its FAILED
-# line) and a test's failure message with its framework's count of its program's run (which is
-# no count of the tree's); the window device's run has one failed test and one that a sanitizer
-# ends midway.
+# line), a test's failure message with its framework's count of its program's run (which is
+# no count of the tree's), and three that fail with none of the lines a reason is known by: a
+# test whose run passed and whose process then failed at its exit (the leak checker's fatal
+# error), a script ended by its time limit midway through its rounds, and a test that crashed
+# printing nothing; the window device's run has one failed test and one that a sanitizer ends
+# midway.
 failing_run() {
   if [ "$step" = test_platform ]; then
     cat <<OUT
@@ -70,16 +73,16 @@ OUT
 Test project $PWD
     Start 1: Suite.Passes
     Start 2: script_display_loss
-1/3 Test #1: Suite.Passes .....................   Passed    0.01 sec
+1/6 Test #1: Suite.Passes .....................   Passed    0.01 sec
     Start 3: Suite.Fails
-2/3 Test #2: script_display_loss ..............***Failed   12.00 sec
+2/6 Test #2: script_display_loss ..............***Failed   12.00 sec
 a run's line (tree $1)
 display_loss.sh: line 40:  1234 Killed                  "\$1" \$line "\$i"
 display_loss.sh: line 41:  1235 Terminated              sleep 30
 display_loss.sh: line 42:  1236 Hangup                  sleep 30
 FAILED: test_game_at_once: the game was still there 5 s after its display was lost (tree $1)
   game: the game's last words (tree $1)
-3/3 Test #3: Suite.Fails ......................***Failed    0.02 sec
+3/6 Test #3: Suite.Fails ......................***Failed    0.02 sec
 Running main() from gmock_main.cc
 Note: Google Test filter = Suite.Fails
 [==========] Running 1 test from 1 test suite.
@@ -98,14 +101,40 @@ Expected equality of these values (tree $1)
 [  FAILED  ] Suite.Fails
 
  1 FAILED TEST
+    Start 4: WaylandWindow.Moves
+    Start 5: script_rounds
+    Start 6: Suite.Crashes
+4/6 Test #4: WaylandWindow.Moves ..............***Failed    5.30 sec
+Running main() from gmock_main.cc
+Note: Google Test filter = WaylandWindow.Moves
+[==========] Running 1 test from 1 test suite.
+[----------] Global test environment set-up.
+[----------] 1 test from WaylandWindow
+[ RUN      ] WaylandWindow.Moves
+[       OK ] WaylandWindow.Moves (5210 ms)
+[----------] 1 test from WaylandWindow (5210 ms total)
 
-33% tests passed, 2 tests failed out of 3
+[----------] Global test environment tear-down
+[==========] 1 test from 1 test suite ran. (5210 ms total)
+[  PASSED  ] 1 test.
+Tracer caught signal 11: addr=0x0 pc=0x7f00 sp=0x7e00 (tree $1)
+==4243==LeakSanitizer has encountered a fatal error.
+==4243==HINT: For debugging, try setting environment variable LSAN_OPTIONS=verbosity=1:log_threads=1
+==4243==HINT: LeakSanitizer does not work under ptrace (strace, gdb, etc)
+5/6 Test #5: script_rounds ....................***Timeout 900.00 sec
+$(for i in $(seq 10); do echo "round $i of 10 (tree $1)"; done)
+6/6 Test #6: Suite.Crashes ....................***Exception: SegFault  0.01 sec
 
-Total Test time (real) =  12.41 sec
+17% tests passed, 5 tests failed out of 6
+
+Total Test time (real) = 900.41 sec
 
 The following tests FAILED:
 	  2 - script_display_loss (Failed)
 	  3 - Suite.Fails (Failed)
+	  4 - WaylandWindow.Moves (Failed)
+	  5 - script_rounds (Timeout)
+	  6 - Suite.Crashes (SEGFAULT)
 Errors while running CTest
 OUT
 }
@@ -452,7 +481,7 @@ check "all pass" "" runs 0 "ctest build,test_platform,ctest build-thread,ctest b
   "sanitized build: passed" "sanitized tests: passed"
 check "the sanitized tests fail, and the plain ones" "ctest build-sanitize,ctest build" runs fail \
   "ctest build-sanitize" \
-  "plain build's tests:" "33% tests passed, 2 tests failed out of 3" "sanitized build's tests:" \
+  "plain build's tests:" "17% tests passed, 5 tests failed out of 6" "sanitized build's tests:" \
   "sanitized tests: FAILED (status 1; its whole log: build-sanitize/sanitized-tests.log)" \
   "plain tests: FAILED (status 1; its whole log: build/plain-tests.log)"
 # A test failing in each tree: the end shows each tree's count by ctest's, never by the count of
@@ -461,8 +490,9 @@ check "the sanitized tests fail, and the plain ones" "ctest build-sanitize,ctest
 # script's output, all of which stay in the logs.
 check "a test fails in each tree" \
   "ctest build,test_platform,ctest build-thread,ctest build-sanitize" runs fail "" \
-  "plain build's tests:" "33% tests passed, 2 tests failed out of 3" \
-  "!1 test from 1 test suite ran" "![  PASSED  ] 0 tests." "![  FAILED  ] 1 test, listed below:" \
+  "plain build's tests:" "17% tests passed, 5 tests failed out of 6" \
+  "!1 test from 1 test suite ran. (0 ms total)" "![  PASSED  ] 0 tests." \
+  "![  FAILED  ] 1 test, listed below:" \
   "ThreadSanitizer window device tests: FAILED (status 1; its whole log: \
 build-thread/window-device-tests.log)" \
   ">the tests that failed, each with its reason:" \
@@ -473,6 +503,14 @@ build-thread/window-device-tests.log)" \
   ">      Expected equality of these values (tree build)" \
   ">  sanitized tests: script_display_loss" ">  sanitized tests: Suite.Fails" \
   ">Expected equality of these values (tree build-sanitize)" \
+  ">  plain tests: WaylandWindow.Moves" ">      [  PASSED  ] 1 test." \
+  ">      Tracer caught signal 11: addr=0x0 pc=0x7f00 sp=0x7e00 (tree build)" \
+  ">      ==4243==LeakSanitizer has encountered a fatal error." \
+  ">  sanitized tests: script_rounds (Timeout)" \
+  ">      ... its last 8 lines (all in build-sanitize/sanitized-tests.log):" \
+  ">      round 3 of 10 (tree build-sanitize)" ">      round 10 of 10 (tree build-sanitize)" \
+  "!round 2 of 10" ">  plain tests: Suite.Crashes (SEGFAULT)" \
+  ">      (it printed nothing)" \
   ">  ThreadSanitizer whole-game tests: Suite.Fails" \
   ">Expected equality of these values (tree build-thread)" \
   ">  ThreadSanitizer window device tests: SdlWindow.Closes" \
