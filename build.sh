@@ -247,15 +247,24 @@ case "$mode" in
       start_job env -C build ctest --output-on-failure -j "$jobs" >"${logs[plain tests]}" 2>&1
       plain=$job
     fi
-    # The threaded tests once more under ThreadSanitizer: the window device's, and the whole game
-    # with its real game thread (the six-empire soak, which has no threads of its own, aside).
+    # The threaded tests once more under ThreadSanitizer: the window device's, on SDL's dummy
+    # driver and on the window systems the tests start (an X server, a Wayland compositor), where
+    # its Wayland reader, its watch of the connection and its X filter meet a real server, and the
+    # whole game with its real game thread (the six-empire soak, which has no threads of its own,
+    # aside). On a real window system SDL draws through the software renderer, whose own races
+    # the sanitizer is told to pass over (tests/support/renderer_races.supp), and no other. The
+    # window device's run is one program outside CTest, so no CTest limit bounds it: a run still
+    # going at its bound, half an hour, as long as a sanitized script test's limit, fails saying
+    # so and is ended.
     run cmake -S . -B build-thread -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_TSAN=ON \
       -DGAME_TESTS=ON -DGAME_BENCH=OFF >/dev/null
     step "ThreadSanitizer build" cmake --build build-thread -j "$jobs" \
       --target test_platform test_e2e
     if passed "ThreadSanitizer build"; then
-      step "ThreadSanitizer window device tests" env -C build-thread TSAN_OPTIONS=halt_on_error=1 \
-        bash ../tests/support/run_to_its_end.sh ./tests/test_platform --gtest_filter='Sdl*' \
+      step "ThreadSanitizer window device tests" env -C build-thread \
+        TSAN_OPTIONS=halt_on_error=1:suppressions=../tests/support/renderer_races.supp \
+        bash ../tests/support/run_to_its_end.sh --within 1800 ./tests/test_platform \
+        --gtest_filter='Sdl*:XWindow.*:WaylandWindow.*:WaylandWideWindow.*' \
         >"${logs[ThreadSanitizer window device tests]}" 2>&1
       step "ThreadSanitizer whole-game tests" env -C build-thread TSAN_OPTIONS=halt_on_error=1 \
         ctest --output-on-failure -j "$jobs" -L e2e -E '^Soak\.TheDefaultDeal' \

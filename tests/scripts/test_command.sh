@@ -24,7 +24,9 @@ script="" job=""
 
 # One stand-in for every tool the script calls, by the name it is called by. It notes each step in
 # $STUB_CALLS and fails those $STUB_FAIL names (a comma between two); the test program ends before
-# its run's end, with status 0, where $STUB_CUT names it. Where $STUB_HOLD names a folder, the plain
+# its run's end, with status 0, where $STUB_CUT names it, and never ends where $STUB_HANG names it
+# (where $STUB_BOUND gives the case's copy of the script a bound of its own for that run). Where
+# $STUB_HOLD names a folder, the plain
 # tests' ctest notes its pid there and holds, a test of its running, and a step that fails first
 # waits until it does; the step that $STUB_HOLD_STEP names notes its name there and holds as a build
 # does, its work in its foreground. A step holds until the case lets it go (the file go in that
@@ -177,6 +179,9 @@ if [ -n "$STUB_HOLD" ] && [ "$step" = "$STUB_HOLD_STEP" ]; then
   (hold)
   trap - TERM
 fi
+if [ "$step" = test_platform ] && [ "$STUB_HANG" = test_platform ]; then
+  exec sleep 600
+fi
 if [ "$step" = test_platform ] && [ "$STUB_CUT" != test_platform ]; then
   rm -f "${TEST_PREMATURE_EXIT_FILE:-}"
 fi
@@ -275,6 +280,13 @@ new_case() {
   cp "$src/tests/scripts/lib/processes.bash" "$dir/copy/tests/scripts/lib/"
   ln -s "$work/bin/stub" "$dir/copy/build-thread/tests/test_platform"
   touch "$dir/calls"
+  # The bound of the window device's run, where the case gives one of its own.
+  if [ -n "${STUB_BOUND:-}" ]; then
+    sed -i "s/run_to_its_end\.sh --within [0-9]* /run_to_its_end.sh --within $STUB_BOUND /" \
+      "$dir/copy/build.sh"
+    grep -q "run_to_its_end\.sh --within $STUB_BOUND " "$dir/copy/build.sh" ||
+      fail "build.sh gives the window device's run no bound (run_to_its_end.sh --within)"
+  fi
 }
 # What every case checks once the command has ended: nothing it started runs, no file of it is
 # left in its TMPDIR (the test runs' marks among them), the steps $1 name ran and, each with a
@@ -303,7 +315,8 @@ check_ended() {
         ! grep -qF -- "${line#!}" "$dir/out" || fail "the output shows '${line#!}'"
         ;;
       '>'*)
-        sed -n "/^each build's result:/,\$p" "$dir/out" | grep -qF -- "${line#>}" ||
+        # grep reads it all: one that stops at its first match may end sed by a broken pipe.
+        sed -n "/^each build's result:/,\$p" "$dir/out" | grep -F -- "${line#>}" >/dev/null ||
           fail "the output's end does not show '${line#>}'"
         ;;
       *) grep -qF -- "$line" "$dir/out" || fail "the output does not show '$line'" ;;
@@ -338,7 +351,7 @@ check() {
   new_case
   [ "$end" = runs ] || hold=$dir/hold
   env ${ctrl_c:+--default-signal=INT} TMPDIR="$dir/tmp" STUB_CALLS="$dir/calls" STUB_FAIL="$failing" \
-    STUB_CUT="${STUB_CUT:-}" STUB_RUNS="${STUB_RUNS:-}" STUB_HOLD="$hold" STUB_HOLD_STEP="${STUB_HOLD_STEP:-}" \
+    STUB_CUT="${STUB_CUT:-}" STUB_HANG="${STUB_HANG:-}" STUB_RUNS="${STUB_RUNS:-}" STUB_HOLD="$hold" STUB_HOLD_STEP="${STUB_HOLD_STEP:-}" \
     PATH="$work/bin:$PATH" setsid bash "$dir/copy/build.sh" test >"$dir/out" 2>&1 &
   script=$!
   case $end in
@@ -422,7 +435,7 @@ check_in_terminal() {
   exec {keys}>"$dir/keys"
   [[ $how != *" tostop "* ]] || type_line "stty tostop"
   # shellcheck disable=SC2016
-  printf -v line '(echo "$BASHPID" >%q && exec env TMPDIR=%q STUB_CALLS=%q STUB_FAIL= STUB_CUT= ' \
+  printf -v line '(echo "$BASHPID" >%q && exec env TMPDIR=%q STUB_CALLS=%q STUB_FAIL= STUB_CUT= STUB_HANG= ' \
     "$dir/pid" "$dir/tmp" "$dir/calls"
   printf -v line '%sSTUB_HOLD=%q STUB_HOLD_STEP=%q PATH=%q bash %q test); echo "$?" >%q' "$line" \
     "$hold" "${STUB_HOLD_STEP:-}" "$work/bin:$PATH" "$dir/copy/build.sh" "$dir/status"
@@ -528,6 +541,13 @@ STUB_CUT=test_platform check "the window device tests end before their run's end
   "test_platform,ctest build-thread" \
   "test_platform ended before its run's end" "ThreadSanitizer window device tests: FAILED" \
   "ThreadSanitizer whole-game tests: passed" "sanitized tests: passed" "plain tests: passed"
+# The window device's run that never ends fails by its bound, saying so, and the steps after it
+# still run.
+STUB_BOUND=3 STUB_HANG=test_platform check "the window device tests never end" "" runs fail \
+  "test_platform,ctest build-thread,ctest build-sanitize" \
+  "ThreadSanitizer window device tests: FAILED" ">  ThreadSanitizer window device tests:" \
+  ">      FAILED: test_platform was still running 3 s after its start, and was ended by that bound" \
+  "ThreadSanitizer whole-game tests: passed" "sanitized tests: passed" "plain tests: passed"
 check "the sanitized build fails" "build build-sanitize" runs fail \
   "ctest build,-ctest build-sanitize" \
   "sanitized build: FAILED" "$plain_count" "plain tests: passed"
@@ -564,7 +584,7 @@ for moment in 0 0.005 0.01 0.02 0.03 0.05 0.07 0.1 0.15 0.2 0.3 0.4 0.5; do
   new_case
   # Bash would tell of the command that a hangup ends before its trap is set ("Hangup").
   start_unreported "$dir/pid" env TMPDIR="$dir/tmp" STUB_CALLS="$dir/calls" STUB_FAIL="" \
-    STUB_CUT="" STUB_RUNS="" STUB_HOLD="$dir/hold" STUB_HOLD_STEP="" PATH="$work/bin:$PATH" \
+    STUB_CUT="" STUB_HANG="" STUB_RUNS="" STUB_HOLD="$dir/hold" STUB_HOLD_STEP="" PATH="$work/bin:$PATH" \
     setsid bash "$dir/copy/build.sh" test >"$dir/out" 2>&1 || { fail "it did not start"; continue; }
   script=$started_pid
   group_there() {
