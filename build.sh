@@ -252,10 +252,10 @@ case "$mode" in
     # its Wayland reader, its watch of the connection and its X filter meet a real server, and the
     # whole game with its real game thread (the six-empire soak, which has no threads of its own,
     # aside). On a real window system SDL draws through the software renderer, whose own races
-    # the sanitizer is told to pass over (tests/support/renderer_races.supp), and no other. The
-    # window device's run is one program outside CTest, so no CTest limit bounds it: a run still
-    # going at its bound, half an hour, as long as a sanitized script test's limit, fails saying
-    # so and is ended.
+    # and unjoined threads the sanitizer is told to pass over (tests/support/renderer_races.supp),
+    # and no others. The window device's run is one program outside CTest, so no CTest limit
+    # bounds it: a run still going at its bound, half an hour, as long as a sanitized script
+    # test's limit, fails saying so and is ended.
     run cmake -S . -B build-thread -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_TSAN=ON \
       -DGAME_TESTS=ON -DGAME_BENCH=OFF >/dev/null
     step "ThreadSanitizer build" cmake --build build-thread -j "$jobs" \
