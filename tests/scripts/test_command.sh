@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `bash build.sh test` on a copy of the script, with stand-ins for cmake, ctest and the rest that
 # fail the steps each case names: every build's tests must run to their end whatever the others
-# did, each build's result must show, the end must name each failed test with its own reason
+# did (a window device's run that never ends failing by its bound, saying so), each build's
+# result must show, the end must name each failed test with its own reason, whatever it printed,
 # and nothing a developer must read past (the passing tests' lines and bash's job lines stay in
 # the logs), the command must fail where any step failed, and where it ends early (a configure
 # step's error; a TERM, a hangup or Ctrl+C, during a build step too) nothing it started may be
