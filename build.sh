@@ -147,9 +147,9 @@ case "$mode" in
     }
     # The tests that failed in the step $1, each under its name with its own lines on why: a
     # script's FAILED lines, a test's failure messages, a sanitizer's summary; where it printed
-    # none of those (a crash, a time limit, a fault at its process's exit after its run passed),
-    # its own last lines, so that every failed test has a reason under it, and the status ctest
-    # gave it beside its name. Where no test is named (a run that ended before any test said so,
+    # none of those (a crash, a time limit, a fault at its process's exit after its run passed, an
+    # end midway of which run_to_its_end.sh tells only the status), its own last lines, so that
+    # every failed test has a reason under it, and the status ctest gave it beside its name. Where no test is named (a run that ended before any test said so,
     # or failed at its exit after them all) the log's lines of that kind stand, or else its last
     # lines. A test's output is read from ctest's line of its end to the next test's, and a
     # program's from the framework's start of a test to its end; what else a test printed, and
@@ -165,6 +165,8 @@ case "$mode" in
           if (current == "") { loose[++loose_lines] = line; return }
           if (lines[current] < limit) said[current, ++lines[current]] = line
           else more[current]++
+          if (line !~ /^FAILED: [^ ]+ (ended before its run.s end|was still running [0-9]+ s after)/)
+            own[current]++
         }
         # Every line a test printed, the last few of them kept, for a test that says nothing
         # else on why it failed.
@@ -220,9 +222,10 @@ case "$mode" in
             if (!(test in result)) continue
             outcome = result[test] == "Failed" ? "" : " (" result[test] ")"
             print "  " step ": " test outcome
-            for (j = 1; j <= lines[test]; j++) print "      " said[test, j]
-            if (more[test]) print "      ... " more[test] " lines more in " logfile
-            if (!lines[test]) {
+            if (own[test]) {
+              for (j = 1; j <= lines[test]; j++) print "      " said[test, j]
+              if (more[test]) print "      ... " more[test] " lines more in " logfile
+            } else {
               first = kept[test] > last_lines ? kept[test] - last_lines : 0
               if (first) print "      ... its last " last_lines " lines (all in " logfile "):"
               for (j = first; j < kept[test]; j++) print "      " tail[test, j % last_lines]

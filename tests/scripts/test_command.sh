@@ -50,11 +50,12 @@ hold() {
 # A failing run's output, as ctest and the test framework give it, in the tree $1: among passing
 # tests' lines, a script that fails (its bash's lines on the jobs it killed before its FAILED
 # line), a test's failure message with its framework's count of its program's run (which is
-# no count of the tree's), and three that fail with none of the lines a reason is known by: a
+# no count of the tree's), and four that fail with none of the lines a reason is known by: a
 # test whose run passed and whose process then failed at its exit (the leak checker's fatal
-# error), a script ended by its time limit midway through its rounds, and a test that crashed
-# printing nothing; the window device's run has one failed test and one that a sanitizer ends
-# midway.
+# error), a script ended by its time limit midway through its rounds, a test that crashed
+# printing nothing, and one whose game ended its process midway, of which run_to_its_end.sh
+# tells only the status; the window device's run has one failed test and one that a sanitizer
+# ends midway.
 failing_run() {
   if [ "$step" = test_platform ]; then
     cat <<OUT
@@ -76,16 +77,16 @@ OUT
 Test project $PWD
     Start 1: Suite.Passes
     Start 2: script_display_loss
-1/6 Test #1: Suite.Passes .....................   Passed    0.01 sec
+1/7 Test #1: Suite.Passes .....................   Passed    0.01 sec
     Start 3: Suite.Fails
-2/6 Test #2: script_display_loss ..............***Failed   12.00 sec
+2/7 Test #2: script_display_loss ..............***Failed   12.00 sec
 a run's line (tree $1)
 display_loss.sh: line 40:  1234 Killed                  "\$1" \$line "\$i"
 display_loss.sh: line 41:  1235 Terminated              sleep 30
 display_loss.sh: line 42:  1236 Hangup                  sleep 30
 FAILED: test_game_at_once: the game was still there 5 s after its display was lost (tree $1)
   game: the game's last words (tree $1)
-3/6 Test #3: Suite.Fails ......................***Failed    0.02 sec
+3/7 Test #3: Suite.Fails ......................***Failed    0.02 sec
 Running main() from gmock_main.cc
 Note: Google Test filter = Suite.Fails
 [==========] Running 1 test from 1 test suite.
@@ -107,7 +108,7 @@ Expected equality of these values (tree $1)
     Start 4: WaylandWindow.Moves
     Start 5: script_rounds
     Start 6: Suite.Crashes
-4/6 Test #4: WaylandWindow.Moves ..............***Failed    5.30 sec
+4/7 Test #4: WaylandWindow.Moves ..............***Failed    5.30 sec
 Running main() from gmock_main.cc
 Note: Google Test filter = WaylandWindow.Moves
 [==========] Running 1 test from 1 test suite.
@@ -124,11 +125,16 @@ Tracer caught signal 11: addr=0x0 pc=0x7f00 sp=0x7e00 (tree $1)
 ==4243==LeakSanitizer has encountered a fatal error.
 ==4243==HINT: For debugging, try setting environment variable LSAN_OPTIONS=verbosity=1:log_threads=1
 ==4243==HINT: LeakSanitizer does not work under ptrace (strace, gdb, etc)
-5/6 Test #5: script_rounds ....................***Timeout 900.00 sec
+5/7 Test #5: script_rounds ....................***Timeout 900.00 sec
 $(for i in $(seq 10); do echo "round $i of 10 (tree $1)"; done)
-6/6 Test #6: Suite.Crashes ....................***Exception: SegFault  0.01 sec
+6/7 Test #6: Suite.Crashes ....................***Exception: SegFault  0.01 sec
+    Start 7: WaylandWindow.Ends
+7/7 Test #7: WaylandWindow.Ends ...............***Failed    2.10 sec
+[ RUN      ] WaylandWindow.Ends
+the display did not answer: the game ends (tree $1)
+FAILED: test_platform ended before its run's end, with status 0
 
-17% tests passed, 5 tests failed out of 6
+14% tests passed, 6 tests failed out of 7
 
 Total Test time (real) = 900.41 sec
 
@@ -138,6 +144,7 @@ The following tests FAILED:
 	  4 - WaylandWindow.Moves (Failed)
 	  5 - script_rounds (Timeout)
 	  6 - Suite.Crashes (SEGFAULT)
+	  7 - WaylandWindow.Ends (Failed)
 Errors while running CTest
 OUT
 }
@@ -495,7 +502,7 @@ check "all pass" "" runs 0 "ctest build,test_platform,ctest build-thread,ctest b
   "sanitized build: passed" "sanitized tests: passed"
 check "the sanitized tests fail, and the plain ones" "ctest build-sanitize,ctest build" runs fail \
   "ctest build-sanitize" \
-  "plain build's tests:" "17% tests passed, 5 tests failed out of 6" "sanitized build's tests:" \
+  "plain build's tests:" "14% tests passed, 6 tests failed out of 7" "sanitized build's tests:" \
   "sanitized tests: FAILED (status 1; its whole log: build-sanitize/sanitized-tests.log)" \
   "plain tests: FAILED (status 1; its whole log: build/plain-tests.log)"
 # A test failing in each tree: the end shows each tree's count by ctest's, never by the count of
@@ -504,7 +511,7 @@ check "the sanitized tests fail, and the plain ones" "ctest build-sanitize,ctest
 # script's output, all of which stay in the logs.
 check "a test fails in each tree" \
   "ctest build,test_platform,ctest build-thread,ctest build-sanitize" runs fail "" \
-  "plain build's tests:" "17% tests passed, 5 tests failed out of 6" \
+  "plain build's tests:" "14% tests passed, 6 tests failed out of 7" \
   "!1 test from 1 test suite ran. (0 ms total)" "![  PASSED  ] 0 tests." \
   "![  FAILED  ] 1 test, listed below:" \
   "ThreadSanitizer window device tests: FAILED (status 1; its whole log: \
@@ -524,7 +531,8 @@ build-thread/window-device-tests.log)" \
   ">      ... its last 8 lines (all in build-sanitize/sanitized-tests.log):" \
   ">      round 3 of 10 (tree build-sanitize)" ">      round 10 of 10 (tree build-sanitize)" \
   "!round 2 of 10" ">  plain tests: Suite.Crashes (SEGFAULT)" \
-  ">      (it printed nothing)" \
+  ">      (it printed nothing)" ">  plain tests: WaylandWindow.Ends" \
+  ">      the display did not answer: the game ends (tree build)" \
   ">  ThreadSanitizer whole-game tests: Suite.Fails" \
   ">Expected equality of these values (tree build-thread)" \
   ">  ThreadSanitizer window device tests: SdlWindow.Closes" \
