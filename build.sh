@@ -156,23 +156,33 @@ case "$mode" in
         if passed "$1"; then tail -n 1 "${logs[$1]}" 2>/dev/null || true; fi
     }
     # The tests that failed in the step $1, each under its name with its own lines on why: a
-    # script's FAILED lines, a test's failure messages, a sanitizer's summary; the status ctest
-    # gave it where they say nothing, and the log's last lines where no test is named (a run
-    # that ended before any test said so). A test's output is read from ctest's line of its end
-    # to the next test's, and a program's from the framework's start of a test to its end; what
-    # else a test printed, and bash's lines on the jobs that a script's end killed, stay in the
-    # log.
+    # script's FAILED lines, a test's failure messages, a sanitizer's summary; where it printed
+    # none of those (a crash, a time limit, a fault at its process's exit after its run passed, an
+    # end midway of which run_to_its_end.sh tells only the status), its own last lines, so that
+    # every failed test has a reason under it, and the status ctest gave it beside its name. Where no test is named (a run that ended before any test said so,
+    # or failed at its exit after them all) the log's lines of that kind stand, or else its last
+    # lines. A test's output is read from ctest's line of its end to the next test's, and a
+    # program's from the framework's start of a test to its end; what else a test printed, and
+    # bash's lines on the jobs that a script's end killed, stay in the log.
     failed_tests() {
-      awk -v step="$1" -v logfile="${logs[$1]}" -v limit=12 '
+      awk -v step="$1" -v logfile="${logs[$1]}" -v limit=12 -v last_lines=8 '
         function begin(test, outcome) {
           current = test
-          if (!(test in lines)) { order[++tests] = test; lines[test] = 0 }
+          if (!(test in lines)) { order[++tests] = test; lines[test] = 0; kept[test] = 0 }
           if (outcome != "") result[test] = outcome
         }
         function add(line) {
           if (current == "") { loose[++loose_lines] = line; return }
           if (lines[current] < limit) said[current, ++lines[current]] = line
           else more[current]++
+          if (line !~ /^FAILED: [^ ]+ (ended before its run.s end|was still running [0-9]+ s after)/)
+            own[current]++
+        }
+        # Every line a test printed, the last few of them kept, for a test that says nothing
+        # else on why it failed.
+        function keep(line) {
+          if (current == "" || line ~ /^[ \t]*$/) return
+          tail[current, kept[current]++ % last_lines] = line
         }
         /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / {
           ctest = 1
@@ -210,6 +220,7 @@ case "$mode" in
           next
         }
         /^\[  FAILED  \]/ || /^\[ RUN      \]/ || /^\[       OK \]/ { failure = 0; next }
+        { keep($0) }
         /: Failure$/ || /^unknown file: Failure/ { failure = 1 }
         failure || /^FAILED: / || /^SUMMARY: [A-Za-z]*Sanitizer/ || /runtime error: / { add($0) }
         END {
@@ -221,15 +232,22 @@ case "$mode" in
             if (!(test in result)) continue
             outcome = result[test] == "Failed" ? "" : " (" result[test] ")"
             print "  " step ": " test outcome
-            for (j = 1; j <= lines[test]; j++) print "      " said[test, j]
-            if (more[test]) print "      ... " more[test] " lines more in " logfile
+            if (own[test]) {
+              for (j = 1; j <= lines[test]; j++) print "      " said[test, j]
+              if (more[test]) print "      ... " more[test] " lines more in " logfile
+            } else {
+              first = kept[test] > last_lines ? kept[test] - last_lines : 0
+              if (first) print "      ... its last " last_lines " lines (all in " logfile "):"
+              for (j = first; j < kept[test]; j++) print "      " tail[test, j % last_lines]
+              if (!kept[test]) print "      (it printed nothing)"
+            }
             shown++
           }
           if (shown) exit
           print "  " step ":"
           if (loose_lines) for (j = 1; j <= loose_lines && j <= limit; j++) print "      " loose[j]
           else while ((getline line < logfile) > 0) last[++n] = line
-          for (j = (n > 3 ? n - 2 : 1); j <= n; j++) print "      " last[j]
+          for (j = (n > last_lines ? n - last_lines + 1 : 1); j <= n; j++) print "      " last[j]
         }' "${logs[$1]}" 2>/dev/null
     }
     run cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_TESTS=ON \
@@ -242,15 +260,24 @@ case "$mode" in
       start_job env -C build ctest --output-on-failure -j "$jobs" >"${logs[plain tests]}" 2>&1
       plain=$job
     fi
-    # The threaded tests once more under ThreadSanitizer: the window device's, and the whole game
-    # with its real game thread (the six-empire soak, which has no threads of its own, aside).
+    # The threaded tests once more under ThreadSanitizer: the window device's, on SDL's dummy
+    # driver and on the window systems the tests start (an X server, a Wayland compositor), where
+    # its Wayland reader, its watch of the connection and its X filter meet a real server, and the
+    # whole game with its real game thread (the six-empire soak, which has no threads of its own,
+    # aside). On a real window system SDL draws through the software renderer, whose own races
+    # and unjoined threads the sanitizer is told to pass over (tests/support/renderer_races.supp),
+    # and no others. The window device's run is one program outside CTest, so no CTest limit
+    # bounds it: a run still going at its bound, half an hour, as long as a sanitized script
+    # test's limit, fails saying so and is ended.
     run cmake -S . -B build-thread -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_TSAN=ON \
       -DGAME_TESTS=ON -DGAME_BENCH=OFF >/dev/null
     step "ThreadSanitizer build" cmake --build build-thread -j "$jobs" \
       --target test_platform test_e2e
     if passed "ThreadSanitizer build"; then
-      step "ThreadSanitizer window device tests" env -C build-thread TSAN_OPTIONS=halt_on_error=1 \
-        bash ../tests/support/run_to_its_end.sh ./tests/test_platform --gtest_filter='Sdl*' \
+      step "ThreadSanitizer window device tests" env -C build-thread \
+        TSAN_OPTIONS=halt_on_error=1:suppressions=../tests/support/renderer_races.supp \
+        bash ../tests/support/run_to_its_end.sh --within 1800 ./tests/test_platform \
+        --gtest_filter='Sdl*:XWindow.*:WaylandWindow.*:WaylandWideWindow.*' \
         >"${logs[ThreadSanitizer window device tests]}" 2>&1
       step "ThreadSanitizer whole-game tests" env -C build-thread TSAN_OPTIONS=halt_on_error=1 \
         ctest --output-on-failure -j "$jobs" -L e2e -E '^Soak\.TheDefaultDeal' \

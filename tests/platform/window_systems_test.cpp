@@ -404,13 +404,18 @@ class WindowSystemBlocks {
 };
 
 // The settings of a game on the test's own window system: no session bus of the desktop's, nor
-// one started for the test's display.
+// one started for the test's display. The software renderer that the window draws through
+// (Mesa's llvmpipe) draws on the thread that asks it, with no workers of its own: its teardown
+// tells its workers to end but never waits for them, so on a loaded machine some may still be
+// ending as the test program exits, where LeakSanitizer stops every thread of the process to read
+// their stacks. The window device's own threads are all joined before its teardown ends.
 struct GameSettings {
   explicit GameSettings(const std::string& folder)
       : runtime("XDG_RUNTIME_DIR", folder),
         bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + folder + "/no-session-bus"),
-        shader_cache("MESA_SHADER_CACHE_DISABLE", "true") {}
-  Setting runtime, bus, shader_cache;
+        shader_cache("MESA_SHADER_CACHE_DISABLE", "true"),
+        renderer_threads("LP_NUM_THREADS", "0") {}
+  Setting runtime, bus, shader_cache, renderer_threads;
   Setting driver{"SDL_VIDEODRIVER", std::nullopt};
 };
 

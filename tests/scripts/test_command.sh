@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `bash build.sh test` on a copy of the script, with stand-ins for cmake, ctest and the rest that
 # fail the steps each case names: every build's tests must run to their end whatever the others
-# did, each build's result must show, the end must name each failed test with its own reason
+# did (a window device's run that never ends failing by its bound, saying so), each build's
+# result must show, the end must name each failed test with its own reason, whatever it printed,
 # and nothing a developer must read past (the passing tests' lines and bash's job lines stay in
 # the logs), the command must fail where any step failed, and where it ends early (a configure
 # step's error; a TERM, a hangup or Ctrl+C, during a build step too) nothing it started may be
@@ -24,7 +25,9 @@ script="" job=""
 
 # One stand-in for every tool the script calls, by the name it is called by. It notes each step in
 # $STUB_CALLS and fails those $STUB_FAIL names (a comma between two); the test program ends before
-# its run's end, with status 0, where $STUB_CUT names it. Where $STUB_HOLD names a folder, the plain
+# its run's end, with status 0, where $STUB_CUT names it, and never ends where $STUB_HANG names it
+# (where $STUB_BOUND gives the case's copy of the script a bound of its own for that run). Where
+# $STUB_HOLD names a folder, the plain
 # tests' ctest notes its pid there and holds, a test of its running, and a step that fails first
 # waits until it does; the step that $STUB_HOLD_STEP names notes its name there and holds as a build
 # does, its work in its foreground. A step holds until the case lets it go (the file go in that
@@ -46,8 +49,12 @@ hold() {
 }
 # A failing run's output, as ctest and the test framework give it, in the tree $1: among passing
 # tests' lines, a script that fails (its bash's lines on the jobs it killed before its FAILED
-# line) and a test's failure message with its framework's count of its program's run (which is
-# no count of the tree's); the window device's run has one failed test and one that a sanitizer
+# line), a test's failure message with its framework's count of its program's run (which is
+# no count of the tree's), and four that fail with none of the lines a reason is known by: a
+# test whose run passed and whose process then failed at its exit (the leak checker's fatal
+# error), a script ended by its time limit midway through its rounds, a test that crashed
+# printing nothing, and one whose game ended its process midway, of which run_to_its_end.sh
+# tells only the status; the window device's run has one failed test and one that a sanitizer
 # ends midway.
 failing_run() {
   if [ "$step" = test_platform ]; then
@@ -70,16 +77,16 @@ OUT
 Test project $PWD
     Start 1: Suite.Passes
     Start 2: script_display_loss
-1/3 Test #1: Suite.Passes .....................   Passed    0.01 sec
+1/7 Test #1: Suite.Passes .....................   Passed    0.01 sec
     Start 3: Suite.Fails
-2/3 Test #2: script_display_loss ..............***Failed   12.00 sec
+2/7 Test #2: script_display_loss ..............***Failed   12.00 sec
 a run's line (tree $1)
 display_loss.sh: line 40:  1234 Killed                  "\$1" \$line "\$i"
 display_loss.sh: line 41:  1235 Terminated              sleep 30
 display_loss.sh: line 42:  1236 Hangup                  sleep 30
 FAILED: test_game_at_once: the game was still there 5 s after its display was lost (tree $1)
   game: the game's last words (tree $1)
-3/3 Test #3: Suite.Fails ......................***Failed    0.02 sec
+3/7 Test #3: Suite.Fails ......................***Failed    0.02 sec
 Running main() from gmock_main.cc
 Note: Google Test filter = Suite.Fails
 [==========] Running 1 test from 1 test suite.
@@ -98,14 +105,46 @@ Expected equality of these values (tree $1)
 [  FAILED  ] Suite.Fails
 
  1 FAILED TEST
+    Start 4: WaylandWindow.Moves
+    Start 5: script_rounds
+    Start 6: Suite.Crashes
+4/7 Test #4: WaylandWindow.Moves ..............***Failed    5.30 sec
+Running main() from gmock_main.cc
+Note: Google Test filter = WaylandWindow.Moves
+[==========] Running 1 test from 1 test suite.
+[----------] Global test environment set-up.
+[----------] 1 test from WaylandWindow
+[ RUN      ] WaylandWindow.Moves
+[       OK ] WaylandWindow.Moves (5210 ms)
+[----------] 1 test from WaylandWindow (5210 ms total)
 
-33% tests passed, 2 tests failed out of 3
+[----------] Global test environment tear-down
+[==========] 1 test from 1 test suite ran. (5210 ms total)
+[  PASSED  ] 1 test.
+Tracer caught signal 11: addr=0x0 pc=0x7f00 sp=0x7e00 (tree $1)
+==4243==LeakSanitizer has encountered a fatal error.
+==4243==HINT: For debugging, try setting environment variable LSAN_OPTIONS=verbosity=1:log_threads=1
+==4243==HINT: LeakSanitizer does not work under ptrace (strace, gdb, etc)
+5/7 Test #5: script_rounds ....................***Timeout 900.00 sec
+$(for i in $(seq 10); do echo "round $i of 10 (tree $1)"; done)
+6/7 Test #6: Suite.Crashes ....................***Exception: SegFault  0.01 sec
+    Start 7: WaylandWindow.Ends
+7/7 Test #7: WaylandWindow.Ends ...............***Failed    2.10 sec
+[ RUN      ] WaylandWindow.Ends
+the display did not answer: the game ends (tree $1)
+FAILED: test_platform ended before its run's end, with status 0
 
-Total Test time (real) =  12.41 sec
+14% tests passed, 6 tests failed out of 7
+
+Total Test time (real) = 900.41 sec
 
 The following tests FAILED:
 	  2 - script_display_loss (Failed)
 	  3 - Suite.Fails (Failed)
+	  4 - WaylandWindow.Moves (Failed)
+	  5 - script_rounds (Timeout)
+	  6 - Suite.Crashes (SEGFAULT)
+	  7 - WaylandWindow.Ends (Failed)
 Errors while running CTest
 OUT
 }
@@ -147,6 +186,9 @@ if [ -n "$STUB_HOLD" ] && [ "$step" = "$STUB_HOLD_STEP" ]; then
   echo "$step" >"$STUB_HOLD/step"
   (hold)
   trap - TERM
+fi
+if [ "$step" = test_platform ] && [ "$STUB_HANG" = test_platform ]; then
+  exec sleep 600
 fi
 if [ "$step" = test_platform ] && [ "$STUB_CUT" != test_platform ]; then
   rm -f "${TEST_PREMATURE_EXIT_FILE:-}"
@@ -247,6 +289,13 @@ new_case() {
   cp "$src/tests/scripts/lib/processes.bash" "$dir/copy/tests/scripts/lib/"
   ln -s "$work/bin/stub" "$dir/copy/build-thread/tests/test_platform"
   touch "$dir/calls"
+  # The bound of the window device's run, where the case gives one of its own.
+  if [ -n "${STUB_BOUND:-}" ]; then
+    sed -i "s/run_to_its_end\.sh --within [0-9]* /run_to_its_end.sh --within $STUB_BOUND /" \
+      "$dir/copy/build.sh"
+    grep -q "run_to_its_end\.sh --within $STUB_BOUND " "$dir/copy/build.sh" ||
+      fail "build.sh gives the window device's run no bound (run_to_its_end.sh --within)"
+  fi
 }
 # What every case checks once the command has ended: nothing it started runs, no file of it is
 # left in its TMPDIR (the test runs' marks among them), the steps $1 name ran and, each with a
@@ -275,7 +324,8 @@ check_ended() {
         ! grep -qF -- "${line#!}" "$dir/out" || fail "the output shows '${line#!}'"
         ;;
       '>'*)
-        sed -n "/^each build's result:/,\$p" "$dir/out" | grep -qF -- "${line#>}" ||
+        # grep reads it all: one that stops at its first match may end sed by a broken pipe.
+        sed -n "/^each build's result:/,\$p" "$dir/out" | grep -F -- "${line#>}" >/dev/null ||
           fail "the output's end does not show '${line#>}'"
         ;;
       *) grep -qF -- "$line" "$dir/out" || fail "the output does not show '$line'" ;;
@@ -310,7 +360,7 @@ check() {
   new_case
   [ "$end" = runs ] || hold=$dir/hold
   env ${ctrl_c:+--default-signal=INT,HUP} TMPDIR="$dir/tmp" STUB_CALLS="$dir/calls" STUB_FAIL="$failing" \
-    STUB_CUT="${STUB_CUT:-}" STUB_RUNS="${STUB_RUNS:-}" STUB_HOLD="$hold" STUB_HOLD_STEP="${STUB_HOLD_STEP:-}" \
+    STUB_CUT="${STUB_CUT:-}" STUB_HANG="${STUB_HANG:-}" STUB_RUNS="${STUB_RUNS:-}" STUB_HOLD="$hold" STUB_HOLD_STEP="${STUB_HOLD_STEP:-}" \
     PATH="$work/bin:$PATH" setsid bash "$dir/copy/build.sh" test >"$dir/out" 2>&1 &
   script=$!
   case $end in
@@ -394,7 +444,7 @@ check_in_terminal() {
   exec {keys}>"$dir/keys"
   [[ $how != *" tostop "* ]] || type_line "stty tostop"
   # shellcheck disable=SC2016
-  printf -v line '(echo "$BASHPID" >%q && exec env TMPDIR=%q STUB_CALLS=%q STUB_FAIL= STUB_CUT= ' \
+  printf -v line '(echo "$BASHPID" >%q && exec env TMPDIR=%q STUB_CALLS=%q STUB_FAIL= STUB_CUT= STUB_HANG= ' \
     "$dir/pid" "$dir/tmp" "$dir/calls"
   printf -v line '%sSTUB_HOLD=%q STUB_HOLD_STEP=%q PATH=%q bash %q test); echo "$?" >%q' "$line" \
     "$hold" "${STUB_HOLD_STEP:-}" "$work/bin:$PATH" "$dir/copy/build.sh" "$dir/status"
@@ -453,7 +503,7 @@ check "all pass" "" runs 0 "ctest build,test_platform,ctest build-thread,ctest b
   "sanitized build: passed" "sanitized tests: passed"
 check "the sanitized tests fail, and the plain ones" "ctest build-sanitize,ctest build" runs fail \
   "ctest build-sanitize" \
-  "plain build's tests:" "33% tests passed, 2 tests failed out of 3" "sanitized build's tests:" \
+  "plain build's tests:" "14% tests passed, 6 tests failed out of 7" "sanitized build's tests:" \
   "sanitized tests: FAILED (status 1; its whole log: build-sanitize/sanitized-tests.log)" \
   "plain tests: FAILED (status 1; its whole log: build/plain-tests.log)"
 # A test failing in each tree: the end shows each tree's count by ctest's, never by the count of
@@ -462,8 +512,9 @@ check "the sanitized tests fail, and the plain ones" "ctest build-sanitize,ctest
 # script's output, all of which stay in the logs.
 check "a test fails in each tree" \
   "ctest build,test_platform,ctest build-thread,ctest build-sanitize" runs fail "" \
-  "plain build's tests:" "33% tests passed, 2 tests failed out of 3" \
-  "!1 test from 1 test suite ran" "![  PASSED  ] 0 tests." "![  FAILED  ] 1 test, listed below:" \
+  "plain build's tests:" "14% tests passed, 6 tests failed out of 7" \
+  "!1 test from 1 test suite ran. (0 ms total)" "![  PASSED  ] 0 tests." \
+  "![  FAILED  ] 1 test, listed below:" \
   "ThreadSanitizer window device tests: FAILED (status 1; its whole log: \
 build-thread/window-device-tests.log)" \
   ">the tests that failed, each with its reason:" \
@@ -474,6 +525,15 @@ build-thread/window-device-tests.log)" \
   ">      Expected equality of these values (tree build)" \
   ">  sanitized tests: script_display_loss" ">  sanitized tests: Suite.Fails" \
   ">Expected equality of these values (tree build-sanitize)" \
+  ">  plain tests: WaylandWindow.Moves" ">      [  PASSED  ] 1 test." \
+  ">      Tracer caught signal 11: addr=0x0 pc=0x7f00 sp=0x7e00 (tree build)" \
+  ">      ==4243==LeakSanitizer has encountered a fatal error." \
+  ">  sanitized tests: script_rounds (Timeout)" \
+  ">      ... its last 8 lines (all in build-sanitize/sanitized-tests.log):" \
+  ">      round 3 of 10 (tree build-sanitize)" ">      round 10 of 10 (tree build-sanitize)" \
+  "!round 2 of 10" ">  plain tests: Suite.Crashes (SEGFAULT)" \
+  ">      (it printed nothing)" ">  plain tests: WaylandWindow.Ends" \
+  ">      the display did not answer: the game ends (tree build)" \
   ">  ThreadSanitizer whole-game tests: Suite.Fails" \
   ">Expected equality of these values (tree build-thread)" \
   ">  ThreadSanitizer window device tests: SdlWindow.Closes" \
@@ -490,6 +550,13 @@ check "the ThreadSanitizer tests fail" "test_platform,ctest build-thread" runs f
 STUB_CUT=test_platform check "the window device tests end before their run's end" "" runs fail \
   "test_platform,ctest build-thread" \
   "test_platform ended before its run's end" "ThreadSanitizer window device tests: FAILED" \
+  "ThreadSanitizer whole-game tests: passed" "sanitized tests: passed" "plain tests: passed"
+# The window device's run that never ends fails by its bound, saying so, and the steps after it
+# still run.
+STUB_BOUND=3 STUB_HANG=test_platform check "the window device tests never end" "" runs fail \
+  "test_platform,ctest build-thread,ctest build-sanitize" \
+  "ThreadSanitizer window device tests: FAILED" ">  ThreadSanitizer window device tests:" \
+  ">      FAILED: test_platform was still running 3 s after its start, and was ended by that bound" \
   "ThreadSanitizer whole-game tests: passed" "sanitized tests: passed" "plain tests: passed"
 check "the sanitized build fails" "build build-sanitize" runs fail \
   "ctest build,-ctest build-sanitize" \
@@ -527,7 +594,7 @@ for moment in 0 0.005 0.01 0.02 0.03 0.05 0.07 0.1 0.15 0.2 0.3 0.4 0.5; do
   new_case
   # Bash would tell of the command that a hangup ends before its trap is set ("Hangup").
   start_unreported "$dir/pid" env ${ctrl_c:+--default-signal=INT,HUP} TMPDIR="$dir/tmp" \
-    STUB_CALLS="$dir/calls" STUB_FAIL="" STUB_CUT="" STUB_RUNS="" STUB_HOLD="$dir/hold" \
+    STUB_CALLS="$dir/calls" STUB_FAIL="" STUB_CUT="" STUB_HANG="" STUB_RUNS="" STUB_HOLD="$dir/hold" \
     STUB_HOLD_STEP="" PATH="$work/bin:$PATH" \
     setsid bash "$dir/copy/build.sh" test >"$dir/out" 2>&1 || { fail "it did not start"; continue; }
   script=$started_pid
