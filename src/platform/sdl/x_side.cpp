@@ -58,9 +58,9 @@ std::optional<bool> XSide::pressed(const SDL_MouseButtonEvent& press) {
 
 // The server may leave the pointer where it was (another client keeps it to a window of its own,
 // say): the move is taken as made only where the server has the pointer on the window after it
-// (see x_move_took). Otherwise the game's pointer goes
-// where the server has the system pointer, so that a click acts there and the hand moves it from
-// there, and no press is dropped as made before a move that never was.
+// (see x_move_took). Otherwise the game's pointer goes where the server has the system pointer,
+// so that a click acts there and the hand moves it from there, and no press is dropped as made
+// before a move that never was.
 bool XSide::move_pointer(SDL_Point at, bool by_game) {
   picture_.move_pointer(at);
   const std::optional<SDL_Point> now = pointer_.on_window();
