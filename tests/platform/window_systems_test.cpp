@@ -478,6 +478,72 @@ TEST_F(XWindow, TheEventsOfTheWindowsBirthReachTheDevice) {
   }
 }
 
+// Another client of the X server holds the pointer, kept to a small window of its own at the
+// screen's top left corner (as a menu or a drag does), so that the server moves it nowhere else.
+class PointerHeldElsewhere {
+ public:
+  explicit PointerHeldElsewhere(const char* display) : connection_(XOpenDisplay(display)) {
+    if (connection_ == nullptr) return;
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    const Window corner =
+        XCreateWindow(connection_, DefaultRootWindow(connection_), 0, 0, kSide, kSide, 0,
+                      CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect, &attributes);
+    XMapRaised(connection_, corner);
+    XSync(connection_, False);
+    held_ = XGrabPointer(connection_, corner, False, 0, GrabModeAsync, GrabModeAsync, corner, 0,
+                         CurrentTime) == GrabSuccess;
+    XSync(connection_, False);
+  }
+  ~PointerHeldElsewhere() {
+    if (connection_ != nullptr) XCloseDisplay(connection_);
+  }
+  PointerHeldElsewhere(const PointerHeldElsewhere&) = delete;
+  PointerHeldElsewhere& operator=(const PointerHeldElsewhere&) = delete;
+  bool held() const { return held_; }
+  static constexpr int kSide = 4;
+
+ private:
+  Display* connection_;
+  bool held_ = false;
+};
+
+// A move of the pointer that the X server does not carry out is not taken as made: the game's
+// pointer goes where the server has the system pointer (inside the other client's window, off the
+// game's, so on the page's nearest corner), and no mark says that the pointer moved, by which a
+// press made after it would be dropped as made before the move.
+TEST_F(XWindow, AMoveTheServerDoesNotCarryOutLeavesTheGamesPointerUnderTheSystemPointer) {
+  ASSERT_TRUE(move_pointer(1, 1));
+  const char* const display = std::getenv("DISPLAY");
+  ASSERT_NE(display, nullptr);
+  bool held = false;
+  std::vector<int> after_move;
+  int moves = -1;
+  const WindowSystemBlocks kept;
+  const int status = run_in_window(
+      [&](platform::SdlDevice&) {
+        all_taken();
+        const PointerHeldElsewhere elsewhere(display);
+        held = elsewhere.held();
+        const MovesCarriedOut carried_out;
+        platform::move_mouse_pointer(320, 160);
+        // Behind the game's own record of its move.
+        const uint64_t queued = platform::mouse_records();
+        wait_until([&] { return platform::mouse_records() > queued || carried_out.count() > 0; });
+        after_move = newest_place();
+        moves = carried_out.count();
+        platform::request_close();
+        for (;;) platform::delay_seconds(0.01);
+      },
+      "x11");
+  EXPECT_EQ(status, 0);
+  ASSERT_TRUE(held) << "the other client could not hold the pointer";
+  ASSERT_EQ(after_move.size(), 2u);
+  EXPECT_LT(after_move[0], PointerHeldElsewhere::kSide);
+  EXPECT_LT(after_move[1], PointerHeldElsewhere::kSide);
+  EXPECT_EQ(moves, 0);
+}
+
 // The X server's times of the keys, which the held-key rule goes by: each is read from the key's X
 // event, which SDL hands on just ahead of the key it makes of it, through the filter that keeps
 // SDL's queue to the X events the device reads. Raw X events and SDL's keys, queued in turn.

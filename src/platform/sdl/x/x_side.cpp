@@ -1,6 +1,7 @@
 // The device's rules on SDL's X driver.
 #include "platform/sdl/x/x_side.h"
 
+#include "platform/mouse.h"
 #include "platform/presentation.h"
 #include "platform/sdl/window_system.h"
 #include "platform/sdl/x/x_errors.h"
@@ -38,6 +39,7 @@ void XSide::renderer_made(SDL_Window* window) {
   if (!window_system_info(window, system)) return;
   x_window_in_use(system.info.x11.window);
   presses_.start(system);
+  pointer_.start(system);
 }
 
 // X gives the window memory of its own, which SDL 2.26 passes by, wherever an OpenGL renderer is
@@ -68,8 +70,21 @@ XSide::Button XSide::button(const SDL_MouseButtonEvent& button) {
   return taken;
 }
 
+// The server may leave the pointer where it was (another client keeps it to a window of its own,
+// say): the move is taken as made only where the server has the pointer on the window after it
+// (see x_move_took). Otherwise the game's pointer goes where the server has the system pointer,
+// so that a click acts there and the hand moves it from there, and no press is dropped as made
+// before a move that never was.
 bool XSide::move_pointer(SDL_Point at, bool by_game) {
   picture_.move_pointer(at);
+  const std::optional<SDL_Point> now = pointer_.on_window();
+  SDL_Point size{0, 0};
+  SDL_GetWindowSize(picture_.window(), &size.x, &size.y);
+  if (!x_move_took(now, size)) {
+    const SDL_Point page = picture_.page_point(now->x, now->y);
+    queue_mouse_place(page.x, page.y);
+    return false;
+  }
   if (by_game) presses_.game_moved_pointer();
   return true;
 }

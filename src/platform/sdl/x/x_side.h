@@ -2,13 +2,15 @@
 #pragma once
 
 #include "platform/sdl/window_side.h"
+#include "platform/sdl/x/x_pointer.h"
 #include "platform/sdl/x/x_presses.h"
 
 namespace platform {
 
 // Where SDL moves the pointer itself, with X's rules besides: the server's word on the presses and
 // keys (see XPresses), the window SDL has now for the lost display's judgement, the window's
-// memory for SDL's drawing on the processor, and the window's size and place across modes.
+// memory for SDL's drawing on the processor, the window's size and place across modes, and a move
+// of the pointer taken as made only where the server has the pointer there after it.
 class XSide : public PlainSide {
  public:
   explicit XSide(WindowPicture& picture) : PlainSide(picture) {}
@@ -30,6 +32,7 @@ class XSide : public PlainSide {
 
  private:
   XPresses presses_;
+  XPointer pointer_;
 };
 
 }  // namespace platform
