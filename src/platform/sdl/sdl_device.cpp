@@ -514,6 +514,7 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
 }
 
 void SdlDevice::Impl::take_motion(const SDL_MouseMotionEvent& motion) {
+  side->motion(motion);
   // Motions made before a warp: the game has moved on.
   if (behind_warp()) return;
   // The renderer has already turned window pixels into page pixels.

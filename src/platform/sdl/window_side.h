@@ -42,9 +42,12 @@ class WindowSide {
   // A quit, which may be a broken connection's, before the device asks the game to close.
   virtual void quit_taken() {}
   // Any event, once the device has taken it: the side's own rules of the events it reads (its
-  // window system's own events that SDL hands on, the pointer's motion, coming and going, the
-  // focus, the window's size, the window shown).
+  // window system's own events that SDL hands on, the pointer's coming and going, the focus, the
+  // window's size, the window shown).
   virtual void taken(const SDL_Event&) {}
+  // A motion, before the device queues it: what the side makes of it stands before the game reads
+  // the motion.
+  virtual void motion(const SDL_MouseMotionEvent&) {}
   // The window system's time of the key SDL made `key` of, taken now; nullopt where it tells none.
   // The time is spent in any case.
   virtual std::optional<uint32_t> spend_key_time(const SDL_KeyboardEvent& key) {

@@ -70,14 +70,10 @@ void WaylandSide::quit_taken() {
 }
 
 void WaylandSide::taken(const SDL_Event& ev) {
-  if (ev.type == SDL_MOUSEMOTION) {
-    motion(ev.motion);
-  } else if (ev.type == SDL_WINDOWEVENT) {
-    if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-      size_taken(ev.window.data1, ev.window.data2);
-    if (ev.window.event == SDL_WINDOWEVENT_LEAVE) hold_.leave();
-    if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) hold_.focus_lost();
-  }
+  if (ev.type != SDL_WINDOWEVENT) return;
+  if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) size_taken(ev.window.data1, ev.window.data2);
+  if (ev.window.event == SDL_WINDOWEVENT_LEAVE) hold_.leave();
+  if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) hold_.focus_lost();
 }
 
 WaylandSide::Button WaylandSide::button(const SDL_MouseButtonEvent& button) {

@@ -43,6 +43,7 @@ class WaylandSide : public WindowSide {
   void closing() override;
   void quit_taken() override;
   void taken(const SDL_Event& ev) override;
+  void motion(const SDL_MouseMotionEvent& motion) override;
   // The game's pointer, which SDL's own place of the pointer may stand apart from: the system
   // pointer stays where the hand left it however the game puts its pointer, and SDL gives a
   // button its own place (just after a hold, where the game's pointer is not).
@@ -54,7 +55,6 @@ class WaylandSide : public WindowSide {
   bool mode_changed(WindowMode to, int display) override;
 
  private:
-  void motion(const SDL_MouseMotionEvent& motion);
   void size_taken(int w, int h);
   bool held() const { return hold_.held(); }
   // Whether the game has hidden the pointer to steer with it (a unit's orders): SDL's Wayland
