@@ -35,7 +35,7 @@ start_game() {
     game=""
   fi
   launch_game
-  find_window || { echo "no game window appeared" >&2; cat "$work/game.log" >&2; exit 1; }
+  find_window || { echo "no game window appeared: $why" >&2; cat "$work/game.log" >&2; exit 1; }
   sleep 1
 }
 
@@ -57,12 +57,14 @@ percent=0
 measure() {
   local place=$1
   sleep 2  # let the work of getting there settle
-  kill -0 "$game" 2>/dev/null || { echo "the game ended before the measure" >&2; exit 1; }
+  kill -0 "$game" 2>/dev/null ||
+    { game_gone && echo "the game ended before the measure, $ended_how" >&2; exit 1; }
   local before after
   thread_times >"$work/threads.before"
   before=$(cpu_seconds)
   sleep "$seconds"
-  kill -0 "$game" 2>/dev/null || { echo "the game ended during the measure" >&2; exit 1; }
+  kill -0 "$game" 2>/dev/null ||
+    { game_gone && echo "the game ended during the measure, $ended_how" >&2; exit 1; }
   after=$(cpu_seconds)
   if [ "${IDLE_THREADS:-0}" = 1 ]; then
     thread_times | join - "$work/threads.before" |

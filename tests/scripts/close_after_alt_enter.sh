@@ -47,10 +47,11 @@ run() {
     by=$([ $((round % 2)) = 1 ] && echo "the close button" || echo "Alt+F4")
     what="$name, round $round, closed by $by"
     launch_game
-    find_window || { say "no game window opened"; return; }
+    find_window || { say "no game window opened: $why"; return; }
     window_becomes "1280 1024" || { say "the game did not open in full screen"; return; }
     window_geometry
-    band_shows '#AAAAAA' '' 60 || { say "the window never showed the instructions"; return; }
+    band_shows '#AAAAAA' '' 60 ||
+      { say "the window never showed the instructions: $band_why"; return; }
     sleep 3
     key alt+Return
     window_becomes "640 480" || { say "Alt+Enter never gave a window"; return; }
@@ -70,8 +71,11 @@ run() {
     if [ -z "$status" ]; then
       say "the game was still there 10 s after the close"
       return
-    elif [ "$status" != 0 ] || [ -n "$said" ]; then
-      say "the game ended with status $status, saying: ${said:-nothing}"
+    elif [ "$status" != 0 ]; then
+      say "the game ended $ended_how"
+      return
+    elif [ -n "$said" ]; then
+      say "the game ended with status 0, saying: $said"
       return
     fi
   done

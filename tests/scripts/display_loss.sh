@@ -41,17 +41,18 @@ run() {
       new_game_of_two_humans 0
       # The hand-out's prompt (its green) stands under the map, without the dialog's colour
       # table (its yellow among them).
-      band_shows '#00AA00' '#FFFF55' 60 || { say "the hand-out never came"; return; }
+      band_shows '#00AA00' '#FFFF55' 60 || { say "the hand-out never came: $band_why"; return; }
       first_empire_takes_a_city
       point_at 320 160
       # The panel's figures stand under the map once the army awaits orders; its yellow (the
       # "R&R%" label) shows nowhere in this game before.
-      band_shows '#FFFF55' '' 60 || { say "no unit came to await orders"; return; }
+      band_shows '#FFFF55' '' 60 || { say "no unit came to await orders: $band_why"; return; }
       [ "$way" = orders_paused ] && key Pause
       ;;
   esac
   sleep "$moment"
-  kill -0 "$game" 2>/dev/null || { say "the game ended before its display"; return; }
+  kill -0 "$game" 2>/dev/null ||
+    { game_gone && say "the game ended before its display, $ended_how"; return; }
   case $how in
     server_ends) kill "$xvfb" ;;
     window_destroyed)
@@ -68,17 +69,14 @@ run() {
     say "the game was still there ${gone_within} s after its display was lost ($how)"
     return
   fi
-  wait "$game"
-  local status=$?
-  game=""
+  game_gone
+  local status=$ended_status
   if [ "$how" = server_ends ]; then
     wait "$xvfb" 2>/dev/null
     xvfb=""
   fi
-  if [ "$status" -gt 128 ]; then
-    say "the game ended by signal $((status - 128))"
-  elif [ "$status" != 1 ]; then
-    say "the game ended with status $status"
+  if [ "$status" != 1 ]; then
+    say "the game ended $ended_how"
   elif ! grep -q "^the display was lost: the game ends" "$work/game.log"; then
     say "the game did not say \"the display was lost: the game ends...\""
   else

@@ -257,10 +257,31 @@ EOF
   fi
 }
 
+# end_process ends only a child of the shell: a pid that it is given, of a child that has gone,
+# may name another's process by now. Here a process that is no child of this shell, left to pid 1
+# by a subshell that started it, must still run after end_process is given its pid.
+no_child_ended() {
+  local pid="" entry fields name
+  (
+    exec sleep 60 &
+    stat_of "$!"
+    echo "$!:${fields[19]}" >"$work/not-a-child"
+  )
+  entry=$(cat "$work/not-a-child")
+  pid=${entry%:*}
+  processes_end_within=1 end_process "$pid"
+  if ! still_runs "$pid" "${entry#*:}"; then
+    fail "end_process ended a process that was no child of the shell"
+  else
+    kill -KILL "$pid"
+  fi
+}
+
 cases=0
 libraries_only_define
 exit_list
-cases=$((cases + 2))
+no_child_ended
+cases=$((cases + 3))
 for nesting in "2 at_once" "3 at_once" "3 down_from_the_outermost"; do
   for how in by_itself TERM; do
     # shellcheck disable=SC2086

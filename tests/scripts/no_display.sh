@@ -61,7 +61,8 @@ ended_saying() {
   if [ "$status" = 124 ] || [ "$status" = 137 ]; then
     fail "$1: the game was still running 10 s after it started"
   elif [ "$status" != 1 ]; then
-    fail "$1: the game ended with status $status"
+    game_ended_with "$status"
+    fail "$1: the game ended $ended_how"
   elif [ "$said" -gt 1 ]; then
     fail "$1: the game said $said lines of its own on why it ended, where one was due"
   elif ! grep -qxF "$2" "$work/game.log"; then
@@ -249,14 +250,15 @@ display_without_server "$(unused_display_number)"
 game=$!
 sleep 2
 if ! kill -0 "$game" 2>/dev/null; then
-  wait "$game"
-  fail "SDL_VIDEODRIVER=dummy: the game ended at once with status $?"
+  game_gone
+  fail "SDL_VIDEODRIVER=dummy: the game ended at once, $ended_how"
 else
   processes_end_within=$game_ends_within end_process "$game" ended
   if [ "$ended" = 137 ]; then
     fail "SDL_VIDEODRIVER=dummy: the game did not end within $game_ends_within s of a TERM"
   elif [ "$ended" != 0 ]; then
-    fail "SDL_VIDEODRIVER=dummy: after a TERM the game ended with status $ended"
+    game_ended_with "$ended"
+    fail "SDL_VIDEODRIVER=dummy: after a TERM the game ended $ended_how"
   fi
 fi
 game=""

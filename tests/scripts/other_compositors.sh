@@ -219,10 +219,10 @@ in_full_screen() {
 $((screen_h - 32)) $screen_w,$screen_h" -format '%[fx:maxima]' info:)" = 0 ] &&
     [ "$(convert "$work/$1.png" -format '%k' info:)" -gt 2 ]
 }
-# The game has ended before its end: the run fails with its status.
+# The game has ended before its end: the run fails saying how.
 ended_early() {
-  wait "$game"
-  fail "the game ended with status $? $1"
+  game_gone
+  fail "the game ended $1, $ended_how"
 }
 # Until the screen shows the game in full screen ($1 full) or in a window ($1 window) and stands
 # still for half a second; twenty seconds (a minute for the first picture: a machine busy building
@@ -285,7 +285,7 @@ instructions() {
   local ended
   processes_end_within=$game_ends_within end_process "$game" ended
   game=""
-  [ "$ended" = 0 ] || fail "a TERM ended the game with status $ended"
+  [ "$ended" = 0 ] || { game_ended_with "$ended" && fail "a TERM ended the game $ended_how"; }
   compositor_lives "a TERM at the instructions"
 }
 
@@ -320,7 +320,7 @@ orders() {
   to_the_hand_out
   # The hand-out's prompt (its green) stands under the map, without the dialog's colour table: a
   # key made before it may go unread.
-  band_shows '#00AA00' '#FFFF55' 60 || fail "the hand-out never came"
+  band_shows '#00AA00' '#FFFF55' 60 || fail "the hand-out never came: $band_why"
   hand_to 93 40
   sleep 0.3
   # The button held a while: a pass of the hand-out reads it once.
@@ -381,7 +381,7 @@ tiled() {
   hand_to 240 38
   key Escape
   new_game_of_two_humans ""
-  band_shows '#00AA00' '#FFFF55' 60 || fail "the hand-out never came"
+  band_shows '#00AA00' '#FFFF55' 60 || fail "the hand-out never came: $band_why"
   screen settled && full_page dealt
   hand_to 240 38
   sleep 0.3

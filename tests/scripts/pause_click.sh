@@ -86,24 +86,25 @@ run() {
     done
   fi
   launch_game
-  find_window || { say "no game window opened"; return; }
+  find_window || { say "no game window opened: $why"; return; }
   full=${size/x/ }
   window_becomes "$full" || { say "the game did not open in full screen"; return; }
   window_geometry
-  band_shows '#AAAAAA' '' 60 || { say "the window never showed the instructions"; return; }
+  band_shows '#AAAAAA' '' 60 ||
+    { say "the window never showed the instructions: $band_why"; return; }
   key Escape
   # Two human empires at game speed 1; the first takes the northernmost city, and its army comes
   # up for orders.
   new_game_of_two_humans 1
   window_geometry
-  band_shows '#00AA00' '#FFFF55' 60 || { say "the hand-out never came"; return; }
+  band_shows '#00AA00' '#FFFF55' 60 || { say "the hand-out never came: $band_why"; return; }
   if [ "$manager" = openbox ]; then other_window || return; fi
   first_empire_takes_a_city
   # The panel's figures stand under the map once the army awaits orders; its yellow (the "R&R%"
   # label) shows nowhere in this game before.
   why="no unit came to await orders"
   [ -z "$other" ] || why="the click that gave the game the focus took no city: $why"
-  band_shows '#FFFF55' '' 60 || { say "$why"; return; }
+  band_shows '#FFFF55' '' 60 || { say "$why: $band_why"; return; }
   # Gone before the rounds, which want no other window beside the game's.
   [ -z "$other" ] || end_process "$other_client"
   # Each round from the mode $2 ("full" or "window"), with $3 Alt+Enters in the pause; the step

@@ -35,7 +35,8 @@ second_signal_run() {
   # Ctrl+C reaches the game as it does from a player's shell.
   [ "$signal" = INT ] && local ctrl_c_at_default=1
   game_brought_to "$where" "$number_at" || return
-  kill -0 "$game" 2>/dev/null || { say "the game ended before the first signal"; return; }
+  kill -0 "$game" 2>/dev/null ||
+    { game_gone && say "the game ended before the first signal, $ended_how"; return; }
   local signalled gone status said
   kill -s "$signal" "$game"
   signalled=$(now)
@@ -45,10 +46,8 @@ second_signal_run() {
   said=$(cat "$work/game.log")
   if [ -z "$status" ]; then
     say "the game was still there $ends_within s after the first signal"
-  elif [ "$status" -gt 128 ]; then
-    say "the game was ended by signal $((status - 128))"
   elif [ "$status" != 0 ]; then
-    say "the game ended with status $status"
+    say "the game ended $ended_how"
   elif grep -qxF "$unanswered_says" <<<"$said"; then
     say "the game said that its display did not answer, where it answered"
   elif [ -n "$said" ] && [ "$said" != "$second_signal_says" ]; then

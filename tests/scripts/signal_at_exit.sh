@@ -44,7 +44,8 @@ signal_at_exit_run() {
   local game_env=("LD_PRELOAD=$slow_exit" "SLOW_EXIT_MARK=$work/exiting"
     "ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0")
   game_brought_to "$where" "$number_at" || return
-  kill -0 "$game" 2>/dev/null || { say "the game ended before it was ended"; return; }
+  kill -0 "$game" 2>/dev/null ||
+    { game_gone && say "the game ended before it was ended, $ended_how"; return; }
   local ended signalled gone status said tries=1
   ended=$(now)
   if [ "$first" = Break ]; then
@@ -68,7 +69,7 @@ signal_at_exit_run() {
     if [ -z "$status" ]; then
       say "the game had not come to its exit $reaches_its_exit_within s after it was ended"
     else
-      say "the game ended with status $status and never ran its libraries' exit handlers"
+      say "the game ended $ended_how, and never ran its libraries' exit handlers"
     fi
     return
   fi
@@ -78,10 +79,8 @@ signal_at_exit_run() {
   said=$(cat "$work/game.log")
   if [ -z "$status" ]; then
     say "the game was still there $ends_within s after a ${last/INT/Ctrl+C} in its exit"
-  elif [ "$status" -gt 128 ]; then
-    say "the game was ended by signal $((status - 128)) in its exit"
   elif [ "$status" != 0 ]; then
-    say "the game ended with status $status"
+    say "the game ended in its exit $ended_how"
   elif [ -n "$said" ]; then
     say "the game said something where it should say nothing"
   else

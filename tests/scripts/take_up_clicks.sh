@@ -23,7 +23,7 @@ fi
 
 start_display 1024x768 || fail "no virtual display could be started: $display_failure"
 launch_game
-find_window || fail "no game window appeared"
+find_window || fail "no game window appeared: $why"
 
 # The game opens in full screen: Alt+Enter takes it into a window, twenty seconds at most.
 xdotool key --window "$window" alt+Return
@@ -49,7 +49,7 @@ key Escape
 new_game_of_two_humans 0
 # The hand-out's prompt (its green) stands under the map, without the dialog's colour table.
 window_geometry
-band_shows '#00AA00' '#FFFF55' 60 || fail "the hand-out never came"
+band_shows '#00AA00' '#FFFF55' 60 || fail "the hand-out never came: $band_why"
 first_empire_takes_a_city
 next_unit_awaits_at_centre "the first unit"
 

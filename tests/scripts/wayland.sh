@@ -70,7 +70,8 @@ settle() {
   local tries=${2:-100} previous="" moved=${3:-}
   for _ in $(seq "$tries"); do
     sleep 0.2
-    kill -0 "$game" 2>/dev/null || fail "the game ended before it showed its picture ($1)"
+    kill -0 "$game" 2>/dev/null ||
+      { game_gone && fail "the game ended before it showed its picture ($1), $ended_how"; }
     screen latest || continue
     if shows_background latest; then [ "$1" = window ] || continue; else
       [ "$1" = full ] || continue
@@ -187,10 +188,8 @@ two_switches_keep_aim() {
 compositor_lives() { compositor_outlives_game || fail "$1: $why"; }
 # Ends the game and checks how: status $1, and on standard error the line starting $2 if given.
 ended_with() {
-  wait "$game"
-  local status=$?
-  game=""
-  [ "$status" = "$1" ] || fail "$3: the game ended with status $status"
+  game_gone
+  [ "$ended_status" = "$1" ] || fail "$3: the game ended $ended_how"
   [ -z "$2" ] || grep -q "^$2" "$work/game.log" || fail "$3: the game did not say \"$2...\""
 }
 
@@ -225,7 +224,7 @@ at_the_instructions() {
   local ended
   processes_end_within=$game_ends_within end_process "$game" ended
   game=""
-  [ "$ended" = 0 ] || fail "a TERM ended the game with status $ended"
+  [ "$ended" = 0 ] || { game_ended_with "$ended" && fail "a TERM ended the game $ended_how"; }
   compositor_lives "a TERM at the instructions"
 
   launch
@@ -544,7 +543,7 @@ comes_back_maximized() {
   park_pointer
   for _ in $(seq 100); do
     sleep 0.2
-    kill -0 "$game" 2>/dev/null || fail "$2: the game ended: $(tail -n 1 "$work/game.log")"
+    kill -0 "$game" 2>/dev/null || { game_gone && fail "$2: the game ended, $ended_how"; }
     screen latest && ! shows_background latest || continue
     page_of latest maximized
     [ "$(compare -metric AE "$work/maximized.png" "$work/$1.png" null: 2>&1 | cut -d. -f1)" -le 16 ] \
@@ -663,7 +662,7 @@ connection_cut() {
     [ -n "$sent" ] || fail "$where: the game made no request 5 s after it was asked to"
     game_gone_within 15 "$sent"
     [ -n "$status" ] || fail "$where: the game was still there 15 s after the compositor cut it off"
-    [ "$status" = 1 ] || fail "$where: the game ended with status $status"
+    [ "$status" = 1 ] || fail "$where: the game ended $ended_how"
     grep -q "^the display was lost: the game ends" "$work/game.log" ||
       fail "$where: the game did not say \"the display was lost: the game ends\""
     compositor_lives "$where, the connection cut"

@@ -74,7 +74,8 @@ game_end_run() {
   sleep 0.5
   xdotool mousemove $(screen_point 320 456)
   sleep 1
-  kill -0 "$game" 2>/dev/null || { say "the game ended before it was ended"; return; }
+  kill -0 "$game" 2>/dev/null ||
+    { game_gone && say "the game ended before it was ended, $ended_how"; return; }
   ended_at=$(now)
   if [ "$way" = break ]; then
     # A synthetic chord can reach the game without its Ctrl and count as Pause; Break still ends
@@ -90,7 +91,7 @@ game_end_run() {
   if [ -z "$status" ]; then
     say "the game was still there 20 s on"
   elif [ "$status" != 0 ]; then
-    say "the game ended with status $status"
+    say "the game ended $ended_how"
   elif ! compositor_outlives_game; then
     say "$why"
   else

@@ -35,8 +35,8 @@ for moment in 40:KILL 70:TERM 100:KILL 130:TERM 170:KILL 210:TERM 250:KILL; do
   game=""
   end_process "$weston"
   weston=""
-  [ "$status" -le 128 ] || fail "$case: the game was ended by signal $((status - 128))"
-  [ "$status" = 1 ] || fail "$case: the game ended with status $status"
+  game_ended_with "$status"
+  [ "$status" = 1 ] || fail "$case: the game ended $ended_how"
   grep -qE '^(cannot start the display:|the display was lost)' "$work/game.log" || fail \
     "$case: the game said neither \"cannot start the display:...\" nor \"the display was lost...\""
 done

@@ -29,8 +29,8 @@ status=$?
 if [ "$status" = 124 ] || [ "$status" = 137 ]; then
   fail "the game was still running a minute after it started"
 elif [ "$status" != 1 ]; then
-  fail "the game ended with status $status, not 1$([ "$status" -gt 128 ] &&
-    echo " (by signal $((status - 128)))")"
+  game_ended_with "$status"
+  fail "the game ended $ended_how, not with status 1"
 elif [ "$(cat "$work/game.log")" != "$expected" ]; then
   fail "the game did not say \"$expected\" and nothing else"
 fi

@@ -23,7 +23,7 @@ end_game_and_display() {
 start_display_and_game() {
   start_display "$1" || fail "no virtual display could be started: $display_failure"
   launch_game
-  find_window || fail "no game window appeared"
+  find_window || fail "no game window appeared: $why"
 }
 
 start_display_and_game 1024x768

@@ -143,10 +143,13 @@ end_processes() {
 
 # Ends the process $1, a child of this shell, as end_processes does, and takes its exit status:
 # into the variable named $2 where given (137 where the KILL ended it, empty where it had gone
-# and been waited for already).
+# and been waited for already). A child that has gone is no longer there to end, whatever has its
+# pid now: bash takes a child's status as it ends, and on a busy machine the pids come round
+# within seconds, so that the pid of a compositor a script killed a moment before names another
+# run's game, which the TERM would end, with status 0 and no word.
 end_process() {
   local fields name ended_with=""
-  if [ -n "$1" ] && stat_of "$1"; then
+  if [ -n "$1" ] && stat_of "$1" && [ "${fields[1]}" = "$BASHPID" ]; then
     end_processes "$1:${fields[19]}"
     ended_with=0
     wait "$1" 2>/dev/null || ended_with=$?

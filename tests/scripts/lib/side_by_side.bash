@@ -26,7 +26,8 @@ passed() { echo "ok${1:+ ${what:-$name}: $1}" >"$runs_folder/$name.verdict"; }
 # game seen playing. False, with the run's verdict said, where the game did not get there.
 bring_game_to() {
   # The instructions stand in the window (the band under the map shows their text).
-  band_shows '#AAAAAA' '' 60 || { say "the window never showed the instructions"; return 1; }
+  band_shows '#AAAAAA' '' 60 ||
+    { say "the window never showed the instructions: $band_why"; return 1; }
   sleep 0.5
   [ "$1" = test_game ] || return 0
   start_test_game
@@ -40,7 +41,7 @@ game_brought_to() {
   start_display 1024x768 "" "$2" ||
     { say "no virtual display could be started: $display_failure"; return 1; }
   launch_game
-  find_window || { say "no game window opened"; return 1; }
+  find_window || { say "no game window opened: $why"; return 1; }
   bring_game_to "$1"
 }
 
@@ -49,7 +50,8 @@ in_seconds() { printf '%d.%02d' $(($1 / 1000000)) $(($1 / 10000 % 100)); }
 
 # Waits for the run's game to end, at most $1 seconds from the time $2 (as `now` gives it), and
 # kills the game still there then. Sets `gone`, the microseconds from $2 to the end, and
-# `status`, the game's exit status, empty where it had to be killed.
+# `status`, the game's exit status, empty where it had to be killed, and where it ended, how in
+# `ended_how` (see game_ended_with).
 game_gone_within() {
   local clock
   now_into clock
@@ -65,6 +67,7 @@ game_gone_within() {
   else
     wait "$game"
     status=$?
+    game_ended_with "$status"
   fi
   game=""
 }

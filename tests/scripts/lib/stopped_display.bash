@@ -24,7 +24,7 @@ ctrl_c_at_default=1
 # stopped before the signal, the signal (TERM, or INT as Ctrl+C sends it), and the run's place.
 stopped_display_run() {
   local name=$1 where=$2 stopped_for=$3 signal=$4 number_at=$5
-  local game="" weston="" xvfb="" window="" stopped="" what
+  local game="" weston="" xvfb="" window="" stopped="" what why=""
   local place=${where/instructions/at the instructions}
   what="${place/test_game/in the test game}, $server stopped, ${signal/INT/Ctrl+C}"
   if ! open_display "$number_at"; then
@@ -35,21 +35,21 @@ stopped_display_run() {
     fi
     return
   fi
-  launch || { say "no game window opened"; return; }
+  launch || { say "no game window opened${why:+: $why}"; return; }
   bring_game_to "$where" || return
-  kill -0 "$game" 2>/dev/null || { say "the game ended before its display stopped"; return; }
+  kill -0 "$game" 2>/dev/null ||
+    { game_gone && say "the game ended before its display stopped, $ended_how"; return; }
   kill -STOP "$stopped"
   sleep "$stopped_for"
-  kill -0 "$game" 2>/dev/null || { say "the game ended while its display stood stopped"; return; }
+  kill -0 "$game" 2>/dev/null ||
+    { game_gone && say "the game ended while its display stood stopped, $ended_how"; return; }
   kill -s "$signal" "$game"
   local gone status
   game_gone_within "$ends_within" "$(now)"
   if [ -z "$status" ]; then
     say "the game was still there $ends_within s after the signal"
-  elif [ "$status" -gt 128 ]; then
-    say "the game was ended by signal $((status - 128))"
   elif [ "$status" != 0 ]; then
-    say "the game ended with status $status"
+    say "the game ended $ended_how"
   elif ! grep -qxF "$game_leaves_saying" "$work/game.log"; then
     say "the game did not say \"$game_leaves_saying\""
   elif [ "$(cat "$work/game.log")" != "$game_leaves_saying" ]; then

@@ -231,12 +231,67 @@ launch_game() {
   game=$!
 }
 
+# How the game (`game`, which empties) ended, in words for a failure's line, into `ended_how`: its
+# exit status, or the signal that ended it, and the last lines of its messages ($work/game.log,
+# standard error among them), so that a game found gone says why. Its status is the shell's own
+# word, from `wait`, where the game is this shell's child (bash keeps a child's status once it has
+# ended, however long ago); where it is not (a check in a subshell of the shell that started it),
+# the kernel's, while it stands a zombie its parent has yet to take; else not known.
+# `game_ended_with STATUS` says the same of a game whose status a wait has taken already
+# (end_process's, game_gone_within's), 137 as a KILL's. Both set `ended_status` too, the status,
+# empty where not known.
+game_gone() {
+  local pid=${game:-} status="" fields name code said
+  game=""
+  if still_runs "$pid"; then
+    ended_how="(it is still running)" ended_status=""
+    return 0
+  fi
+  if stat_of "$pid" && [ "${fields[1]}" != "$BASHPID" ]; then
+    # A zombie another process has yet to take: its wait status as the kernel holds it.
+    code=${fields[49]:-}
+    if [[ $code =~ ^[0-9]+$ ]]; then
+      status=$((code >> 8 & 255))
+      [ $((code & 127)) = 0 ] || status=$((128 + (code & 127)))
+    fi
+  elif [ -n "$pid" ]; then
+    said=$work/wait.said
+    status=0
+    wait "$pid" 2>"$said" || status=$?
+    # "pid N is not a child of this shell": another shell started it, and has taken its status.
+    [ "$status" != 127 ] || [ ! -s "$said" ] || status=""
+    rm -f "$said"
+  fi
+  game_ended_with "$status"
+}
+game_ended_with() {
+  local log=$work/game.log lines line said=""
+  ended_status=$1
+  case $1 in
+    "") ended_how="its status unknown (it was not this shell's child)" ;;
+    *) if [ "$1" -gt 128 ] 2>/dev/null; then
+        ended_how="by signal $(($1 - 128)) ($(kill -l "$(($1 - 128))" 2>/dev/null || echo unnamed))"
+      else
+        ended_how="with status $1"
+      fi ;;
+  esac
+  if [ ! -f "$log" ]; then
+    ended_how+=", its log $log missing"
+    return 0
+  fi
+  mapfile -t lines < <(tail -n 4 -- "$log" 2>/dev/null)
+  # A line of the sanitizers' may be long: its start says what it is.
+  for line in ${lines[@]+"${lines[@]}"}; do said+=" \"${line:0:300}\""; done
+  if [ -n "$said" ]; then ended_how+=", its last lines:$said"; else ended_how+=", saying nothing"; fi
+}
+
 # Finds the game's window within a minute (a machine busy building starts the game slowly): the
 # window captioned Untitled whose picture holds more than one colour. The game may make and drop
 # a window while it chooses how to draw (the first one never shows a picture), so a window found
 # by its caption alone can be gone the next moment, and a picture taken of it as it goes can wait
 # for it forever, holding the whole display: such a picture is given up after ten seconds. Sets
-# `window`; false, saying why on standard error, when the game ended first or no such window came.
+# `window`; false, with why in `why`, when the game ended first (how, as game_gone says) or no such
+# window came (the windows there on standard error).
 find_window() {
   local id colours
   window=""
@@ -250,12 +305,14 @@ find_window() {
       fi
     done
     if ! kill -0 "$game" 2>/dev/null; then
-      echo "the game ended before its window appeared" >&2
+      game_gone
+      why="the game ended before its window appeared, $ended_how"
       return 1
     fi
     sleep 0.2
   done
-  echo "no window captioned Untitled showed a picture on $DISPLAY within a minute; there:" >&2
+  why="no window captioned Untitled showed a picture on $DISPLAY within a minute"
+  echo "$why; there:" >&2
   xwininfo -root -tree 2>&1 | head -20 >&2
   return 1
 }
@@ -327,12 +384,13 @@ page_now() {
 
 # Until the band under the map (the page's rows from 350 down: the instructions' text, the
 # prompts, the panel) shows the colour $1 and not the colour $2, for $3 seconds (default twenty);
-# false at once where the game has ended.
+# false at once where the game has ended. False, with why in `band_why`.
 band_shows() {
   local colours map_foot=$((pic_y + 350 * pic_h / 480))
   local band="${pic_w}x$((pic_y + pic_h - map_foot))+$pic_x+$map_foot"
+  band_why="not within ${3:-20} s"
   for _ in $(seq $((${3:-20} * 5))); do
-    kill -0 "$game" 2>/dev/null || return 1
+    kill -0 "$game" 2>/dev/null || { game_gone && band_why="the game ended, $ended_how" && return 1; }
     colours=$(screen band && convert "$work/band.png" -crop "$band" -format %c histogram:info: \
       2>/dev/null)
     grep -qi "$1" <<<"$colours" && ! grep -qi "${2:-none}" <<<"$colours" && return 0
@@ -505,18 +563,15 @@ settled_page() {
 # boundary, and a statement such as the world map's outline takes a sanitized build on a busy
 # machine seconds to finish.
 end_with_break() {
-  if kill -0 "$game" 2>/dev/null; then
-    # A synthetic chord can reach the game without its Ctrl and count as Pause; Break still ends
-    # a paused game, so a second try settles it.
-    for _ in 1 2; do
-      xdotool key ${window:+--window "$window"} ctrl+Pause
-      for _ in $(seq 150); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-      kill -0 "$game" 2>/dev/null || break
-    done
-    kill -0 "$game" 2>/dev/null && fail "$1: Break did not end the game"
-  fi
-  wait "$game"
-  local status=$?
-  game=""
-  [ "$status" = 0 ] || fail "$1: the game ended with status $status"
+  kill -0 "$game" 2>/dev/null || { game_gone && fail "$1: the game ended before Break, $ended_how"; }
+  # A synthetic chord can reach the game without its Ctrl and count as Pause; Break still ends a
+  # paused game, so a second try settles it.
+  for _ in 1 2; do
+    xdotool key ${window:+--window "$window"} ctrl+Pause
+    for _ in $(seq 150); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$game" 2>/dev/null || break
+  done
+  kill -0 "$game" 2>/dev/null && fail "$1: Break did not end the game"
+  game_gone
+  [ "$ended_status" = 0 ] || fail "$1: the game ended $ended_how"
 }
