@@ -154,10 +154,10 @@ struct SdlDevice::Impl {
   // where the game put the pointer, never where the pointer was before.
   bool behind_warp() const { return warps_in_queue > 0 || game_warp_asked(); }
   bool game_warp_asked() const { return warp_request.asked(); }
-  // Whether the press `button` taken now was made before the game's newest move of the pointer,
-  // and so is dropped (see Device::warp_pointer): by the window system's word where it tells it,
-  // by the game's marks elsewhere.
-  bool made_before_game_move(const SDL_MouseButtonEvent& button);
+  // Whether a press taken now was made before the game's newest move of the pointer, and so is
+  // dropped (see Device::warp_pointer): by the window system's word where it tells one, by the
+  // game's marks elsewhere. Judged in the turn at the mouse queue that queues the press.
+  bool made_before_game_move(std::optional<bool> by_window_system) const;
   // From the window's first picture to the end of its teardown.
   std::unique_ptr<EndBound> end_bound;
 
@@ -530,10 +530,13 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
 
 void SdlDevice::Impl::take_motion(const SDL_MouseMotionEvent& motion) {
   side->motion(motion);
+  // Judged and queued in one turn, which the game's record of a move it asks for meanwhile waits
+  // for (see MouseQueueTurn).
+  MouseQueueTurn queue;
   // Motions made before a warp: the game has moved on.
   if (behind_warp()) return;
   // The renderer has already turned window pixels into page pixels.
-  queue_mouse_motion(motion.x, motion.y, motion.xrel, motion.yrel);
+  queue.motion(motion.x, motion.y, motion.xrel, motion.yrel);
 }
 
 void SdlDevice::Impl::take_button(const SDL_MouseButtonEvent& button) {
@@ -545,12 +548,19 @@ void SdlDevice::Impl::take_button(const SDL_MouseButtonEvent& button) {
   else if (button.button == SDL_BUTTON_MIDDLE)
     bit = kMouseMiddle;
   const bool down = button.type == SDL_MOUSEBUTTONDOWN;
-  if (down && made_before_game_move(button)) return;
+  // The side's word before the turn: a turn asks nothing of the side, which may read the queue.
+  const std::optional<bool> by_window_system = down ? side->pressed(button) : std::nullopt;
+  const SDL_Point place = side->button_place(button);
+  // Judged and queued in one turn, which the game's record of a move it asks for meanwhile waits
+  // for (see MouseQueueTurn).
+  MouseQueueTurn queue;
+  if (down && made_before_game_move(by_window_system)) return;
   // One made before a warp acts where the game's pointer is: its place is where the pointer was,
   // and the record would take the game's pointer back there, onto the command bar, say, while the
   // system pointer stands on the map.
-  const SDL_Point at = behind_warp() ? game_pointer() : side->button_place(button);
-  if (bit != 0) queue_mouse_button(bit, down, at.x, at.y);
+  const MouseEvent game = queue.newest();
+  const SDL_Point at = behind_warp() ? SDL_Point{game.x, game.y} : place;
+  if (bit != 0) queue.button(bit, down, at.x, at.y);
 }
 
 void SdlDevice::Impl::take_wheel(const SDL_MouseWheelEvent& wheel) {
@@ -592,8 +602,7 @@ void SdlDevice::Impl::take_window_event(const SDL_WindowEvent& window_event) {
   }
 }
 
-bool SdlDevice::Impl::made_before_game_move(const SDL_MouseButtonEvent& button) {
-  const std::optional<bool> by_window_system = side->pressed(button);
+bool SdlDevice::Impl::made_before_game_move(std::optional<bool> by_window_system) const {
   if (game_warp_asked()) return true;
   return by_window_system.value_or(game_warps_in_queue > 0);
 }
