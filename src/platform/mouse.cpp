@@ -56,13 +56,19 @@ MouseEvent g_current;
 
 std::atomic<bool> g_pointer_chosen{false};
 
+void take_turn() {
+  while (g_queue.adding.test_and_set(std::memory_order_acquire)) {
+  }
+}
+
+void give_turn() {
+  g_queue.adding.clear(std::memory_order_release);
+}
+
 class Adding {
  public:
-  Adding() {
-    while (g_queue.adding.test_and_set(std::memory_order_acquire)) {
-    }
-  }
-  ~Adding() { g_queue.adding.clear(std::memory_order_release); }
+  Adding() { take_turn(); }
+  ~Adding() { give_turn(); }
 };
 
 int16_t cut(int v, int limit) {
@@ -104,33 +110,58 @@ void add_record(const MouseEvent& e) {
   add_records(&e, 1);
 }
 
+// Called before a MouseQueueTurn is taken (tests).
+std::atomic<void (*)()> g_turn_hook{nullptr};
+
 }  // namespace
 
+MouseQueueTurn::MouseQueueTurn() {
+  if (void (*hook)() = g_turn_hook.load()) hook();
+  take_turn();
+}
+
 // Each record wakes a game that waits for the player, once the record can be read.
+MouseQueueTurn::~MouseQueueTurn() {
+  give_turn();
+  if (added_) wake_game();
+}
+
+void MouseQueueTurn::motion(int x, int y, int dx, int dy) {
+  MouseEvent e = g_queue.newest;
+  e.x = cut(x, kScreenWidth);
+  e.y = cut(y, kScreenHeight);
+  e.dx = cut_delta(dx);
+  e.dy = cut_delta(dy);
+  add_record(e);
+  added_ = true;
+}
+
+void MouseQueueTurn::button(uint32_t bit, bool down, int x, int y) {
+  MouseEvent e = g_queue.newest;
+  e.x = cut(x, kScreenWidth);
+  e.y = cut(y, kScreenHeight);
+  e.dx = e.dy = 0;
+  e.buttons = down ? (e.buttons | bit) : (e.buttons & ~bit);
+  add_record(e);
+  added_ = true;
+}
+
+MouseEvent MouseQueueTurn::newest() const {
+  return g_queue.newest;
+}
+
+void set_mouse_turn_hook(void (*hook)()) {
+  g_turn_hook.store(hook);
+}
+
 void queue_mouse_motion(int x, int y, int dx, int dy) {
-  {
-    Adding guard;
-    MouseEvent e = g_queue.newest;
-    e.x = cut(x, kScreenWidth);
-    e.y = cut(y, kScreenHeight);
-    e.dx = cut_delta(dx);
-    e.dy = cut_delta(dy);
-    add_record(e);
-  }
-  wake_game();
+  MouseQueueTurn turn;
+  turn.motion(x, y, dx, dy);
 }
 
 void queue_mouse_button(uint32_t bit, bool down, int x, int y) {
-  {
-    Adding guard;
-    MouseEvent e = g_queue.newest;
-    e.x = cut(x, kScreenWidth);
-    e.y = cut(y, kScreenHeight);
-    e.dx = e.dy = 0;
-    e.buttons = down ? (e.buttons | bit) : (e.buttons & ~bit);
-    add_record(e);
-  }
-  wake_game();
+  MouseQueueTurn turn;
+  turn.button(bit, down, x, y);
 }
 
 void queue_mouse_wheel(bool up) {
@@ -155,8 +186,8 @@ uint64_t mouse_records() {
 }
 
 MouseEvent newest_mouse_event() {
-  Adding guard;
-  return g_queue.newest;
+  const MouseQueueTurn turn;
+  return turn.newest();
 }
 
 int advance_mouse_event() {
@@ -227,9 +258,11 @@ void move_mouse_pointer(Real x, Real y) {
       cut(static_cast<int>(std::clamp<int64_t>(to_integer(y), -1, kScreenHeight)), kScreenHeight);
   // The device first: what it takes from then on until it has moved the pointer was made before
   // the move (see Device::warp_pointer), and never takes the game's pointer back to where it was.
+  // What it judged before the ask it queues ahead of this record, in a turn at the queue.
   device().warp_pointer(px, py);
-  const MouseEvent before = newest_mouse_event();
-  queue_mouse_motion(px, py, px - before.x, py - before.y);
+  MouseQueueTurn turn;
+  const MouseEvent before = turn.newest();
+  turn.motion(px, py, px - before.x, py - before.y);
 }
 
 bool pointer_chosen_by_game() {

@@ -42,6 +42,32 @@ MouseEvent newest_mouse_event();
 // Records queued so far (any thread): a wait for the player watches it move on.
 uint64_t mouse_records();
 
+// A turn at the queue, in which the device's event thread judges an event by the game's moves of
+// the pointer and queues what it makes, in one step. The game asks the device for a move and then
+// queues its record in a turn of its own (move_mouse_pointer): an event judged before the ask is
+// queued ahead of that record, and one judged after it sees the ask. A turn asks nothing of the
+// window system and takes no other turn, for the game's move waits for it.
+class MouseQueueTurn {
+ public:
+  MouseQueueTurn();
+  // Wakes a game that waits for the player, where the turn added a record.
+  ~MouseQueueTurn();
+  MouseQueueTurn(const MouseQueueTurn&) = delete;
+  MouseQueueTurn& operator=(const MouseQueueTurn&) = delete;
+
+  // As queue_mouse_motion, queue_mouse_button and newest_mouse_event.
+  void motion(int x, int y, int dx, int dy);
+  void button(uint32_t bit, bool down, int x, int y);
+  MouseEvent newest() const;
+
+ private:
+  bool added_ = false;
+};
+
+// For tests: called on a thread about to take a MouseQueueTurn, before it waits for one; none with
+// nullptr.
+void set_mouse_turn_hook(void (*hook)());
+
 // --- Game thread.
 
 // Makes the next unread record current and gives -1; gives 0 and keeps the current record

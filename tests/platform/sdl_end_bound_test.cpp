@@ -227,6 +227,38 @@ TEST(SdlEndBoundDeathTest, PassesTheSignalOnToSdlAndAfterTheBoundLeavesAtOnce) {
   }
 }
 
+// A signal on another thread as the bound ends, once its end has waited out the handlers running
+// and before the last moments' handlers are in place, finds the bound's handler: it ends the
+// process with the game's status as they would. Passed on to SDL's, it would put SDL's back over
+// them, and SDL's end would give the signal its default, for a later one to end the game by it.
+TEST(SdlEndBoundDeathTest, ASignalAsTheBoundEndsEndsTheProcessWithTheGamesStatus) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const int number : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(number == SIGINT ? "a Ctrl+C" : "a TERM");
+    EXPECT_EXIT(
+        {
+          alarm(10);
+          take_like_sdl(number);
+          struct sigaction bounds {};
+          {
+            EndBound bound(60s);
+            sigaction(number, nullptr, &bounds);
+            bound.game_ended(3);
+          }
+          // That moment, the bound ended and its handler still in place.
+          sigaction(number, &bounds, nullptr);
+          raise(number);
+          // SDL's end: its handler, where it stands, gives way to the default.
+          struct sigaction now {};
+          sigaction(number, nullptr, &now);
+          if (now.sa_handler == &sdl_like_close) signal(number, SIG_DFL);
+          raise(number);
+          say_and_leave("a signal as the bound ended did not end the process\n", kChecked);
+        },
+        testing::ExitedWithCode(3), "^$");
+  }
+}
+
 // SDL's handler, slow to return: a signal still in flight as the bound ends.
 std::atomic<bool> g_in_slow_close{false};
 void slow_sdl_like_close(int number) {

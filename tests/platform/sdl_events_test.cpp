@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <semaphore>
 #include <string>
 #include <thread>
 #include <vector>
@@ -294,6 +295,63 @@ TEST(SdlEvents, APressMadeBeforeTheGameMovesThePointerIsNoClickWhereTheGamePutIt
     }
     for (const auto& later : after)
       EXPECT_EQ(later, (std::vector<std::vector<int>>{{200, 300, -1}, {200, 300, 0}}));
+  }
+}
+
+// The game moves the pointer as the device, with an event made before the move in hand, is about to
+// take its turn at the queue (the first turn of the device's thread once armed); the device's
+// thread waits there until the game has moved. A device that judged the event before that turn
+// found no move asked, and queues it behind the game's record.
+std::atomic<bool> g_move_at_the_turn{false};
+std::atomic<std::thread::id> g_game_thread;
+std::binary_semaphore g_move_now{0};
+std::binary_semaphore g_moved{0};
+void move_at_the_devices_turn() {
+  if (std::this_thread::get_id() == g_game_thread.load() || !g_move_at_the_turn.exchange(false))
+    return;
+  g_move_now.release();
+  if (!g_moved.try_acquire_for(std::chrono::seconds(10)))
+    ADD_FAILURE() << "the game did not move the pointer in 10 s";
+}
+
+// An event the device takes as the game moves the pointer, a motion or a press on the command bar
+// before a unit's take-up, is queued ahead of the game's record of the move, or seen as made
+// before it: never behind it, where the motion would take the aim back to the hand's old place
+// and the press act as an order at the unit taken up.
+TEST(SdlEvents, AnEventTakenAsTheGameMovesThePointerIsNeverQueuedBehindTheMove) {
+  struct Case {
+    const char* what;
+    void (*push)();
+  };
+  const Case cases[] = {
+      {"a motion", [] { push_motion_event(110, 452); }},
+      {"a press", [] { push_button_event(SDL_BUTTON_LEFT, true, 100, 450); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::vector<int>> records;
+    const int status = run_in_window([&](platform::SdlDevice&) {
+      const DriverWarps warps(false);
+      records_once_all_taken();
+      g_game_thread = std::this_thread::get_id();
+      g_move_at_the_turn = true;
+      platform::set_mouse_turn_hook(&move_at_the_devices_turn);
+      c.push();
+      if (g_move_now.try_acquire_for(std::chrono::seconds(10))) {
+        platform::move_mouse_pointer(320, 160);
+        g_moved.release();
+      } else {
+        ADD_FAILURE() << "the device took no turn at the queue in 10 s";
+      }
+      platform::set_mouse_turn_hook(nullptr);
+      warps.wait_for(1);
+      records = records_once_all_taken();
+      platform::request_close();
+      for (;;) platform::delay_seconds(0.01);
+    });
+    EXPECT_EQ(status, 0);
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.back(), (std::vector<int>{320, 160, 0})) << "the records read after the move";
   }
 }
 

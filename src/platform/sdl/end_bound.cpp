@@ -21,8 +21,9 @@ namespace {
 sem_t g_end_wake;  // posted by an end asked for, and by the bound's own end
 std::atomic<int> g_end_status{0};
 std::atomic<int> g_end_signals{0};
-// Whether a bound lives, and the handlers of ours running now: the bound's end waits for those
-// before it gives SDL its handlers back, so that none puts ours back after it.
+// Whether a bound lives, and the handlers of ours running now that began while it lived: the
+// bound's end waits for those before its handlers give way, so that none puts ours back after it.
+// A signal that finds the bound ended never reaches SDL's handler.
 std::atomic<bool> g_bound_lives{false};
 std::atomic<int> g_handlers_running{0};
 // The handlers SDL put on Ctrl+C and TERM, which ours pass the signal on to; the bound takes a
@@ -62,22 +63,21 @@ struct sigaction end_handler() {
 void end_asked_by_signal(int number, siginfo_t* info, void* context) {
   const int saved_errno = errno;
   g_handlers_running.fetch_add(1);
-  const bool bound_lives = g_bound_lives.load();
-  if (bound_lives) {
-    if (g_end_signals.fetch_add(1) > 0) leave_at_a_second_signal();
-    sem_post(&g_end_wake);
-  }
+  // The bound has ended, and its handlers not yet given way (or this one began before they did):
+  // the signal ends the process as those that follow do. SDL's, given the signal, would put
+  // itself back over them, and SDL's end then put the default back.
+  if (!g_bound_lives.load()) _exit(g_end_status.load());
+  if (g_end_signals.fetch_add(1) > 0) leave_at_a_second_signal();
+  sem_post(&g_end_wake);
   // SDL makes it a close, for the event loop to read.
   const struct sigaction& kept = number == SIGINT ? g_kept_int : g_kept_term;
   if ((kept.sa_flags & SA_SIGINFO) != 0)
     kept.sa_sigaction(number, info, context);
   else
     kept.sa_handler(number);
-  // SDL's handler puts itself back in place: ours goes back over it while the bound lives.
-  if (bound_lives) {
-    const struct sigaction ours = end_handler();
-    sigaction(number, &ours, nullptr);
-  }
+  // SDL's handler puts itself back in place: ours goes back over it.
+  const struct sigaction ours = end_handler();
+  sigaction(number, &ours, nullptr);
   g_handlers_running.fetch_sub(1);
   errno = saved_errno;
 }
@@ -105,7 +105,8 @@ EndBound::EndBound(std::chrono::milliseconds bound) : bound_(bound) {
 EndBound::~EndBound() {
   // A handler that began while the bound lived may still put ours back: the last moments' go
   // over it. SDL's own would take a signal from here on as a close that nothing reads, and once
-  // SDL has put the default back the signal would end the game by itself.
+  // SDL has put the default back the signal would end the game by itself: ours, from here until
+  // the last moments' are in place, ends the process as they do.
   g_bound_lives.store(false);
   while (g_handlers_running.load() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   leave_at_once_on_signals(g_end_status.load());

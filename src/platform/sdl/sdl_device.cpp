@@ -153,8 +153,8 @@ struct SdlDevice::Impl {
   bool behind_warp() const { return warps_in_queue > 0 || game_warp_asked(); }
   bool game_warp_asked() const { return warp_request.asked(); }
   // Whether the press `press` taken now was made before the game's newest move of the pointer,
-  // and so is dropped (see Device::warp_pointer): by the window system's word where it tells it,
-  // by the game's marks elsewhere.
+  // and so is dropped (see Device::warp_pointer): by the window system's word where it tells one,
+  // by the game's marks elsewhere. Judged in the turn at the mouse queue that queues the press.
   bool made_before_game_move(const WindowSide::Button& press) const;
   // From the window's first picture to the end of its teardown.
   std::unique_ptr<EndBound> end_bound;
@@ -515,10 +515,13 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
 
 void SdlDevice::Impl::take_motion(const SDL_MouseMotionEvent& motion) {
   side->motion(motion);
+  // Judged and queued in one turn, which the game's record of a move it asks for meanwhile waits
+  // for (see MouseQueueTurn).
+  MouseQueueTurn queue;
   // Motions made before a warp: the game has moved on.
   if (behind_warp()) return;
   // The renderer has already turned window pixels into page pixels.
-  queue_mouse_motion(motion.x, motion.y, motion.xrel, motion.yrel);
+  queue.motion(motion.x, motion.y, motion.xrel, motion.yrel);
 }
 
 void SdlDevice::Impl::take_button(const SDL_MouseButtonEvent& button) {
@@ -530,13 +533,18 @@ void SdlDevice::Impl::take_button(const SDL_MouseButtonEvent& button) {
   else if (button.button == SDL_BUTTON_MIDDLE)
     bit = kMouseMiddle;
   const bool down = button.type == SDL_MOUSEBUTTONDOWN;
+  // The side's word before the turn: a turn asks nothing of the side, which may read the queue.
   const WindowSide::Button taken = side->button(button);
+  // Judged and queued in one turn, which the game's record of a move it asks for meanwhile waits
+  // for (see MouseQueueTurn).
+  MouseQueueTurn queue;
   if (down && made_before_game_move(taken)) return;
   // One made before a warp acts where the game's pointer is: its place is where the pointer was,
   // and the record would take the game's pointer back there, onto the command bar, say, while the
   // system pointer stands on the map.
-  const SDL_Point at = behind_warp() ? game_pointer() : taken.at;
-  if (bit != 0) queue_mouse_button(bit, down, at.x, at.y);
+  const MouseEvent game = queue.newest();
+  const SDL_Point at = behind_warp() ? SDL_Point{game.x, game.y} : taken.at;
+  if (bit != 0) queue.button(bit, down, at.x, at.y);
 }
 
 void SdlDevice::Impl::take_wheel(const SDL_MouseWheelEvent& wheel) {
