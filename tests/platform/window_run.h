@@ -3,21 +3,30 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 
 #include "platform/device.h"
 #include "platform/runtime.h"
+#include "platform/sdl/end_bound.h"
 #include "platform/sdl/sdl_device.h"
 
 namespace {
 
-// Runs `game` on the game thread of a window on SDL's video driver `driver`; its exit status.
+// The end's bound of a test whose subject is not the bound: on a loaded machine a teardown that
+// answers may be starved of the processor well past the game's own bound, which would then end the
+// test program as a display that did not answer.
+constexpr std::chrono::seconds kStarvedTeardownBound{60};
+
+// Runs `game` on the game thread of a window on SDL's video driver `driver`; its exit status. The
+// device's end bound is `end_bound`, the game's own unless the test gives another.
 inline int run_in_window(const std::function<void(platform::SdlDevice&)>& game,
-                         const char* driver = "dummy") {
+                         const char* driver = "dummy",
+                         std::chrono::milliseconds end_bound = platform::EndBound::kBound) {
   setenv("SDL_VIDEODRIVER", driver, 1);
   platform::reset_runtime();
-  platform::SdlDevice device;
+  platform::SdlDevice device(end_bound);
   if (!device.open()) {
     ADD_FAILURE() << "no window on the " << driver << " video driver";
     return -1;

@@ -472,7 +472,7 @@ TEST_F(XWindow, TheEventsOfTheWindowsBirthReachTheDevice) {
           platform::request_close();
           for (;;) platform::delay_seconds(0.01);
         },
-        "x11");
+        "x11", kStarvedTeardownBound);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(read, -1) << "the game's pointer was never put where the system pointer stands";
   }
@@ -535,7 +535,7 @@ TEST_F(XWindow, AMoveTheServerDoesNotCarryOutLeavesTheGamesPointerUnderTheSystem
         platform::request_close();
         for (;;) platform::delay_seconds(0.01);
       },
-      "x11");
+      "x11", kStarvedTeardownBound);
   EXPECT_EQ(status, 0);
   ASSERT_TRUE(held) << "the other client could not hold the pointer";
   ASSERT_EQ(after_move.size(), 2u);
@@ -667,7 +667,7 @@ class WaylandWindow : public testing::Test {
           platform::request_close();
           for (;;) platform::delay_seconds(0.01);
         },
-        "wayland");
+        "wayland", kStarvedTeardownBound);
   }
 
   // The hand moves the compositor's pointer to (x, y) on the screen.

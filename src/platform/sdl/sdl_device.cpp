@@ -186,7 +186,8 @@ struct SdlDevice::Impl {
   void put_pointer_on(SDL_Point page, Sint32 mark_code = kWarpMark);
 };
 
-SdlDevice::SdlDevice() : impl_(std::make_unique<Impl>()) {}
+SdlDevice::SdlDevice(std::chrono::milliseconds end_bound)
+    : impl_(std::make_unique<Impl>()), end_bound_(end_bound) {}
 
 SdlDevice::~SdlDevice() {
   // The game has ended with its own status: the teardown's end is the end bound's.
@@ -218,7 +219,7 @@ bool SdlDevice::open() {
     if (!impl_->make_window() || !impl_->make_renderer() || !impl_->make_texture()) return false;
     impl_->show_blank();
   }
-  impl_->end_bound = std::make_unique<EndBound>();
+  impl_->end_bound = std::make_unique<EndBound>(end_bound_);
   impl_->side->opened();
   return true;
 }

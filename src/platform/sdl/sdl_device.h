@@ -2,16 +2,21 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 
 #include "platform/device.h"
+#include "platform/sdl/end_bound.h"
 
 namespace platform {
 
 class SdlDevice final : public Device {
  public:
-  SdlDevice();
+  // `end_bound`: how long an end asked for once the window is open may take to end the process
+  // (see EndBound). The game's is EndBound::kBound; a test whose subject is not the bound gives a
+  // teardown starved of the processor longer.
+  explicit SdlDevice(std::chrono::milliseconds end_bound = EndBound::kBound);
   ~SdlDevice() override;
   SdlDevice(const SdlDevice&) = delete;
   SdlDevice& operator=(const SdlDevice&) = delete;
@@ -44,6 +49,7 @@ class SdlDevice final : public Device {
   void close_audio();
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  const std::chrono::milliseconds end_bound_;
 };
 
 }  // namespace platform
