@@ -162,9 +162,26 @@ status_of() {
 
 # Whether the process $1 is still the script that holds the mark $2: bash takes a child's status
 # as it ends, and the pids come round within seconds on a busy machine, so a pid alone may by then
-# name another run's process. A zombie holds no environment.
+# name another run's process. A zombie holds no environment. Nor does a process midway through
+# its exec, for a moment, seconds where the exec waits on the disk: the script's pid execs env,
+# setsid and bash in turn, the last as its group comes. One that shows none as it runs is looked
+# at again, gone_within seconds at most.
 is_the_script() {
-  grep -qzsxF -- "$mark=$2" "/proc/$1/environ"
+  local environment entry clock deadline
+  now_into clock
+  deadline=$((clock + gone_within * 1000000))
+  while :; do
+    environment=()
+    { mapfile -d '' -t environment <"/proc/$1/environ"; } 2>/dev/null || return 1
+    [ "${#environment[@]}" = 0 ] && still_runs "$1" || break
+    now_into clock
+    [ "$clock" -lt "$deadline" ] || return 1
+    sleep 0.01
+  done
+  for entry in ${environment[@]+"${environment[@]}"}; do
+    [ "$entry" != "$mark=$2" ] || return 0
+  done
+  return 1
 }
 
 # Sends the script $2, which holds the mark $5, the signal $3 (as signal_said takes it) $1 seconds
@@ -351,7 +368,11 @@ ended_at_a_moment() {
     done
     local what="${scripts[i]##*/}, $said $moment s after its start"
     if is_the_script "$pid" "${tokens[i]}"; then
-      fail "$what: the script was still there $gone_within s after the signal"
+      if [ -s "$work/lost-${tokens[i]}" ]; then
+        fail "$what: $(<"$work/lost-${tokens[i]}"), yet the script ran on"
+      else
+        fail "$what: the script was still there $gone_within s after the signal"
+      fi
       kill -KILL -- "-$pid" 2>/dev/null
     fi
     status=0
@@ -388,6 +409,31 @@ ended_at_a_moment() {
     "$said" "$moment" $((took / 1000000)) $((took / 100000 % 10)) \
     "${by_itself:+; ended by themselves before the signal came:$by_itself}"
 }
+
+# A script midway through its exec is still the script: a stand-in runs with no environment
+# until told, then execs a program that holds its mark; told once it is seen with none, it must
+# be taken for the script, where a signal would otherwise find no process and never be sent.
+env -i sh -c "while [ ! -e '$work/exec-told' ]; do sleep 0.01; done
+  exec env '$mark=$$-exec' sleep $gone_within" &
+pid=$!
+environment=(unread)
+for _ in $(seq 1000); do
+  { mapfile -d '' -t environment <"/proc/$pid/environ"; } 2>/dev/null
+  [ "${#environment[@]}" != 0 ] || break
+  sleep 0.01
+done
+if [ "${#environment[@]}" != 0 ]; then
+  fail "the stand-in of a script midway through its exec never ran with no environment"
+else
+  (sleep 0.3 && touch "$work/exec-told") &
+  teller=$!
+  is_the_script "$pid" "$$-exec" ||
+    fail "a script midway through its exec, its environment empty, was taken for one gone"
+  wait "$teller"
+fi
+kill "$pid" 2>/dev/null
+wait "$pid"
+rm -f "$work/exec-told"
 
 # Given the wrong arguments, each script says its usage in one line and ends with status 2,
 # starting nothing: four of them, each script's, and the cases a developer met, a game's folder
