@@ -297,7 +297,8 @@ stop_all_below() {
 # a lock file has bound are read from its open files while it stands stopped: a compositor may
 # make its X server's), and its lock file: a lock file goes where it holds the pid of a process
 # the end ended (one a script made for a display it holds too) and no other process has taken
-# that pid since, never another's. The top shell's forwarder (see below) is left to it.
+# that pid since, never another's. The top shell's forwarder (see below) is left to it, and $1
+# to its caller: one that follows a child's stop (util-linux script does) stands stopped after.
 end_processes_below() {
   local root=${1:-$BASHPID} pid file fields name kids lock held
   local -a below started named fresh=() clients=() displays=() shells=() sockets=() root_command=()
