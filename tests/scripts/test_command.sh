@@ -258,11 +258,15 @@ fail() {
   sed 's/^/  called: /' "$dir/calls" >&2
   failures=$((failures + 1))
 }
-# A case whose script holds fails, and the script goes, with whatever it started.
+# A case whose script holds fails, and the script goes, with whatever it started. The script
+# itself is ended too where it is this shell's child: util-linux script stops itself when the
+# shell in its terminal stops, and so stands stopped once the end has stopped and ended that
+# shell.
 give_up() {
   fail "$@"
   end_processes_below "$script"
-  wait "${job:-$script}"
+  end_process "$script"
+  [ -z "$job" ] || wait "$job"
   script="" job=""
 }
 
@@ -453,7 +457,7 @@ check_in_terminal() {
   exec {keys}>&-
   if [ -n "$script" ]; then
     end_processes_below "$script"
-    wait "$script"
+    end_process "$script"
     script=""
   fi
 }

@@ -49,10 +49,14 @@ mark_processes_of_script() {
 # and, where $1 is a script that set its mark, every process holding the mark and every process
 # below those. Each one's start time goes into `started` (a process that takes the same pid later
 # has another) and its name into `named`, both by pid. Read from /proc by the shell alone: a
-# helper process started for the search would be the script's.
+# helper process started for the search would be the script's. Only the environments that may
+# hold the mark first are read, where reading all of them took seconds on a busy machine: a
+# process that holds it started after $1, and one whose parent started after $1 too holds it
+# only where that parent does, which is then read or found below $1; so only those whose parent
+# is $1 or started before it are read (pid 1, which takes what is left to it, among them).
 processes_below() {
-  local stat pid parent fields name queue environment lines mark
-  local -A children=() taken=()
+  local stat pid parent fields name queue environment lines mark since
+  local -A children=() taken=() parents=()
   below=()
   started=()
   named=()
@@ -62,11 +66,16 @@ processes_below() {
     stat_of "$pid" || continue
     named[$pid]=$name
     children[${fields[1]}]+=" $pid "
+    parents[$pid]=${fields[1]}
     started[$pid]=${fields[19]}
   done
   queue=("$1")
-  mark="STARTED_BY_SCRIPT_$1_${started[$1]:-}=1"
+  since=${started[$1]:-}
+  mark="STARTED_BY_SCRIPT_$1_$since=1"
   for pid in "${!started[@]}"; do
+    # A parent gone since its child's line was read counts as one that started before.
+    [[ -n $since && ${started[$pid]} -ge $since && ${started[${parents[$pid]}]:-0} -le $since ]] ||
+      continue
     # The kernel's own threads (its thread 2 and those below it) hold no environment.
     [ "$pid" != 2 ] && [[ ${children[2]:-} != *" $pid "* ]] || continue
     { mapfile -d '' -t environment <"/proc/$pid/environ"; } 2>/dev/null || continue
@@ -204,83 +213,118 @@ to_end() {
   [ "$1" != "$BASHPID" ] && [ "$1" != "${script_forwarder:-}" ] && [ "${ending[$1]:-}" != "$2" ]
 }
 
-# Ends every process below the process $1 (default this shell) and waits until none runs. Each one
-# found is stopped at once, and the children of each one stopped are looked for in turn (the
-# kernel lists them, where a search of all /proc takes some tenths of a second on a busy machine),
-# until no new one comes: none starts another meanwhile. Then all take a TERM together and run
+# For end_processes_below: stops the processes `fresh` and every one below them, each one's
+# children read from the kernel's lists once it has stopped (or gone), until no new one comes:
+# none starts another meanwhile. Each goes into `displays` (a virtual display), `shells` (a shell
+# of the one ending them: the arguments after its name are `root_command`'s) or `clients`, as
+# "PID:START", and into `ending`; the X sockets that each one holding a lock file has bound go
+# into `sockets`.
+stop_all_below() {
+  local pid file kids lock held clock deadline command found left bound
+  local -A holders
+  while [ "${#fresh[@]}" -gt 0 ]; do
+    found=()
+    for pid in "${fresh[@]}"; do
+      stat_of "$pid" && to_end "$pid" "${fields[19]}" || continue
+      kill -STOP "$pid" 2>/dev/null || continue
+      ending[$pid]=${fields[19]}
+      command=()
+      if [ "$name" = bash ] && [ "${#root_command[@]}" -gt 1 ]; then
+        { mapfile -d '' -t command <"/proc/$pid/cmdline"; } 2>/dev/null || true
+      fi
+      if [ "$name" = Xvfb ]; then
+        displays+=("$pid:${fields[19]}")
+      elif [ "${#command[@]}" -gt 1 ] && [ "${command[*]:1}" = "${root_command[*]:1}" ]; then
+        shells+=("$pid:${fields[19]}")
+      else
+        clients+=("$pid:${fields[19]}")
+      fi
+      found+=("$pid")
+    done
+    # A stop takes effect as the process next runs: one midway through a fork may still make
+    # its child. Its children are read once it has stopped (or gone), a second at most, by the
+    # clock: a busy machine takes tenths of a second over each look.
+    now_into clock
+    deadline=$((clock + 1000000))
+    while :; do
+      left=()
+      for pid in ${found[@]+"${found[@]}"}; do
+        stat_of "$pid" && [[ ${fields[0]} != [TtZX] ]] && left+=("$pid")
+      done
+      [ "${#left[@]}" -gt 0 ] || break
+      now_into clock
+      [ "$clock" -lt "$deadline" ] || break
+      nap 0.01
+    done
+    # The processes that hold a lock file: only those make X sockets.
+    holders=()
+    for lock in /tmp/.X*-lock; do
+      held=""
+      { read -r held <"$lock"; } 2>/dev/null || true
+      [[ ! $held =~ ^[1-9][0-9]*$ ]] || holders[$held]=1
+    done
+    fresh=()
+    for pid in ${found[@]+"${found[@]}"}; do
+      if [ -n "${holders[$pid]:-}" ]; then
+        x_sockets_bound_by "$pid"
+        sockets+=(${bound[@]+"${bound[@]}"})
+      fi
+      for file in /proc/"$pid"/task/*/children; do
+        # The list ends with no newline: read says so, having read it.
+        kids=()
+        { read -r -a kids <"$file"; } 2>/dev/null || true
+        fresh+=(${kids[@]+"${kids[@]}"})
+      done
+    done
+  done
+}
+
+# Ends every process below the process $1 (default this shell) and waits until none runs. What the
+# kernel lists below it is stopped first, at once, each one's children in turn (see
+# stop_all_below): a search of all /proc takes some tenths of a second on a busy machine, seconds
+# beside dozens of busy loops, while a shell ended by a hangup to its group runs its exit list.
+# Then that search finds what holds its mark elsewhere, a server that a process gone before its
+# stop left to pid 1, and stops it and what is below it. Then all take a TERM together and run
 # again, but the virtual displays, which run again at once and take their TERM once the rest has
 # gone: a client whose display goes first can spin on it and hold out against its TERM (the
-# compositor does). Then one more search of all /proc finds any that a process gone before its
-# stop left to pid 1, or that one made as it ended (a test runner its next test), and ends them
-# so, until it finds none. An X server that a KILL ends (the end's own, or an inner script's)
-# leaves its socket, which goes once the server has gone where nothing listens there now (the
-# sockets that each process holding a lock file has bound are read from its open files while it
-# stands stopped: a compositor may make its X server's), and its lock file: a lock file goes where
-# it holds the pid of a process the end ended (one a script made for a display it holds too) and
-# no other process has taken that pid since, never another's. The top shell's forwarder (see
-# below) is left to it.
+# compositor does). Its own shells (the subshells of the one ending them, and the body below the
+# top shell) set no trap for a signal, and take a KILL: a TERM would run the exit list of each,
+# its own end of the same processes beside this one, which all of them waited for. Then one more
+# search of all /proc finds any that a process gone before its stop left to pid 1, or that one
+# made as it ended (a test runner its next test), and ends them so, until it finds none. An X
+# server that a KILL ends (the end's own, or an inner script's) leaves its socket, which goes
+# once the server has gone where nothing listens there now (the sockets that each process holding
+# a lock file has bound are read from its open files while it stands stopped: a compositor may
+# make its X server's), and its lock file: a lock file goes where it holds the pid of a process
+# the end ended (one a script made for a display it holds too) and no other process has taken
+# that pid since, never another's. The top shell's forwarder (see below) is left to it, and $1
+# to its caller: one that follows a child's stop (util-linux script does) stands stopped after.
 end_processes_below() {
-  local root=${1:-$BASHPID} pid file fields name kids try lock held
-  local -a below started named fresh found left clients displays bound sockets
-  local -A ending=() holders=()
+  local root=${1:-$BASHPID} pid file fields name kids lock held
+  local -a below started named fresh=() clients=() displays=() shells=() sockets=() root_command=()
+  local -A ending=()
+  { mapfile -d '' -t root_command <"/proc/$root/cmdline"; } 2>/dev/null || true
+  for file in /proc/"$root"/task/*/children; do
+    kids=()
+    { read -r -a kids <"$file"; } 2>/dev/null || true
+    fresh+=(${kids[@]+"${kids[@]}"})
+  done
   while :; do
+    stop_all_below
     processes_below "$root"
-    fresh=()
     for pid in ${below[@]+"${below[@]}"}; do
       ! to_end "$pid" "${started[$pid]:-}" || fresh+=("$pid")
     done
-    [ "${#fresh[@]}" -gt 0 ] || break
-    clients=() displays=() sockets=()
-    while [ "${#fresh[@]}" -gt 0 ]; do
-      found=()
-      for pid in "${fresh[@]}"; do
-        stat_of "$pid" && to_end "$pid" "${fields[19]}" || continue
-        kill -STOP "$pid" 2>/dev/null || continue
-        ending[$pid]=${fields[19]}
-        if [ "$name" = Xvfb ]; then
-          displays+=("$pid:${fields[19]}")
-        else
-          clients+=("$pid:${fields[19]}")
-        fi
-        found+=("$pid")
-      done
-      # A stop takes effect as the process next runs: one midway through a fork may still make
-      # its child. Its children are read once it has stopped (or gone), a second at most.
-      for ((try = 0; try < 100; try++)); do
-        left=()
-        for pid in ${found[@]+"${found[@]}"}; do
-          stat_of "$pid" && [[ ${fields[0]} != [TtZX] ]] && left+=("$pid")
-        done
-        [ "${#left[@]}" -gt 0 ] || break
-        nap 0.01
-      done
-      # The processes that hold a lock file: only those make X sockets.
-      holders=()
-      for lock in /tmp/.X*-lock; do
-        held=""
-        { read -r held <"$lock"; } 2>/dev/null || true
-        [[ ! $held =~ ^[1-9][0-9]*$ ]] || holders[$held]=1
-      done
-      fresh=()
-      for pid in ${found[@]+"${found[@]}"}; do
-        if [ -n "${holders[$pid]:-}" ]; then
-          x_sockets_bound_by "$pid"
-          sockets+=(${bound[@]+"${bound[@]}"})
-        fi
-        for file in /proc/"$pid"/task/*/children; do
-          # The list ends with no newline: read says so, having read it.
-          kids=()
-          { read -r -a kids <"$file"; } 2>/dev/null || true
-          fresh+=(${kids[@]+"${kids[@]}"})
-        done
-      done
-    done
+    stop_all_below
+    [ "$((${#clients[@]} + ${#displays[@]} + ${#shells[@]}))" -gt 0 ] || break
     [ "${#displays[@]}" = 0 ] || kill -CONT "${displays[@]%:*}" 2>/dev/null || true
-    end_processes ${clients[@]+"${clients[@]}"}
+    [ "${#shells[@]}" = 0 ] || kill -KILL "${shells[@]%:*}" 2>/dev/null || true
+    end_processes ${clients[@]+"${clients[@]}"} ${shells[@]+"${shells[@]}"}
     end_processes ${displays[@]+"${displays[@]}"}
     for file in ${sockets[@]+"${sockets[@]}"}; do
       [ ! -S "$file" ] || listened_at "$file" || rm -f -- "$file" 2>/dev/null || true
     done
+    clients=() displays=() shells=() sockets=()
     # Once more through all of /proc: a process that went before its stop may have left one to
     # pid 1 that holds the mark, and one may have made another as it ended.
   done
@@ -337,8 +381,9 @@ run_at_exit() {
 # ends, at a failure too (a run of several side by side), set to run at its exit: its last
 # command, the first added, ends every process the shell started and removes the files of its X
 # servers that have gone. Bash runs it at a TERM, a hangup or Ctrl+C too, where the top shell's
-# end does all it would: so a run makes one only where it must end what it started before the
-# script's end, for each costs a search of all /proc as the run ends.
+# end does all it would (that end gives the shell a KILL, see end_processes_below): so a run makes
+# one only where it must end what it started before the script's end, for each costs a search of
+# all /proc as the run ends.
 exit_list_of_its_own() {
   exit_commands=()
   trap run_at_exit EXIT
@@ -368,7 +413,7 @@ exit_list_of_its_own() {
 # after the signal shows. The top shell runs no command substitution, nor a process substitution,
 # once its traps are set: bash reads their words as it runs them.
 run_as_two_shells() {
-  local fields name
+  local fields name script_clock script_deadline
   if [ -n "${SCRIPT_BODY_OF:-}" ]; then
     # A body whose top shell went before it started (a KILL) is no script's: it runs nothing.
     [ "$SCRIPT_BODY_OF" = "$PPID" ] && stat_of "$PPID" || exit 1
@@ -418,8 +463,12 @@ run_as_two_shells() {
   trap 'script_status=130' INT
   end_processes_below "$BASHPID"
   remove_dead_sockets
-  for ((script_try = 0; script_try < processes_end_within * 20; script_try++)); do
-    still_runs "$script_forwarder" "$script_forwarder_started" || break
+  # Bounded by the clock: a busy machine takes tenths of a second over each look.
+  now_into script_clock
+  script_deadline=$((script_clock + processes_end_within * 1000000))
+  while still_runs "$script_forwarder" "$script_forwarder_started"; do
+    now_into script_clock
+    [ "$script_clock" -lt "$script_deadline" ] || break
     nap 0.05
   done
   ! still_runs "$script_forwarder" "$script_forwarder_started" ||
