@@ -767,8 +767,12 @@ TEST_F(WaylandWindow, AHiddenPointerIsHeldOnItsPagePointIntoANewModeWhereTheComp
       moves = carried_out.count();
     });
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(after, (std::vector<int>{50, 60}));
     EXPECT_EQ(moves > 0, c.moved) << moves << " moves";
+    // Held, the ring stays on its page point whatever the compositor tells of its pointer; not
+    // held, the game's pointer goes where the compositor's word puts it, if it tells one by then.
+    if (c.moved) {
+      EXPECT_EQ(after, (std::vector<int>{50, 60}));
+    }
   }
 }
 
