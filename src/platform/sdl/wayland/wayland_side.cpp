@@ -180,8 +180,8 @@ WindowSide::Aim WaylandSide::mode_changing(WindowMode to, int) {
 // pointer lies over the map, hidden). Such a pointer, shown or hidden, stays where the hand left it
 // on the screen: where no hand has moved it since the game last left this mode, on the page point
 // it stood on then, and the compositor's word on where it lies on the window, where it comes,
-// brings the game's pointer there. Into full screen a Wayland compositor may say nothing of where
-// its pointer lies until the hand moves (back in a window it tells the window by itself). Where
+// brings the game's pointer there. A Wayland compositor may say nothing of where its pointer lies
+// until the hand moves: into full screen, and back in a window where it stood on both. Where
 // that page point is not known (the hand has moved since, or the game was never in that mode), a
 // pointer that the game hides and the compositor would hold (as in the hand-out once the window has
 // had a click: the ring is the only pointer shown) is held on the game's page point instead: the
