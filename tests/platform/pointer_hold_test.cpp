@@ -58,36 +58,60 @@ const Sequence kSequences[] = {
      false,
      false},
     {"the held pointer's place told again", {enter, press, moved_hidden, enter}, true, true},
+    // The hand-out: the window has had a click, and the game has not moved its pointer.
+    {"a click, no request yet", {enter, press}, false, false},
+    {"a click, then the pointer out of the window", {enter, press, leave}, false, false},
 };
+
+// Plays the steps on `hold`; returns the last step's answer, where it gives one.
+bool play(PointerHold& hold, const std::vector<Step>& steps) {
+  bool answer = false;
+  for (const Step step : steps) {
+    switch (step) {
+      case moved_hidden:
+        answer = hold.moved_hidden();
+        break;
+      case show:
+        answer = hold.show();
+        break;
+      case enter:
+        answer = hold.enter();
+        break;
+      case leave:
+        hold.leave();
+        break;
+      case focus_lost:
+        hold.focus_lost();
+        break;
+      case press:
+        hold.press();
+        break;
+    }
+  }
+  return answer;
+}
 
 TEST(PointerHold, HeldOnlyWhileTheCompositorHoldsThePointer) {
   for (const Sequence& sequence : kSequences) {
     PointerHold hold;
-    bool answer = false;
-    for (const Step step : sequence.steps) {
-      switch (step) {
-        case moved_hidden:
-          answer = hold.moved_hidden();
-          break;
-        case show:
-          answer = hold.show();
-          break;
-        case enter:
-          answer = hold.enter();
-          break;
-        case leave:
-          hold.leave();
-          break;
-        case focus_lost:
-          hold.focus_lost();
-          break;
-        case press:
-          hold.press();
-          break;
-      }
-    }
+    const bool answer = play(hold, sequence.steps);
     EXPECT_EQ(hold.held(), sequence.held) << sequence.what;
     EXPECT_EQ(answer, sequence.last_answer) << sequence.what;
+  }
+}
+
+// A change of mode asks for a hold only where the game's move would get one: asked where the
+// compositor would not hold the pointer, the ring would stand apart from it with nothing to
+// bring it back.
+TEST(PointerHold, WouldHoldWhereAMoveNowIsHeld) {
+  for (const Sequence& sequence : kSequences) {
+    PointerHold hold;
+    play(hold, sequence.steps);
+    PointerHold moved = hold;
+    const bool would = hold.would_hold();
+    EXPECT_EQ(would, moved.moved_hidden()) << sequence.what;
+    // Asking changes nothing.
+    EXPECT_EQ(hold.held(), sequence.held) << sequence.what;
   }
 }
 

@@ -728,6 +728,54 @@ TEST_F(WaylandWindow, AHoldEndsAsTheWindowLosesTheFocus) {
   EXPECT_EQ(after_focus_lost, (std::vector<int>{70, 80}));
 }
 
+// Into a mode the game has not been in, the compositor's pointer, left where it stood on the
+// screen, lies on a point of the window that it tells only once the hand moves. A pointer the game
+// hides (the hand-out's ring) is held there on the game's page point, where the compositor would
+// hold it (the window has had a click): the device moves it, leaving its mark. Where it would not,
+// the device moves nothing, and the game's pointer stays under the system pointer.
+TEST_F(WaylandWindow, AHiddenPointerIsHeldOnItsPagePointIntoANewModeWhereTheCompositorWouldHoldIt) {
+  struct Case {
+    const char* what;
+    bool clicked;
+    bool moved;
+  };
+  const Case kCases[] = {{"after a click on the window", true, true},
+                         {"with no click", false, false}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    std::vector<int> after;
+    int moves = -1;
+    const int status = play([&] {
+      const MovesCarriedOut carried_out;
+      if (c.clicked) {
+        click_on_window_at(50, 60);
+      } else {
+        push_window_event(SDL_WINDOWEVENT_ENTER);
+        push_motion(50, 60);
+      }
+      // The hand has moved since the game left full screen at its start.
+      push_motion(51, 60);
+      push_motion(50, 60);
+      all_taken();
+      platform::hide_mouse_pointer();
+      ASSERT_TRUE(wait_until([] { return SDL_ShowCursor(SDL_QUERY) == SDL_DISABLE; }));
+      const uint64_t queued = platform::mouse_records();
+      platform::device().set_fullscreen(true);
+      wait_until([&] { return platform::mouse_records() > queued; });
+      all_taken();
+      after = newest_place();
+      moves = carried_out.count();
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(moves > 0, c.moved) << moves << " moves";
+    // Held, the ring stays on its page point whatever the compositor tells of its pointer; not
+    // held, the game's pointer goes where the compositor's word puts it, if it tells one by then.
+    if (c.moved) {
+      EXPECT_EQ(after, (std::vector<int>{50, 60}));
+    }
+  }
+}
+
 // A compositor's output of another shape than the page's: in full screen, bands beside the picture.
 class WaylandWideWindow : public WaylandWindow {
  protected:

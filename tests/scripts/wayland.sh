@@ -17,18 +17,19 @@
 # twice; a connection the compositor cuts ends the game, status 1 and the lost display's line
 # (the time it took is told); a main thread stalled while the pointer's motions come leaves the
 # game connected; after Alt+Enter into a window and a turn's end a click reaches the game where
-# the hand brings the pointer; the compositor outlives every game; when the compositor goes, at
-# the instructions and while the test game plays, the game ends within seconds as a lost display,
-# status 1 and its line.
+# the hand brings the pointer; in the hand-out after a click, after Alt+Enter into a window and
+# after Alt+Enter back, a motion of 2 px moves the ring a step, never a leap across the map; the
+# compositor outlives every game; when the compositor goes, at the instructions and while the test
+# game plays, the game ends within seconds as a lost display, status 1 and its line.
 #   bash wayland.sh GAME SOURCE_FOLDER HELPERS_FOLDER
 # (the SOURCE_FOLDER only holds its place; the libraries that have the compositor cut the game's
 # connection and that stall the game's main thread stand in the HELPERS_FOLDER).
-# The sixteen runs (at the instructions, the aim through two Alt+Enters, the first trip to the
+# The seventeen runs (at the instructions, the aim through two Alt+Enters, the first trip to the
 # bar, the hand out of the window and back, Alt+Enter with the pointer at rest on the bar, twice
 # from a window and from full screen at each of three sizes, the maximized window, the maximize
-# key in full screen, the connection cut, the main thread's stall, and a turn's end after
-# Alt+Enter) go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N
-# gives the displays :N, :N+1 and so on instead of :0, :1 and so on.
+# key in full screen, the connection cut, the main thread's stall, a turn's end after Alt+Enter,
+# and the hand-out across Alt+Enter) go side by side, each with a display and a compositor of its
+# own; DISPLAY_NUMBER=N gives the displays :N, :N+1 and so on instead of :0, :1 and so on.
 set -uo pipefail
 # shellcheck source=lib/compositor.bash
 . "${0%"${0##*/}"}lib/compositor.bash"
@@ -696,6 +697,44 @@ main_thread_stalled() {
   compositor_lives "after its main thread's stall"
 }
 
+# The width and height of the box round the map's pixels that differ between $1.png and $2.png.
+change_box() {
+  compare "$work/$1.png[$map_part]" "$work/$2.png[$map_part]" -compose Src -highlight-color white \
+    -lowlight-color black "$work/change.png" 2>/dev/null
+  convert "$work/change.png" -trim -format '%w %h' info:
+}
+# The hand-out across Alt+Enter: a click in the hand-out in full screen, at page (300,100), the
+# ring then brought a little south-east, and Alt+Enter into a window and back into full screen.
+# After each, with the hand still, a motion of 2 px must move the ring by a step its size: the map
+# changes within a box of the ring's size, never by the ring's leap to where the compositor's
+# pointer kept its screen point (hundreds of pixels away, or off the map, a click then taking
+# nothing where the ring stood).
+hand_out_across_modes() {
+  local x y mode w h
+  launch
+  to_the_hand_out
+  pointer_follows
+  read -r x y <<<"$(screen_point 300 100)"
+  xdotool mousemove "$x" "$y"
+  sleep 0.5
+  xdotool click 1
+  glide 60 40 4
+  for mode in window full; do
+    key alt+Return
+    settle "$mode" 100 still
+    if [ "$mode" = full ]; then page_of settled before; else window_page before; fi
+    xdotool mousemove_relative 2 0
+    wait_for_page "$mode" after '[ "$(part_differing before after "$map_part")" -gt 0 ]' ||
+      fail "after Alt+Enter into $mode in the hand-out, a motion of 2 px did not move the ring"
+    read -r w h <<<"$(change_box before after)"
+    [ "${w:-999}" -le 40 ] && [ "${h:-999}" -le 40 ] ||
+      fail "after Alt+Enter into $mode in the hand-out, a motion of 2 px moved the ring far: \
+the map changed over ${w}x$h pixels"
+  done
+  end_with_break "in the hand-out after Alt+Enter"
+  compositor_lives "in the hand-out after Alt+Enter"
+}
+
 # One run, NAME (the function that plays it, or FUNCTION where given) and its place, at the screen
 # size SIZE (default 1280x720): on a display and a compositor of its own, which go with whatever
 # else it started as it ends, at a failure too.
@@ -721,6 +760,6 @@ runs=(at_the_instructions aim_kept first_trip hand_comes_back rest_on_bar
   "from_window_1024 from_window 1280x1024" "from_full_screen_1024 from_full_screen 1280x1024"
   "from_window_1080 from_window 1920x1080" "from_full_screen_1080 from_full_screen 1920x1080"
   maximized_and_back maximize_key_in_full_screen connection_cut main_thread_stalled
-  turn_after_alt_enter)
+  turn_after_alt_enter hand_out_across_modes)
 run_side_by_side wayland_run || exit 1
 echo "wayland test passed: ${#runs[@]} runs"

@@ -31,6 +31,9 @@ class PointerHold {
   void press();
 
   bool held() const { return held_; }
+  // Whether the compositor would hold the pointer for a move of the game's made now: what
+  // moved_hidden would answer, asking nothing.
+  bool would_hold() const { return asked_ ? held_ : on_window_ && in_use_; }
 
  private:
   bool asked_ = false;

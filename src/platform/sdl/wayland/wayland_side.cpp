@@ -175,18 +175,27 @@ WindowSide::Aim WaylandSide::mode_changing(WindowMode to, int) {
 // scaled place). The bounds wait for the compositor's word on where its pointer stands (see
 // motion).
 // SDL's Wayland driver carries a hold in force over to the new mode, and asks for none: a hold
-// asked for now would keep the game's pointer on its page point while the system pointer, not
-// held, stands on another (on the command bar, say, while the game's pointer lies over the map,
-// hidden). Such a pointer, shown or hidden, stays where the hand left it on the screen: where no
-// hand has moved it since the game last left this mode, on the page point it stood on then, and
-// the compositor's word on where it lies on the window, where it comes, brings the game's pointer
-// there. Into full screen a Wayland compositor may say nothing of where its pointer lies until the
-// hand moves (back in a window it tells the window by itself).
+// asked for where the pointer's place is known would keep the game's pointer on its page point
+// while the system pointer, not held, stands on another (on the command bar, say, while the game's
+// pointer lies over the map, hidden). Such a pointer, shown or hidden, stays where the hand left it
+// on the screen: where no hand has moved it since the game last left this mode, on the page point
+// it stood on then, and the compositor's word on where it lies on the window, where it comes,
+// brings the game's pointer there. A Wayland compositor may say nothing of where its pointer lies
+// until the hand moves: into full screen, and back in a window where it stood on both. Where
+// that page point is not known (the hand has moved since, or the game was never in that mode), a
+// pointer that the game hides and the compositor would hold (as in the hand-out once the window has
+// had a click: the ring is the only pointer shown) is held on the game's page point instead: the
+// compositor tells nothing of where its pointer lies on the window until the hand moves, and the
+// ring, left on its page point, would leap there at the first motion (hundreds of pixels, or off
+// the map), a click before it acting where the ring does not show. Held, the ring goes on from its
+// page point by the hand's motion, and a click acts there.
 bool WaylandSide::mode_changed(WindowMode to, int) {
   if (to == WindowMode::window && maximized_before_) ask_maximized(toplevel());
   if (held()) return false;
   const bool full_screen = to == WindowMode::full_screen;
-  if (const auto back = across_modes_.back_in(full_screen)) system_pointer_ = {back->x, back->y};
+  const auto back = across_modes_.back_in(full_screen);
+  if (!back && can_hold_and_confine_ && holds_pointer() && hold_.would_hold()) return false;
+  if (back) system_pointer_ = {back->x, back->y};
   follow_system_pointer();
   if (full_screen) ask_where_pointer_shows();
   return true;
