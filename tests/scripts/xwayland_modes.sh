@@ -8,8 +8,8 @@
 #   bash xwayland_modes.sh GAME
 # mutter takes the lowest X display number that it finds free, so each run has namespaces of its
 # own: its network's, where the abstract X sockets are its own, and its mounts', where /tmp is a
-# folder of the run's that shows the script's folder where it stands. It never takes another
-# server's display. Without mutter, XWayland, a message bus of its own (dbus-run-session), Python's
+# folder of the run's that shows the script's folder, this script's and the game's where they
+# stand in /tmp. It never takes another server's display. Without mutter, XWayland, a message bus of its own (dbus-run-session), Python's
 # GObject bindings (python3-gi, which the remote-desktop session is held through) or such
 # namespaces, the script ends with status 77 (skipped).
 set -uo pipefail
@@ -173,8 +173,6 @@ off_window() {
 inside() {
   local name=$1 socket i
   mkdir -p -m 1777 /tmp/.X11-unix
-  export XDG_RUNTIME_DIR=$work/$name-runtime
-  mkdir -m 0700 "$XDG_RUNTIME_DIR"
   mutter --headless --wayland --virtual-monitor "${screen_w}x$screen_h" >"$work/mutter.log" 2>&1 &
   for _ in $(seq 100); do
     socket=$(compgen -G '/tmp/.X11-unix/X*' | head -n 1)
@@ -217,17 +215,24 @@ use_virtual_display mutter Xwayland dbus-run-session unshare xdotool xwininfo im
 
 # The run $1 in namespaces of its own (see above), its message bus its own too.
 in_own_namespaces() {
-  local own=$work/$1-tmp folder inside=""
+  local own=$work/$1-tmp folder place shown=()
   folder=$(readlink -f "$work")
-  mkdir -m 0700 "$own"
-  case $folder in /tmp/*) inside=$own${folder#/tmp} && mkdir -p "$inside" ;; esac
+  # The run's message bus and mutter keep their sockets in a folder of the run's own: the one the
+  # script was given may lie in a /tmp the run does not see, or be a desktop's.
+  mkdir -m 0700 "$own" "$folder/$1-runtime"
+  # The run's /tmp shows the script's folder, this script's and the game's where they lie in /tmp.
+  for place in "$folder" "$here" "$(dirname "$(readlink -f "$exe")")"; do
+    case $place in /tmp/*) mkdir -p "$own${place#/tmp}" && shown+=("$place") ;; esac
+  done
   unshare --user --map-root-user --mount --net -- sh -c '
     set -e
-    [ -z "$3" ] || mount --bind "$2" "$3"
-    mount --rbind "$1" /tmp
-    shift 3
-    exec "$@"' sh "$own" "$folder" "$inside" \
-    env XWAYLAND_MODES_RUN="$1" dbus-run-session -- "$BASH" "$here/${0##*/}" "$folder" "$exe"
+    own=$1 && shift
+    while [ "$1" != -- ]; do mount --bind "$1" "$own${1#/tmp}" && shift; done
+    shift
+    mount --rbind "$own" /tmp
+    exec "$@"' sh "$own" "${shown[@]}" -- \
+    env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$folder/$1-runtime" XWAYLAND_MODES_RUN="$1" \
+    dbus-run-session -- "$BASH" "$here/${0##*/}" "$folder" "$exe"
 }
 unshare --user --map-root-user --mount --net -- true 2>/dev/null ||
   { echo "skipped: no namespaces of its own can be made for mutter's X server"; exit 77; }
