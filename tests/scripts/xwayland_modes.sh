@@ -5,7 +5,7 @@
 # into a window and back, three times, the ring must stand where the compositor has the pointer
 # and a small motion of the hand must move it from there: with the pointer over the window in both
 # modes, and with a pointer that Alt+Enter leaves off the window, once the hand brings it in.
-#   bash xwayland_modes.sh GAME
+#   XWAYLAND_MODES=1 bash xwayland_modes.sh GAME
 # mutter takes the lowest X display number that it finds free, so each run has namespaces of its
 # own: its network's, where the abstract X sockets are its own, and its mounts', where /tmp is a
 # folder of the run's that shows the script's folder, this script's and the game's where they
@@ -209,6 +209,13 @@ fi
 
 # --- The script.
 start_script 'exe' "$@"
+# On a loaded machine XWayland's own idea of the pointer may lag the compositor's past this
+# script's bounds, and once the window kept its full-screen size 20 s after Alt+Enter (4 of 24 runs
+# failed beside 15 to 30 busy loops): it runs where asked for.
+[ -n "${XWAYLAND_MODES:-}" ] || {
+  echo "skipped: XWAYLAND_MODES is not set (this run lags on a loaded machine)"
+  exit 77
+}
 use_virtual_display mutter Xwayland dbus-run-session unshare xdotool xwininfo import convert
 /usr/bin/python3 -c 'import gi; gi.require_version("Gio", "2.0")' 2>/dev/null ||
   { echo "skipped: Python's GObject bindings (python3-gi) are not installed"; exit 77; }
