@@ -1,15 +1,60 @@
-// Where the X server has the pointer on the game's window.
+// Where the X server has the pointer on the game's window, and whether it carries out a move.
 #include "platform/sdl/x/x_pointer.h"
+
+#include <X11/extensions/Xrandr.h>
+
+#include <cstring>
 
 #include "platform/sdl/window_system.h"
 #include "platform/sdl/x/x_errors.h"
 
 namespace platform {
 
+namespace {
+
+// The names an X server of a Wayland compositor's gives its screens' outputs, where it lacks the
+// extension that says so (before 23.1).
+bool outputs_of_compositor(Display* display, Window window) {
+  using Resources = XRRScreenResources* (*)(Display*, Window);
+  using Output = XRROutputInfo* (*)(Display*, XRRScreenResources*, RROutput);
+  using FreeResources = void (*)(XRRScreenResources*);
+  using FreeOutput = void (*)(XRROutputInfo*);
+  constexpr const char* kXrandr = "libXrandr.so.2";
+  const auto resources = loaded_entry_point<Resources>(kXrandr, "XRRGetScreenResourcesCurrent");
+  const auto output = loaded_entry_point<Output>(kXrandr, "XRRGetOutputInfo");
+  const auto free_resources = loaded_entry_point<FreeResources>(kXrandr, "XRRFreeScreenResources");
+  const auto free_output = loaded_entry_point<FreeOutput>(kXrandr, "XRRFreeOutputInfo");
+  if (resources == nullptr || output == nullptr || free_resources == nullptr ||
+      free_output == nullptr)
+    return false;
+  XRRScreenResources* screen = resources(display, window);
+  if (screen == nullptr) return false;
+  bool named = false;
+  for (int i = 0; i < screen->noutput && !named; ++i) {
+    XRROutputInfo* info = output(display, screen, screen->outputs[i]);
+    if (info == nullptr) continue;
+    named = info->name != nullptr && std::strncmp(info->name, "XWAYLAND", 8) == 0;
+    free_output(info);
+  }
+  free_resources(screen);
+  return named;
+}
+
+}  // namespace
+
 void XPointer::start(const SDL_SysWMinfo& system) {
+  using QueryExtension = int (*)(Display*, const char*, int*, int*, int*);
   query_ = loaded_entry_point<QueryPointer>(kXlib, "XQueryPointer");
+  tree_ = loaded_entry_point<QueryTree>(kXlib, "XQueryTree");
+  free_ = loaded_entry_point<Free>(kXlib, "XFree");
+  const auto extension = loaded_entry_point<QueryExtension>(kXlib, "XQueryExtension");
   display_ = system.info.x11.display;
   window_ = system.info.x11.window;
+  // An X server that a Wayland compositor runs tells itself by an extension of its name.
+  int opcode = 0, event = 0, error = 0;
+  of_compositor_ =
+      (extension != nullptr && extension(display_, "XWAYLAND", &opcode, &event, &error) != 0) ||
+      outputs_of_compositor(display_, window_);
 }
 
 std::optional<SDL_Point> XPointer::on_window() const {
@@ -22,8 +67,43 @@ std::optional<SDL_Point> XPointer::on_window() const {
   return SDL_Point{x, y};
 }
 
+// The game's window, or the window manager's frame round it, that the root window `root` holds;
+// 0 where it cannot be told.
+Window XPointer::top_level(Window& root) const {
+  if (tree_ == nullptr || free_ == nullptr) return 0;
+  Window at = window_;
+  for (;;) {
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (tree_(display_, at, &root, &parent, &children, &count) == 0) return 0;
+    if (children != nullptr) free_(children);
+    if (parent == 0) return 0;
+    if (parent == root) return at;
+    at = parent;
+  }
+}
+
+// The root window's reply names the top-level window that the server's pointer stands over:
+// none where its compositor has the pointer on no window of the server's.
+bool XPointer::over_window() const {
+  if (query_ == nullptr) return false;
+  Window root = 0;
+  const Window top = top_level(root);
+  Window child = 0;
+  int root_x = 0, root_y = 0, x = 0, y = 0;
+  unsigned int buttons = 0;
+  if (top == 0 || query_(display_, root, &root, &child, &root_x, &root_y, &x, &y, &buttons) == 0)
+    return false;
+  return child == top;
+}
+
 bool x_move_took(std::optional<SDL_Point> now, SDL_Point size) {
   return !now || (now->x >= 0 && now->y >= 0 && now->x < size.x && now->y < size.y);
+}
+
+bool compositor_follows_move(bool hidden, bool over, std::optional<SDL_Point> now, SDL_Point size) {
+  return hidden && over && now && x_move_took(now, size);
 }
 
 }  // namespace platform

@@ -54,8 +54,15 @@ void XSide::closing() {
   x_window_in_use(0);
 }
 
+// A compositor moves its pointer by the window as it takes a new place or size (where it held the
+// pointer for a move, it lets it go there), and its server hands on a motion made on the way, read
+// by the window's size or place before or after: the game's pointer goes where the server has the
+// system pointer with the window where it is now.
 void XSide::taken(const SDL_Event& ev) {
   if (ev.type == SDL_SYSWMEVENT) presses_.take(*ev.syswm.msg);
+  if (ev.type == SDL_WINDOWEVENT && pointer_.of_compositor() &&
+      (ev.window.event == SDL_WINDOWEVENT_MOVED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+    under_system_pointer(pointer_.on_window());
   PlainSide::taken(ev);
 }
 
@@ -72,21 +79,34 @@ XSide::Button XSide::button(const SDL_MouseButtonEvent& button) {
 
 // The server may leave the pointer where it was (another client keeps it to a window of its own,
 // say): the move is taken as made only where the server has the pointer on the window after it
-// (see x_move_took). Otherwise the game's pointer goes where the server has the system pointer,
-// so that a click acts there and the hand moves it from there, and no press is dropped as made
-// before a move that never was.
+// (see x_move_took). An X server of a compositor's says so of every move, whether the compositor
+// followed or not: there the move is asked only where the compositor follows it (see
+// compositor_follows_move). Otherwise the game's pointer goes where the server has the system
+// pointer, so that a click acts there and the hand moves it from there, and no press is dropped as
+// made before a move that never was.
 bool XSide::move_pointer(SDL_Point at, bool by_game) {
-  picture_.move_pointer(at);
-  const std::optional<SDL_Point> now = pointer_.on_window();
   SDL_Point size{0, 0};
   SDL_GetWindowSize(picture_.window(), &size.x, &size.y);
-  if (!x_move_took(now, size)) {
-    const SDL_Point page = picture_.page_point(now->x, now->y);
-    queue_mouse_place(page.x, page.y);
-    return false;
+  std::optional<SDL_Point> now = pointer_.on_window();
+  const bool asked =
+      !pointer_.of_compositor() || compositor_follows_move(SDL_ShowCursor(SDL_QUERY) == SDL_DISABLE,
+                                                           pointer_.over_window(), now, size);
+  if (asked) {
+    picture_.move_pointer(at);
+    now = pointer_.on_window();
+    if (x_move_took(now, size)) {
+      if (by_game) presses_.game_moved_pointer();
+      return true;
+    }
   }
-  if (by_game) presses_.game_moved_pointer();
-  return true;
+  under_system_pointer(now);
+  return false;
+}
+
+void XSide::under_system_pointer(std::optional<SDL_Point> now) {
+  if (!now) return;
+  const SDL_Point page = picture_.page_point(now->x, now->y);
+  queue_mouse_place(page.x, page.y);
 }
 
 // SDL takes a window in full screen for the desktop's size at once; where no window manager

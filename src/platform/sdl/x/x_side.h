@@ -10,7 +10,8 @@ namespace platform {
 // Where SDL moves the pointer itself, with X's rules besides: the server's word on the presses and
 // keys (see XPresses), the window SDL has now for the lost display's judgement, the window's
 // memory for SDL's drawing on the processor, the window's size and place across modes, and a move
-// of the pointer taken as made only where the server has the pointer there after it.
+// of the pointer taken as made only where the server has the pointer there after it (on a
+// compositor's X server, asked only where the compositor follows it).
 class XSide : public PlainSide {
  public:
   explicit XSide(WindowPicture& picture) : PlainSide(picture) {}
@@ -31,6 +32,9 @@ class XSide : public PlainSide {
   bool mode_changed(WindowMode to, int display) override;
 
  private:
+  // The game's pointer onto the page point under `now`, where the server has the system pointer.
+  void under_system_pointer(std::optional<SDL_Point> now);
+
   XPresses presses_;
   XPointer pointer_;
 };

@@ -1,0 +1,251 @@
+#!/usr/bin/env bash
+# The real game under XWayland on a Wayland desktop, whose pointer moves by relative motion, as a
+# mouse moves it: mutter without a screen (its virtual monitor 1024x768), which starts XWayland as
+# the game connects, driven through its remote-desktop interface. In the hand-out, across Alt+Enter
+# into a window and back, three times, the ring must stand where the compositor has the pointer
+# and a small motion of the hand must move it from there: with the pointer over the window in both
+# modes, and with a pointer that Alt+Enter leaves off the window, once the hand brings it in.
+#   XWAYLAND_MODES=1 bash xwayland_modes.sh GAME
+# mutter takes the lowest X display number that it finds free, so each run has namespaces of its
+# own: its network's, where the abstract X sockets are its own, and its mounts', where /tmp is a
+# folder of the run's that shows the script's folder, this script's and the game's where they
+# stand in /tmp. It never takes another server's display. Without mutter, XWayland, a message bus of its own (dbus-run-session), Python's
+# GObject bindings (python3-gi, which the remote-desktop session is held through) or such
+# namespaces, the script ends with status 77 (skipped).
+set -uo pipefail
+# shellcheck source=lib/virtual_display.bash
+. "${0%"${0##*/}"}lib/virtual_display.bash"
+here=$(readlink -f "${0%"${0##*/}"}")
+
+screen_w=1024 screen_h=768
+map_colour='#AA0000'
+
+# --- Inside a run's namespaces, under its own message bus.
+
+# The remote-desktop session: `driver` answers each command with a line (remote_desktop.py).
+drive() {
+  local answer
+  echo "$*" >&"${driver[1]}"
+  read -r -t 10 answer <&"${driver[0]}" || fail "the remote-desktop session did not answer \"$*\""
+  [ "$answer" = ok ] || fail "the remote-desktop session refused \"$*\": $answer"
+}
+# The hand moves the pointer by (dx, dy), until the X server has it elsewhere; ten seconds.
+hand_moves() {
+  local before
+  before=$(pointer_on_screen)
+  drive move "$1" "$2"
+  [ "$1 $2" = "0 0" ] && return 0
+  for _ in $(seq 100); do
+    [ "$(pointer_on_screen)" != "$before" ] && return 0
+    sleep 0.1
+  done
+  fail "a motion of ($1,$2) never reached the X server's pointer (still at $before)"
+}
+# Where the X server has the pointer on the screen: the compositor's place once a motion has
+# crossed the game's window.
+pointer_on_screen() { xdotool getmouselocation | sed -E 's/x:(-?[0-9]+) y:(-?[0-9]+).*/\1 \2/'; }
+# The hand brings the pointer to the screen point ($1, $2) over the game's window.
+hand_brings_to() {
+  local x y
+  read -r x y <<<"$(pointer_on_screen)"
+  hand_moves $(($1 - x)) $(($2 - y))
+}
+
+# The game's window, in `win_x`, `win_y`, `win_w` and `win_h`.
+window_place() {
+  read -r win_x win_y win_w win_h < <(xwininfo -id "$window" | awk '
+    /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2}
+    END {print x, y, w, h}')
+}
+# Until the window has the size of the mode $1 (full or window); twenty seconds.
+window_in() {
+  local size="$screen_w $screen_h"
+  [ "$1" = window ] && size="640 480"
+  for _ in $(seq 100); do
+    window_place
+    [ "$win_w $win_h" = "$size" ] && return 0
+    sleep 0.2
+  done
+  fail "$1: the window never took the size $size (it is ${win_w}x$win_h)"
+}
+# The ring's middle on the page (the ring is the only part of the map's rows in the first empire's
+# colour larger than a city's cross), into `ring`; false where the picture shows none.
+ring_now() {
+  ring=""
+  timeout 10 import -window "$window" "$work/shot.png" 2>/dev/null || return 1
+  ring=$(convert "$work/shot.png" -sample '640x480!' -crop 640x350+0+0 +repage \
+    -fill black +opaque "$map_colour" -fill white -opaque "$map_colour" \
+    -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
+    awk '/srgb\(255,255,255\)/ && $4 > 30 { split($2, b, /[x+]/); print int(b[3] + b[1] / 2), int(b[4] + b[2] / 2); exit }')
+  [ -n "$ring" ]
+}
+# Until two pictures in a row show the ring at one place, into `ring`; ten seconds.
+ring_at_rest() {
+  local before=""
+  for _ in $(seq 50); do
+    kill -0 "$game" 2>/dev/null || fail "$1: the game ended"
+    if ring_now && [ "$ring" = "$before" ]; then return 0; fi
+    before=$ring
+    sleep 0.2
+  done
+  fail "$1: the ring never came to rest (last seen at ${ring:-no place})"
+}
+# The page point under the pointer in the mode $1, into `at`.
+pointer_on_page() {
+  local x y
+  read -r x y <<<"$(pointer_on_screen)"
+  window_place
+  at="$(((x - win_x) * 640 / win_w)) $(((y - win_y) * 480 / win_h))"
+}
+# Within $3 page pixels (2 where none is given).
+near() { [ "${1#-}" -le "${3:-2}" ] && [ "${2#-}" -le "${3:-2}" ]; }
+# The ring at rest in the mode $1, after $2, into `ring`: at the X server's pointer, where it comes
+# there within ten seconds; otherwise where it rests last (the motion after it tells whether it
+# stood on the compositor's pointer, which the server may know only from that motion).
+ring_settled() {
+  local rx ry px py
+  for _ in $(seq 20); do
+    ring_at_rest "$2"
+    read -r rx ry <<<"$ring"
+    pointer_on_page "$1"
+    read -r px py <<<"$at"
+    near $((rx - px)) $((ry - py)) && return 0
+    sleep 0.5
+  done
+}
+# In the mode $1, after $2: the ring stands where the compositor has the pointer, and the hand's
+# motion by six screen pixels right and four down moves it from there.
+ring_follows() {
+  local rx ry r2x r2y px py dx=6 dy=4 ex ey
+  ring_settled "$1" "$2"
+  read -r rx ry <<<"$ring"
+  hand_moves "$dx" "$dy"
+  for _ in $(seq 50); do
+    ring_now && [ "$ring" != "$rx $ry" ] && break
+    sleep 0.2
+  done
+  [ "$ring" != "$rx $ry" ] || fail "$2: the hand's motion never moved the ring from page ($rx,$ry)"
+  ring_at_rest "$2"
+  read -r r2x r2y <<<"$ring"
+  pointer_on_page "$1"
+  read -r px py <<<"$at"
+  near $((r2x - px)) $((r2y - py)) ||
+    fail "$2: the ring stands at page ($r2x,$r2y), the compositor's pointer at ($px,$py)"
+  ex=$((dx * 640 / win_w)) ey=$((dy * 480 / win_h))
+  # The compositor may speed the hand's motion up a little, the more where a loaded machine sends
+  # its events bunched (6 page pixels for 3.75 once): 3 page pixels; a ring that stood apart from
+  # the pointer jumped 5 and more.
+  near $((r2x - rx - ex)) $((r2y - ry - ey)) 3 ||
+    fail "$2: a motion of ($dx,$dy) on the screen moved the ring from page ($rx,$ry) to ($r2x,$r2y)"
+}
+alt_enter_into() {
+  xdotool key alt+Return
+  window_in "$1"
+}
+
+# Pointer over the window in both modes: the middle of the screen.
+over_window() {
+  hand_brings_to 512 400
+  ring_follows full "in the hand-out in full screen"
+  local i
+  for i in 1 2 3; do
+    alt_enter_into window
+    ring_follows window "Alt+Enter $i into a window"
+    alt_enter_into full
+    ring_follows full "Alt+Enter $i back into full screen"
+  done
+}
+# A pointer near the screen's corner, which Alt+Enter into a window leaves off the window: the
+# hand brings it in, and the ring follows it from where it comes in.
+off_window() {
+  local i
+  for i in 1 2 3; do
+    hand_brings_to 60 60
+    ring_follows full "$i: in the hand-out in full screen, the pointer at the corner"
+    alt_enter_into window
+    hand_moves 300 250
+    ring_follows window "$i: into a window, the pointer brought in from the corner"
+    alt_enter_into full
+    ring_follows full "$i: back into full screen"
+  done
+}
+
+inside() {
+  local name=$1 socket i
+  mkdir -p -m 1777 /tmp/.X11-unix
+  mutter --headless --wayland --virtual-monitor "${screen_w}x$screen_h" >"$work/mutter.log" 2>&1 &
+  for _ in $(seq 100); do
+    socket=$(compgen -G '/tmp/.X11-unix/X*' | head -n 1)
+    [ -n "$socket" ] && [ -S "$XDG_RUNTIME_DIR/wayland-0" ] && break
+    sleep 0.1
+  done
+  [ -n "$socket" ] || { sed 's/^/  mutter: /' "$work/mutter.log" >&2; fail "mutter made no X display"; }
+  export DISPLAY=:${socket##*/X} XAUTHORITY
+  XAUTHORITY=$(compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" | head -n 1)
+  coproc driver { /usr/bin/python3 "$here/remote_desktop.py" 2>&1; }
+  read -r -t 10 i <&"${driver[0]}" && [ "$i" = ok ] ||
+    fail "no remote-desktop session: ${i:-no answer}"
+  (cd "$(dirname "$exe")" && exec env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$exe") \
+    >"$work/game.log" 2>&1 &
+  game=$!
+  find_window || fail "no window"
+  window_in full
+  # The compositor's pointer onto the window, as a hand brings it.
+  hand_moves 1 1
+  to_the_hand_out
+  ring_at_rest "the hand-out"
+  "$name"
+  key ctrl+Pause
+  for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
+  kill -0 "$game" 2>/dev/null && fail "the game did not end on Break"
+  echo "ok $name"
+}
+
+if [ -n "${XWAYLAND_MODES_RUN:-}" ]; then
+  work=$1 exe=$2
+  inside "$XWAYLAND_MODES_RUN"
+  exit 0
+fi
+
+# --- The script.
+start_script 'exe' "$@"
+# On a loaded machine XWayland's own idea of the pointer may lag the compositor's past this
+# script's bounds, and once the window kept its full-screen size 20 s after Alt+Enter (4 of 24 runs
+# failed beside 15 to 30 busy loops): it runs where asked for.
+[ -n "${XWAYLAND_MODES:-}" ] || {
+  echo "skipped: XWAYLAND_MODES is not set (this run lags on a loaded machine)"
+  exit 77
+}
+use_virtual_display mutter Xwayland dbus-run-session unshare xdotool xwininfo import convert
+/usr/bin/python3 -c 'import gi; gi.require_version("Gio", "2.0")' 2>/dev/null ||
+  { echo "skipped: Python's GObject bindings (python3-gi) are not installed"; exit 77; }
+
+# The run $1 in namespaces of its own (see above), its message bus its own too.
+in_own_namespaces() {
+  local own=$work/$1-tmp folder place shown=()
+  folder=$(readlink -f "$work")
+  # The run's message bus and mutter keep their sockets in a folder of the run's own: the one the
+  # script was given may lie in a /tmp the run does not see, or be a desktop's.
+  mkdir -m 0700 "$own" "$folder/$1-runtime"
+  # The run's /tmp shows the script's folder, this script's and the game's where they lie in /tmp.
+  for place in "$folder" "$here" "$(dirname "$(readlink -f "$exe")")"; do
+    case $place in /tmp/*) mkdir -p "$own${place#/tmp}" && shown+=("$place") ;; esac
+  done
+  unshare --user --map-root-user --mount --net -- sh -c '
+    set -e
+    own=$1 && shift
+    while [ "$1" != -- ]; do mount --bind "$1" "$own${1#/tmp}" && shift; done
+    shift
+    mount --rbind "$own" /tmp
+    exec "$@"' sh "$own" "${shown[@]}" -- \
+    env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$folder/$1-runtime" XWAYLAND_MODES_RUN="$1" \
+    dbus-run-session -- "$BASH" "$here/${0##*/}" "$folder" "$exe"
+}
+unshare --user --map-root-user --mount --net -- true 2>/dev/null ||
+  { echo "skipped: no namespaces of its own can be made for mutter's X server"; exit 77; }
+
+status=0
+for run in ${RUNS:-over_window off_window}; do
+  in_own_namespaces "$run" || status=1
+done
+exit "$status"
