@@ -30,6 +30,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/sdl/sdl_device.h"
+#include "platform/sdl/socket_answer.h"
 #include "platform/sdl/wayland/wayland_client.h"
 #include "platform/sdl/window_system.h"
 #include "platform/sdl/x/x_presses.h"
@@ -264,11 +265,13 @@ class Compositor {
       why = "weston could not start";
       return false;
     }
+    // The socket's file comes as weston binds it, a moment before it listens there: a game that
+    // connects in that moment finds no compositor answering.
     for (const double give_up = platform::steady_seconds() + kServerReadyWithin;
          platform::steady_seconds() < give_up && server_.running();
          std::this_thread::sleep_for(std::chrono::milliseconds(50)))
-      if (access(socket.c_str(), F_OK) == 0) return true;
-    why = std::string("weston's socket did not come") + last_lines(log);
+      if (platform::socket_listens(socket)) return true;
+    why = std::string("weston did not listen at its socket") + last_lines(log);
     return false;
   }
 
