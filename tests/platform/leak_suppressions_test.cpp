@@ -11,14 +11,11 @@
 #include <thread>
 
 #include "support/environment_setting.h"
+#include "support/leak_checked.h"
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kLeakChecked = true;
-#else
-constexpr bool kLeakChecked = false;
-#endif
+using testing_support::kLeakChecked;
 
 // A size no other block in the child has, so that the report names this one.
 constexpr std::size_t kLeakSize = 4243;
