@@ -409,9 +409,8 @@ class WindowSystemBlocks {
 // The settings of a game on the test's own window system: no session bus of the desktop's, nor
 // one started for the test's display. The software renderer that the window draws through
 // (Mesa's llvmpipe) draws on the thread that asks it, with no workers of its own: its teardown
-// tells its workers to end but never waits for them, so on a loaded machine some may still be
-// ending as the test program exits, where LeakSanitizer stops every thread of the process to read
-// their stacks. The window device's own threads are all joined before its teardown ends.
+// tells its workers to end but never waits for them, and ThreadSanitizer saw one still running as
+// its lock went. The window device's own threads are all joined before its teardown ends.
 struct GameSettings {
   explicit GameSettings(const std::string& folder)
       : runtime("XDG_RUNTIME_DIR", folder),
