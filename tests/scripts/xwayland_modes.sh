@@ -5,7 +5,8 @@
 # into a window and back, three times, the ring must stand where the compositor has the pointer
 # and a small motion of the hand must move it from there: with the pointer over the window in both
 # modes, and with a pointer that Alt+Enter leaves off the window, once the hand brings it in.
-#   XWAYLAND_MODES=1 bash xwayland_modes.sh GAME
+#   bash xwayland_modes.sh GAME [SOURCE_FOLDER [HELPERS_FOLDER]]
+# It runs only where XWAYLAND_MODES is set (XWAYLAND_MODES=1), and is skipped otherwise.
 # mutter takes the lowest X display number that it finds free, so each run has namespaces of its
 # own: its network's, where the abstract X sockets are its own, and its mounts', where /tmp is a
 # folder of the run's that shows the script's folder, this script's and the game's where they
