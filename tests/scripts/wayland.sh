@@ -18,17 +18,19 @@
 # (the time it took is told); a main thread stalled while the pointer's motions come leaves the
 # game connected; after Alt+Enter into a window and a turn's end a click reaches the game where
 # the hand brings the pointer; in the hand-out after a click, after Alt+Enter into a window and
-# after Alt+Enter back, a motion of 2 px moves the ring a step, never a leap across the map; the
-# compositor outlives every game; when the compositor goes, at the instructions and while the test
+# after Alt+Enter back, a motion of 2 px moves the ring a step, never a leap across the map; with
+# the pointer held from a take-up through Alt+Enter into a window, a click with a still hand once
+# the aim has come onto the bar acts where the compositor shows the pointer; the compositor
+# outlives every game; when the compositor goes, at the instructions and while the test
 # game plays, the game ends within seconds as a lost display, status 1 and its line.
 #   bash wayland.sh GAME SOURCE_FOLDER HELPERS_FOLDER
 # (the SOURCE_FOLDER only holds its place; the libraries that have the compositor cut the game's
 # connection and that stall the game's main thread stand in the HELPERS_FOLDER).
-# The seventeen runs (at the instructions, the aim through two Alt+Enters, the first trip to the
+# The eighteen runs (at the instructions, the aim through two Alt+Enters, the first trip to the
 # bar, the hand out of the window and back, Alt+Enter with the pointer at rest on the bar, twice
 # from a window and from full screen at each of three sizes, the maximized window, the maximize
 # key in full screen, the connection cut, the main thread's stall, a turn's end after Alt+Enter,
-# and the hand-out across Alt+Enter) go side by side, each with a display and a compositor of its
+# the hand-out across Alt+Enter, and the held pointer shown after Alt+Enter) go side by side, each with a display and a compositor of its
 # own; DISPLAY_NUMBER=N gives the displays :N, :N+1 and so on instead of :0, :1 and so on.
 set -uo pipefail
 # shellcheck source=lib/compositor.bash
@@ -735,6 +737,45 @@ the map changed over ${w}x$h pixels"
   compositor_lives "in the hand-out after Alt+Enter"
 }
 
+# A pointer held through Alt+Enter shows where the compositor shows it. In full screen the click in
+# the hand-out stands at the screen point where Instructions (page 533,470) lie in a window, as the
+# window stood after a first Alt+Enter; from HUNK's take-up the compositor holds its pointer there.
+# Alt+Enter into a window, and one motion of the hand takes the aim from the steering point down
+# onto the bar (RSV, page 320,479), where the game shows the pointer: the compositor shows it over
+# Instructions, and a click with a still hand must open them, not act where the aim stood nor on
+# the map where the compositor last put the pointer in full screen.
+held_pointer_shows() {
+  local x y window_x window_y pic_x pic_y pic_w pic_h
+  launch
+  key alt+Return
+  settle window
+  picture_in_window settled || fail "$why"
+  window_x=$pic_x window_y=$pic_y
+  key alt+Return
+  settle full 100 still
+  picture_in_full_screen "$screen_w" "$screen_h"
+  x=$(((window_x + 533 - pic_x) * 640 / pic_w)) y=$(((window_y + 470 - pic_y) * 480 / pic_h))
+  to_hunks_orders full "$x" "$y"
+  key alt+Return
+  settle window 100 still
+  picture_in_window settled || fail "$why"
+  [ "$pic_x,$pic_y" = "$window_x,$window_y" ] ||
+    fail "the compositor put the window at $pic_x,$pic_y, after $window_x,$window_y the first time"
+  window_page held
+  xdotool mousemove_relative 0 400
+  # The compositor draws its pointer over Instructions once the game shows it.
+  wait_for_page window on_bar '[ "$(part_differing held on_bar 24x12+528+466)" -gt 0 ]' ||
+    fail "once the aim came onto the bar, no pointer showed over Instructions, where the \
+compositor held it: the game's pointer went elsewhere and hid it again, or the compositor let go \
+of it elsewhere"
+  xdotool click 1
+  wait_for_page window after_click '! shows_map after_click' ||
+    fail "a still click after Alt+Enter into a window, with the pointer held since the take-up \
+and shown on the bar, did not open Instructions, where the compositor showed the pointer"
+  end_with_break "with the pointer held through Alt+Enter"
+  compositor_lives "with the pointer held through Alt+Enter"
+}
+
 # One run, NAME (the function that plays it, or FUNCTION where given) and its place, at the screen
 # size SIZE (default 1280x720): on a display and a compositor of its own, which go with whatever
 # else it started as it ends, at a failure too.
@@ -760,6 +801,6 @@ runs=(at_the_instructions aim_kept first_trip hand_comes_back rest_on_bar
   "from_window_1024 from_window 1280x1024" "from_full_screen_1024 from_full_screen 1280x1024"
   "from_window_1080 from_window 1920x1080" "from_full_screen_1080 from_full_screen 1920x1080"
   maximized_and_back maximize_key_in_full_screen connection_cut main_thread_stalled
-  turn_after_alt_enter hand_out_across_modes)
+  turn_after_alt_enter hand_out_across_modes "held_pointer_shows held_pointer_shows 1280x1024")
 run_side_by_side wayland_run || exit 1
 echo "wayland test passed: ${#runs[@]} runs"
