@@ -20,17 +20,20 @@
 # the hand brings the pointer; in the hand-out after a click, after Alt+Enter into a window and
 # after Alt+Enter back, a motion of 2 px moves the ring a step, never a leap across the map; with
 # the pointer held from a take-up through Alt+Enter into a window, a click with a still hand once
-# the aim has come onto the bar acts where the compositor shows the pointer; the compositor
-# outlives every game; when the compositor goes, at the instructions and while the test
+# the aim has come onto the bar acts where the compositor shows the pointer; in the hand-out of a
+# new game, with the pointer shown on the bar, after Alt+Enter into a window with a still hand the
+# ring stands where the compositor shows the pointer, over the map; the compositor outlives every
+# game; when the compositor goes, at the instructions and while the test
 # game plays, the game ends within seconds as a lost display, status 1 and its line.
 #   bash wayland.sh GAME SOURCE_FOLDER HELPERS_FOLDER
 # (the SOURCE_FOLDER only holds its place; the libraries that have the compositor cut the game's
 # connection and that stall the game's main thread stand in the HELPERS_FOLDER).
-# The eighteen runs (at the instructions, the aim through two Alt+Enters, the first trip to the
+# The nineteen runs (at the instructions, the aim through two Alt+Enters, the first trip to the
 # bar, the hand out of the window and back, Alt+Enter with the pointer at rest on the bar, twice
 # from a window and from full screen at each of three sizes, the maximized window, the maximize
 # key in full screen, the connection cut, the main thread's stall, a turn's end after Alt+Enter,
-# the hand-out across Alt+Enter, and the held pointer shown after Alt+Enter) go side by side, each with a display and a compositor of its
+# the hand-out across Alt+Enter, the held pointer shown after Alt+Enter, and the pointer shown in
+# the hand-out across Alt+Enter) go side by side, each with a display and a compositor of its
 # own; DISPLAY_NUMBER=N gives the displays :N, :N+1 and so on instead of :0, :1 and so on.
 set -uo pipefail
 # shellcheck source=lib/compositor.bash
@@ -776,6 +779,45 @@ and shown on the bar, did not open Instructions, where the compositor showed the
   compositor_lives "with the pointer held through Alt+Enter"
 }
 
+# The page $1.png shows the hand-out's panel: "[space] defers, [Enter] completes", in green.
+in_the_hand_out() {
+  convert "$work/$1.png[200x12+0+369]" -format %c histogram:info: | grep -qi '#00AA00'
+}
+# The hand-out of a new game shows the system pointer on the command bar. In a window dragged to
+# where the screen point of Instructions (page 533,470) in full screen lies over its map (page
+# 320,175), with the lower part of the window below the screen, Alt+Enter into full screen, the
+# hand-out of a new game of two humans, the hand brought onto Instructions, where the pointer shows,
+# and Alt+Enter into the window with a still hand: the compositor's pointer stays on its screen
+# point, over the map, and the ring must stand there before any motion, where a click acts, not on
+# the page point it left on the bar.
+shown_pointer_in_hand_out() {
+  local x y ring
+  launch
+  key alt+Return
+  settle window
+  picture_in_window settled || fail "$why"
+  read -r x y <<<"$(picture_in_full_screen "$screen_w" "$screen_h" && screen_point 533 470)"
+  drag_window_to $((x - 320)) $((y - 175))
+  key alt+Return
+  settle full 100 still
+  key Escape
+  new_game_of_two_humans ""
+  picture_in_full_screen "$screen_w" "$screen_h"
+  wait_for_page full hand_out 'in_the_hand_out hand_out' || fail "the hand-out never came"
+  to_top_left_corner
+  glide $((x - pic_x)) $((y - pic_y)) 12
+  key alt+Return
+  settle window 100 still
+  # The ring, in Red's colour, within 20 pixels of the compositor's pointer.
+  ring=$(convert "$work/settled.png" -crop "40x40+$((x - 20))+$((y - 20))" +repage -format %c \
+    histogram:info: | awk -F: 'tolower($0) ~ /#aa0000/ { n += $1 } END { print n + 0 }')
+  [ "$ring" -ge 20 ] 2>/dev/null || fail "after Alt+Enter into a window with the pointer shown \
+on the bar in the hand-out, the ring did not stand where the compositor showed the pointer, over \
+the map: $ring of its pixels there"
+  end_with_break "with the pointer shown in the hand-out across Alt+Enter"
+  compositor_lives "with the pointer shown in the hand-out across Alt+Enter"
+}
+
 # One run, NAME (the function that plays it, or FUNCTION where given) and its place, at the screen
 # size SIZE (default 1280x720): on a display and a compositor of its own, which go with whatever
 # else it started as it ends, at a failure too.
@@ -801,6 +843,7 @@ runs=(at_the_instructions aim_kept first_trip hand_comes_back rest_on_bar
   "from_window_1024 from_window 1280x1024" "from_full_screen_1024 from_full_screen 1280x1024"
   "from_window_1080 from_window 1920x1080" "from_full_screen_1080 from_full_screen 1920x1080"
   maximized_and_back maximize_key_in_full_screen connection_cut main_thread_stalled
-  turn_after_alt_enter hand_out_across_modes "held_pointer_shows held_pointer_shows 1280x1024")
+  turn_after_alt_enter hand_out_across_modes "held_pointer_shows held_pointer_shows 1280x1024"
+  shown_pointer_in_hand_out)
 run_side_by_side wayland_run || exit 1
 echo "wayland test passed: ${#runs[@]} runs"
