@@ -81,37 +81,74 @@ const Trip kTrips[] = {
      kInFullScreen},
 };
 
+// Plays the moves on `across`; returns what the last motion said: whether it was the
+// compositor's word on where its pointer lies.
+bool play(PointerAcrossModes& across, const std::vector<Move>& moves) {
+  bool word = false;
+  for (const Move move : moves) {
+    switch (move) {
+      case left_full_screen:
+        across.leave(true, kInFullScreen, kFullScreenSize);
+        break;
+      case left_window:
+        across.leave(false, kInWindow, kWindowSize);
+        break;
+      case size_of_window:
+        across.size_taken(kWindowSize);
+        break;
+      case size_of_full_screen:
+        across.size_taken(kFullScreenSize);
+        break;
+      case entered:
+        across.enter();
+        break;
+      case moved:
+        word = across.motion();
+        break;
+    }
+  }
+  return word;
+}
+
 TEST(PointerAcrossModes, StandsWhereItWasLeftWhileNoHandMovesIt) {
   for (const Trip& trip : kTrips) {
     PointerAcrossModes across;
-    for (const Move move : trip.moves) {
-      switch (move) {
-        case left_full_screen:
-          across.leave(true, kInFullScreen, kFullScreenSize);
-          break;
-        case left_window:
-          across.leave(false, kInWindow, kWindowSize);
-          break;
-        case size_of_window:
-          across.size_taken(kWindowSize);
-          break;
-        case size_of_full_screen:
-          across.size_taken(kFullScreenSize);
-          break;
-        case entered:
-          across.enter();
-          break;
-        case moved:
-          across.motion();
-          break;
-      }
-    }
+    play(across, trip.moves);
     const auto place = across.back_in(trip.full_screen);
     ASSERT_EQ(place.has_value(), trip.place.has_value()) << trip.what;
     if (place) {
       EXPECT_EQ(place->x, trip.place->x) << trip.what;
       EXPECT_EQ(place->y, trip.place->y) << trip.what;
     }
+  }
+}
+
+// A compositor that holds the pointer through a change of mode may tell where it holds it on the
+// window in its new size, with a motion no hand made: the side takes that motion as the pointer's
+// place, where the game's pointer goes as the hold ends, and the hand's motions after it as none.
+struct Said {
+  const char* what;
+  std::vector<Move> moves;
+  bool word;  // what the last motion was
+};
+
+const Said kSaid[] = {
+    {"a hand's motion with no change of mode", {moved}, false},
+    {"the word as the window takes its new size", {left_full_screen, size_of_window, moved}, true},
+    {"a motion before the new size", {left_full_screen, moved}, true},
+    {"the hand's motion after the word", {left_full_screen, size_of_window, moved, moved}, false},
+    {"the word as the pointer comes onto the window",
+     {left_full_screen, size_of_window, moved, moved, entered, moved},
+     true},
+    {"motions after a size event of the size the mode was left at",
+     {left_window, size_of_window, moved, moved},
+     true},
+};
+
+TEST(PointerAcrossModes, TellsTheCompositorsWordFromTheHandsMotion) {
+  for (const Said& said : kSaid) {
+    PointerAcrossModes across;
+    EXPECT_EQ(play(across, said.moves), said.word) << said.what;
   }
 }
 

@@ -14,8 +14,11 @@
 # full screen (asked for through swaymsg, as its full-screen key does), Alt+Enter must take the
 # game back into a window and the next one into full screen again; and in sway's tiling layout,
 # which tiles the window over the whole output, the window must show the page as full screen does
-# and a click in the hand-out take the city under the pointer. The compositor must outlive each
-# game.
+# and a click in the hand-out take the city under the pointer. In the hand-out after a click, under
+# sway (floating) and cage, after Alt+Enter into a window and after Alt+Enter back, a motion of
+# 2 px must move the ring a step, never a leap; under sway, with the pointer held from a take-up
+# through Alt+Enter into a window, a click with a still hand must act where sway holds the
+# pointer. The compositor must outlive each game.
 #   bash other_compositors.sh GAME [SOURCE_FOLDER [HELPERS_FOLDER]]
 # The runs go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N
 # gives the displays :N, :N+1 and so on instead of :0, :1 and so on. A compositor that is missing
@@ -399,6 +402,132 @@ tiled() {
   break_ends "in sway's tile"
 }
 
+# The page the screen showed last in the mode $1 (full, or window: under cage a window looks as
+# full screen does), into $2.png.
+mode_page() {
+  if [ "$1" = full ] || [ "$window_look" = full ]; then
+    page_of settled "$2"
+  else
+    window_on_screen || fail "$why"
+    convert "$work/settled.png" -crop "640x480+$win_x+$win_y" +repage "$work/$2.png"
+  fi
+}
+# The top left corner of the picture in a window on the screen's picture settled.png, as
+# picture_in_window finds it, into win_x and win_y.
+window_on_screen() {
+  local pic_x pic_y pic_w pic_h
+  picture_in_window settled || return 1
+  win_x=$pic_x win_y=$pic_y
+}
+# Until the page shown in the mode $1 (into $2.png) passes the check $3 (run with eval); false
+# where ten seconds go by without.
+page_comes() {
+  for _ in $(seq 50); do
+    sleep 0.2
+    kill -0 "$game" 2>/dev/null || ended_early "while its page was awaited"
+    screen settled || continue
+    mode_page "$1" "$2"
+    eval "$3" && return 0
+  done
+  return 1
+}
+# The X pointer moves by ($1, $2) in $3 steps, then rests a second.
+glide() {
+  local i
+  for i in $(seq "$3"); do
+    xdotool mousemove_relative -- $((i * $1 / $3 - (i - 1) * $1 / $3)) \
+      $((i * $2 / $3 - (i - 1) * $2 / $3))
+    sleep 0.05
+  done
+  sleep 1
+}
+# The width and height of the box round the map's pixels that differ between $1.png and $2.png.
+change_box() {
+  compare "$work/$1.png[$map_part]" "$work/$2.png[$map_part]" -compose Src -highlight-color white \
+    -lowlight-color black "$work/change.png" 2>/dev/null
+  convert "$work/change.png" -trim -format '%w %h' info:
+}
+
+# The hand-out across Alt+Enter: a click in the hand-out in full screen, at page (300,100), the
+# ring then brought a little south-east, and Alt+Enter into a window and back into full screen.
+# After each, with the hand still, a motion of 2 px must move the ring by a step its size: the map
+# changes within a box of the ring's size, never by the ring's leap to where the compositor's
+# pointer kept its screen point.
+hand_out_across_modes() {
+  local mode look w h
+  launch_on_compositor
+  settle full 300
+  to_the_hand_out
+  band_shows '#00AA00' '#FFFF55' 60 || fail "the hand-out never came: $band_why"
+  # Over the command bar the game shows the pointer, and over the map hides it again: from then on
+  # it is the game's to show, and stays hidden in a window too.
+  hand_to 320 456
+  sleep 0.5
+  hand_to 300 100
+  sleep 0.5
+  xdotool click 1
+  glide 60 40 4
+  for mode in window full; do
+    look=$window_look
+    [ "$mode" = full ] && look=full
+    key alt+Return
+    settle "$look"
+    mode_page "$mode" before
+    xdotool mousemove_relative 2 0
+    page_comes "$mode" after '[ "$(part_differing before after "$map_part")" -gt 0 ]' ||
+      fail "after Alt+Enter into $mode in the hand-out, a motion of 2 px did not move the ring"
+    read -r w h <<<"$(change_box before after)"
+    [ "${w:-999}" -le 40 ] && [ "${h:-999}" -le 40 ] ||
+      fail "after Alt+Enter into $mode in the hand-out, a motion of 2 px moved the ring far: \
+the map changed over ${w}x$h pixels"
+  done
+  break_ends "in the hand-out after Alt+Enter"
+}
+
+# A pointer held through Alt+Enter shows where the compositor shows it. In full screen the click in
+# the hand-out stands at the screen point where Instructions (page 533,470) lie in a window, as the
+# window stood after a first Alt+Enter; from HUNK's take-up the compositor holds its pointer there.
+# Alt+Enter into a window: sway tells where it holds its pointer on the window in its new size,
+# over Instructions, and the aim goes there, onto the bar, where the game shows the pointer (sway
+# draws it on the display's own pointer, which no picture of the screen shows). A click with a
+# still hand must open Instructions, not act on the map where the compositor last put the pointer
+# in full screen.
+held_pointer_shows() {
+  local x y window_x window_y win_x win_y
+  launch_on_compositor
+  settle full 300
+  key alt+Return
+  settle window
+  window_on_screen || fail "$why"
+  window_x=$win_x window_y=$win_y
+  key alt+Return
+  settle full
+  x=$(((window_x + 533 - pic_x) * 640 / pic_w)) y=$(((window_y + 470 - pic_y) * 480 / pic_h))
+  to_the_hand_out
+  band_shows '#00AA00' '#FFFF55' 60 || fail "the hand-out never came: $band_why"
+  hand_to 320 456
+  sleep 0.5
+  hand_to "$x" "$y"
+  sleep 0.5
+  xdotool mousedown 1
+  sleep 0.5
+  xdotool mouseup 1
+  sleep 0.5
+  key Return
+  hunk_comes 300 || fail "HUNK's turn did not come"
+  key alt+Return
+  settle window
+  window_on_screen || fail "$why"
+  [ "$win_x,$win_y" = "$window_x,$window_y" ] ||
+    fail "the compositor put the window at $win_x,$win_y, after $window_x,$window_y the first time"
+  sleep 1
+  xdotool click 1
+  page_comes window after_click '! shows_map after_click' ||
+    fail "a still click after Alt+Enter into a window, with the pointer held since the take-up \
+and shown on the bar, did not open Instructions, where the compositor showed the pointer"
+  break_ends "with the pointer held through Alt+Enter"
+}
+
 # One run, NAME_COMPOSITOR (the function NAME under the compositor COMPOSITOR), and its place.
 other_run() {
   local name=$1 game="" weston="" xvfb="" socket="" compositor_name="" kiosk_runs=""
@@ -421,7 +550,10 @@ other_run() {
 runs=()
 for compositor in "${compositors[@]}"; do
   runs+=("instructions_$compositor" "orders_$compositor")
+  # Nested mutter tells nothing of where its pointer lies after Alt+Enter until the hand moves.
+  [ "$compositor" = mutter ] || runs+=("hand_out_across_modes_$compositor")
 done
-[[ " ${compositors[*]} " == *" sway "* ]] && runs+=(compositor_full_screen_sway tiled_sway)
+[[ " ${compositors[*]} " == *" sway "* ]] &&
+  runs+=(compositor_full_screen_sway tiled_sway held_pointer_shows_sway)
 run_side_by_side other_run || exit 1
 echo "other compositors test passed: ${#runs[@]} runs (${compositors[*]})"

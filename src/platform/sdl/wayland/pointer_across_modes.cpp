@@ -22,14 +22,15 @@ void PointerAcrossModes::enter() {
   if (awaited_ != Awaited::new_size) awaited_ = Awaited::word;
 }
 
-void PointerAcrossModes::motion() {
-  if (awaited_ == Awaited::new_size) return;
+bool PointerAcrossModes::motion() {
+  if (awaited_ == Awaited::new_size) return true;
   if (awaited_ == Awaited::word) {
     awaited_ = Awaited::nothing;
-    return;
+    return true;
   }
   left_[0].reset();
   left_[1].reset();
+  return false;
 }
 
 }  // namespace platform

@@ -34,8 +34,9 @@ class PointerAcrossModes {
   void size_taken(Size size);
   // The pointer comes onto the window: the next motion is the compositor's word.
   void enter();
-  // A motion of the pointer.
-  void motion();
+  // A motion of the pointer. Returns whether it is the compositor's word on where its pointer lies
+  // on the window, which it may give of a pointer it holds too.
+  bool motion();
 
  private:
   // What comes before a hand's motion: the window's new size after a change of mode, then the

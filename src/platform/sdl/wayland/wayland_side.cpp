@@ -81,15 +81,17 @@ WaylandSide::Button WaylandSide::button(const SDL_MouseButtonEvent& button) {
   return {std::nullopt, game_pointer()};
 }
 
-// A motion outside a hold tells the compositor's own place of the pointer. In full screen the
+// A motion outside a hold tells the compositor's own place of the pointer, and so does the
+// compositor's word after a change of mode on a pointer it holds: sway tells where it holds it on
+// the window in its new size, and the game's pointer goes there as it shows. In full screen the
 // bounds wait for it: a compositor pulls a pointer that stands outside the bounds onto them as
 // they are set, so a pointer that a change of mode leaves over a band stays where the hand left
 // it, and comes back onto the same point of the window with the way back. The first word that
 // puts the pointer on the picture sets them.
 void WaylandSide::motion(const SDL_MouseMotionEvent& motion) {
-  across_modes_.motion();
+  const bool word = across_modes_.motion();
+  if (!held() || word) system_pointer_ = {motion.x, motion.y};
   if (held()) return;
-  system_pointer_ = {motion.x, motion.y};
   if (!can_hold_and_confine_ || !picture_.full_screen_shown() || picture_.bounds_set()) return;
   const SDL_Rect on = picture_.picture();
   SDL_Point at{};
