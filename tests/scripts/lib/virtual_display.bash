@@ -596,18 +596,19 @@ send_break() {
 # Break until the game has gone, for $1 seconds at most: a second Break halfway where it is
 # still there (Break ends a paused game too, and a Pause taken for a Break leaves it paused). A
 # game that goes while a Break is given (its window gone before the focus) has gone all the same.
-# False where it is still there, with why in `break_why`.
+# Gone as game_gone judges it (still_runs): a game that has ended is gone, its status yet to be
+# taken or not. False where it is still there, with why in `break_why`.
 break_until_gone() {
   local clock deadline why=""
   for _ in 1 2; do
     send_break || why=$break_why
     now_into clock
     deadline=$((clock + $1 * 500000))
-    while kill -0 "$game" 2>/dev/null && [ "$clock" -lt "$deadline" ]; do
+    while still_runs "$game" && [ "$clock" -lt "$deadline" ]; do
       sleep 0.1
       now_into clock
     done
-    kill -0 "$game" 2>/dev/null || return 0
+    still_runs "$game" || return 0
   done
   break_why=${why:-"it still ran $1 s after two Breaks, Ctrl down at the X server as each Pause went"}
   return 1
