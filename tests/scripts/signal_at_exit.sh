@@ -49,10 +49,10 @@ signal_at_exit_run() {
   local ended signalled gone status said tries=1
   ended=$(now)
   if [ "$first" = Break ]; then
-    # A synthetic chord can reach the game without its Ctrl and count as Pause; Break still ends
-    # a paused game, so a second try, half the wait on, settles it.
+    # Break ends a paused game too: a second try, half the wait on, where the first was taken
+    # for a Pause.
     tries=2
-    xdotool key --window "$window" ctrl+Pause
+    send_break || true
   else
     kill -s "$first" "$game"
   fi
@@ -60,7 +60,7 @@ signal_at_exit_run() {
     [ $(($(now) - ended)) -lt $((reaches_its_exit_within * 1000000)) ]; do
     if [ "$tries" = 2 ] && [ $(($(now) - ended)) -ge $((reaches_its_exit_within * 500000)) ]; then
       tries=1
-      xdotool key --window "$window" ctrl+Pause 2>/dev/null
+      send_break 2>/dev/null || true
     fi
     sleep 0.05
   done

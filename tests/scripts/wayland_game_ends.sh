@@ -77,16 +77,13 @@ game_end_run() {
   kill -0 "$game" 2>/dev/null ||
     { game_gone && say "the game ended before it was ended, $ended_how"; return; }
   ended_at=$(now)
+  local gone status broken=""
   if [ "$way" = break ]; then
-    # A synthetic chord can reach the game without its Ctrl and count as Pause; Break still ends
-    # a paused game, so a second one settles it.
-    xdotool key ctrl+Pause
-    sleep 5
-    kill -0 "$game" 2>/dev/null && xdotool key ctrl+Pause
+    break_until_gone 20 || broken=$break_why
   else
     kill -s "$way" "$game"
   fi
-  local gone status
+  [ -n "$broken" ] && { say "Break did not end the game: $broken"; return; }
   game_gone_within 20 "$ended_at"
   if [ -z "$status" ]; then
     say "the game was still there 20 s on"

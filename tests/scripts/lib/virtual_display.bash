@@ -5,6 +5,8 @@
 
 # shellcheck source=lib/processes.bash
 . "${BASH_SOURCE[0]%/*}/processes.bash"
+# What the X server says of a key it holds (see send_break), wherever the script goes.
+key_held=$(cd "${BASH_SOURCE[0]%/*}" && pwd)/key_held.py
 
 # The game's settings, and the tools $@, without which the script has nothing to run (see
 # require_tools). The game under test: no sound device, and the leak checks left to the unit
@@ -37,7 +39,8 @@ use_virtual_display() {
   export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$HOME/.local/share \
     XDG_STATE_HOME=$HOME/.local/state
   mkdir -m 0700 "$HOME"
-  require_tools "$@"
+  # Python asks the X server which keys it holds down, for Break's Ctrl (send_break).
+  require_tools python3 "$@"
 }
 
 # Without these tools there is nothing to run: CTest reports status 77 as skipped.
@@ -559,19 +562,64 @@ settled_page() {
   return 1
 }
 
+# Break to the game as a player's hand gives it, by XTEST, the keys the X server itself holds:
+# Ctrl down, and once the server has it down, Pause, then Ctrl up. SDL lets go of every key as
+# the game's window loses the keyboard, and takes the keys held from the window system as it
+# gains it again (the X server's keymap; a compositor's list of the keys down as it gives the
+# keyboard back): a chord sent in one go loses its Ctrl where the window loses and regains the
+# keyboard between its two keys, as does a Ctrl sent to a window as events that the server never
+# holds (xdotool's --window to a window without the focus), and the game takes a Pause. A Ctrl
+# held at the server is there again as the keyboard comes back. Where `window` is set (the game on
+# an X server) it takes the keyboard focus first, as the server says; otherwise (the game inside
+# a compositor) the keys go to the compositor's window under the pointer. Ctrl is up again, as
+# the server says, before it returns, so that no later key comes with it. False, with why in
+# `break_why`, where the focus or the Ctrl's press or release did not come within ten seconds.
+send_break() {
+  break_why=""
+  if [ -n "${window:-}" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" != "$window" ] &&
+    ! timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null; then
+    break_why="the game's window did not take the keyboard focus within 10 s"
+    return 1
+  fi
+  xdotool keydown Control_L
+  if python3 "$key_held" Control_L down 10; then
+    xdotool key Pause
+  else
+    break_why="the X server did not have Ctrl down within 10 s of its press"
+  fi
+  xdotool keyup Control_L
+  python3 "$key_held" Control_L up 10 ||
+    break_why=${break_why:-"the X server still had Ctrl down 10 s after its release"}
+  [ -z "$break_why" ]
+}
+
+# Break until the game has gone, for $1 seconds at most: a second Break halfway where it is
+# still there (Break ends a paused game too, and a Pause taken for a Break leaves it paused). A
+# game that goes while a Break is given (its window gone before the focus) has gone all the same.
+# Gone as game_gone judges it (still_runs): a game that has ended is gone, its status yet to be
+# taken or not. False where it is still there, with why in `break_why`.
+break_until_gone() {
+  local clock deadline why=""
+  for _ in 1 2; do
+    send_break || why=$break_why
+    now_into clock
+    deadline=$((clock + $1 * 500000))
+    while still_runs "$game" && [ "$clock" -lt "$deadline" ]; do
+      sleep 0.1
+      now_into clock
+    done
+    still_runs "$game" || return 0
+  done
+  break_why=${why:-"it still ran $1 s after two Breaks, Ctrl down at the X server as each Pause went"}
+  return 1
+}
+
 # Break ends the game with status 0; $1 says where. It takes effect at the game's next statement
 # boundary, and a statement such as the world map's outline takes a sanitized build on a busy
 # machine seconds to finish.
 end_with_break() {
   kill -0 "$game" 2>/dev/null || { game_gone && fail "$1: the game ended before Break, $ended_how"; }
-  # A synthetic chord can reach the game without its Ctrl and count as Pause; Break still ends a
-  # paused game, so a second try settles it.
-  for _ in 1 2; do
-    xdotool key ${window:+--window "$window"} ctrl+Pause
-    for _ in $(seq 150); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$game" 2>/dev/null || break
-  done
-  kill -0 "$game" 2>/dev/null && fail "$1: Break did not end the game"
+  break_until_gone 30 || fail "$1: Break did not end the game: $break_why"
   game_gone
   [ "$ended_status" = 0 ] || fail "$1: the game ended $ended_how"
 }
