@@ -1,7 +1,7 @@
 // Where the pointer lies after a change of mode: where it stood as the game last left that mode,
 // while no hand has moved it since; the compositor's word on where it lies on the window (until
-// the window has taken its new size and the first motion after, or as it comes onto the window)
-// is no hand's.
+// the window has taken its size in the new mode and the first motion after, or as it comes onto
+// the window) is no hand's.
 #include "platform/sdl/wayland/pointer_across_modes.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +13,8 @@ namespace {
 
 using platform::PointerAcrossModes;
 
-// What happens, in order. The window's size is the new mode's only where it differs from the size
-// the mode was left at.
+// What happens, in order. Into full screen the window's size is the new mode's only where it is the
+// screen's; in a window any size is, the screen's too (a tile over the whole screen).
 enum Move { left_full_screen, left_window, size_of_window, size_of_full_screen, entered, moved };
 
 struct Trip {
@@ -45,8 +45,22 @@ const Trip kTrips[] = {
      {left_full_screen, moved, moved, size_of_window, moved, left_window},
      true,
      kInFullScreen},
-    {"a size event of the size the mode was left at is not the new size's",
-     {left_full_screen, size_of_full_screen, moved, size_of_window, moved, left_window},
+    {"a size event of the window's size into full screen is not the new size's",
+     {left_window, size_of_window, moved, size_of_full_screen, moved, left_full_screen},
+     false,
+     kInWindow},
+    // A tile over the whole screen has the screen's size before the game first goes into full
+    // screen, and keeps it in both modes: no other size ever comes.
+    {"the hand moved in full screen of the tile's size",
+     {size_of_full_screen, left_window, size_of_full_screen, moved, moved, left_full_screen},
+     false,
+     std::nullopt},
+    {"the hand moved in a tile of the screen's size",
+     {left_full_screen, size_of_full_screen, moved, moved, left_window, size_of_full_screen},
+     true,
+     std::nullopt},
+    {"back into a tile of the screen's size with a still hand",
+     {left_full_screen, size_of_full_screen, left_window, size_of_full_screen},
      true,
      kInFullScreen},
     {"its word as the pointer comes onto the window",
@@ -91,7 +105,7 @@ bool play(PointerAcrossModes& across, const std::vector<Move>& moves) {
         across.leave(true, kInFullScreen, kFullScreenSize);
         break;
       case left_window:
-        across.leave(false, kInWindow, kWindowSize);
+        across.leave(false, kInWindow, kFullScreenSize);
         break;
       case size_of_window:
         across.size_taken(kWindowSize);
@@ -140,9 +154,12 @@ const Said kSaid[] = {
     {"the word as the pointer comes onto the window",
      {left_full_screen, size_of_window, moved, moved, entered, moved},
      true},
-    {"motions after a size event of the size the mode was left at",
+    {"motions after a size event of the window's size into full screen",
      {left_window, size_of_window, moved, moved},
      true},
+    {"the hand's motion after the word in a tile of the screen's size",
+     {left_full_screen, size_of_full_screen, moved, moved},
+     false},
 };
 
 TEST(PointerAcrossModes, TellsTheCompositorsWordFromTheHandsMotion) {

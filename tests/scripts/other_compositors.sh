@@ -15,9 +15,9 @@
 # game back into a window and the next one into full screen again; and in sway's tiling layout,
 # which tiles the window over the whole output, the window must show the page as full screen does
 # and a click in the hand-out take the city under the pointer. In the hand-out after a click, under
-# sway (floating) and cage, after Alt+Enter into a window and after Alt+Enter back, a motion of
-# 2 px must move the ring a step, never a leap; under sway, with the pointer held from a take-up
-# through Alt+Enter into a window, a click with a still hand must act where sway holds the
+# sway (floating and tiled) and cage, after Alt+Enter into a window and after Alt+Enter back, a
+# motion of 2 px must move the ring a step, never a leap; under sway, with the pointer held from a
+# take-up through Alt+Enter into a window, a click with a still hand must act where sway holds the
 # pointer. The compositor must outlive each game.
 #   bash other_compositors.sh GAME [SOURCE_FOLDER [HELPERS_FOLDER]]
 # The runs go side by side, each with a display and a compositor of its own; DISPLAY_NUMBER=N
@@ -140,8 +140,8 @@ output * resolution ${screen_w}x$screen_h bg $background solid_color
 default_border none
 default_floating_border none
 EOF
-      # Every window floats, but in the tiled case: there sway tiles it over the whole output.
-      [ "$function" = tiled ] ||
+      # Every window floats, but in the tiled cases: there sway tiles it over the whole output.
+      [[ $function == tiled* ]] ||
         echo 'for_window [app_id=".*"] floating enable' >>"$work/sway.config"
       local as=()
       compositor_name=sway
@@ -528,6 +528,12 @@ and shown on the bar, did not open Instructions, where the compositor showed the
   break_ends "with the pointer held through Alt+Enter"
 }
 
+# The hand-out across Alt+Enter into sway's tile and back. The tile has the whole output's size, as
+# full screen has, and no other size comes to the window across the change of mode.
+tiled_hand_out() {
+  window_look=full hand_out_across_modes
+}
+
 # One run, NAME_COMPOSITOR (the function NAME under the compositor COMPOSITOR), and its place.
 other_run() {
   local name=$1 game="" weston="" xvfb="" socket="" compositor_name="" kiosk_runs=""
@@ -554,6 +560,6 @@ for compositor in "${compositors[@]}"; do
   [ "$compositor" = mutter ] || runs+=("hand_out_across_modes_$compositor")
 done
 [[ " ${compositors[*]} " == *" sway "* ]] &&
-  runs+=(compositor_full_screen_sway tiled_sway held_pointer_shows_sway)
+  runs+=(compositor_full_screen_sway tiled_sway tiled_hand_out_sway held_pointer_shows_sway)
 run_side_by_side other_run || exit 1
 echo "other compositors test passed: ${#runs[@]} runs (${compositors[*]})"

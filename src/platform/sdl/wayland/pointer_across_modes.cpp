@@ -3,9 +3,9 @@
 
 namespace platform {
 
-void PointerAcrossModes::leave(bool full_screen, Point at, Size size) {
+void PointerAcrossModes::leave(bool full_screen, Point at, std::optional<Size> screen) {
   left_[full_screen ? 1 : 0] = at;
-  left_size_ = size;
+  awaited_size_ = full_screen ? std::nullopt : screen;
   awaited_ = Awaited::new_size;
 }
 
@@ -14,7 +14,8 @@ std::optional<PointerAcrossModes::Point> PointerAcrossModes::back_in(bool full_s
 }
 
 void PointerAcrossModes::size_taken(Size size) {
-  if (awaited_ == Awaited::new_size && (size.w != left_size_.w || size.h != left_size_.h))
+  if (awaited_ != Awaited::new_size) return;
+  if (!awaited_size_ || (size.w == awaited_size_->w && size.h == awaited_size_->h))
     awaited_ = Awaited::word;
 }
 

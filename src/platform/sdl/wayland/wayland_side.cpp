@@ -159,11 +159,12 @@ bool WaylandSide::move_pointer(SDL_Point at, bool by_game) {
 // (xdg_toplevel's unset_maximized), both requests read at once and answered in one configure, and
 // a window maximized before full screen then asks to be maximized again, which the compositor
 // answers with its size. The game aims from its own pointer, on the page wherever it is.
-WindowSide::Aim WaylandSide::mode_changing(WindowMode to, int) {
+WindowSide::Aim WaylandSide::mode_changing(WindowMode to, int display) {
   const bool into_full_screen = to == WindowMode::full_screen;
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
-  across_modes_.leave(!into_full_screen, {system_pointer_.x, system_pointer_.y}, {w, h});
+  std::optional<PointerAcrossModes::Size> screen;
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayBounds(display, &bounds) == 0) screen = {bounds.w, bounds.h};
+  across_modes_.leave(!into_full_screen, {system_pointer_.x, system_pointer_.y}, screen);
   if (into_full_screen)
     maximized_before_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
   else
