@@ -48,11 +48,20 @@ hand_moves() {
 # Where the X server has the pointer on the screen: the compositor's place once a motion has
 # crossed the game's window.
 pointer_on_screen() { xdotool getmouselocation | sed -E 's/x:(-?[0-9]+) y:(-?[0-9]+).*/\1 \2/'; }
-# The hand brings the pointer to the screen point ($1, $2) over the game's window.
+# The hand brings the pointer to the screen point ($1, $2), after $3: a second motion where the
+# X server learned where the compositor has the pointer only from the first (see ring_follows).
 hand_brings_to() {
   local x y
   read -r x y <<<"$(pointer_on_screen)"
   hand_moves $(($1 - x)) $(($2 - y))
+  read -r x y <<<"$(pointer_on_screen)"
+  near $((x - $1)) $((y - $2)) 1 && return 0
+  lagged=$((lagged + 1))
+  echo "note: $3: the hand's motion to ($1,$2) brought the X server's pointer to ($x,$y)"
+  hand_moves $(($1 - x)) $(($2 - y))
+  read -r x y <<<"$(pointer_on_screen)"
+  near $((x - $1)) $((y - $2)) 1 ||
+    fail "$3: a second motion to ($1,$2) brought the X server's pointer to ($x,$y)"
 }
 
 # The game's window, in `win_x`, `win_y`, `win_w` and `win_h`.
@@ -82,8 +91,8 @@ ring_now() {
     -fill black +opaque "$map_colour" -fill white -opaque "$map_colour" \
     -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
     awk '/srgb\(255,255,255\)/ && $4 > 30 { split($2, b, /[x+]/); d = b[1] > b[2] ? b[1] : b[2]
-      print int(b[3] == 0 ? b[1] - d / 2 : b[3] + b[1] / 2), int(b[4] == 0 ? b[2] - d / 2 : b[4] + b[2] / 2)
-      exit }')
+      x = b[3] == 0 ? b[1] - d / 2 : b[3] + b[1] / 2; y = b[4] == 0 ? b[2] - d / 2 : b[4] + b[2] / 2
+      print int(x), int(y); exit }')
   [ -n "$ring" ]
 }
 # Until two pictures in a row show the ring at one place, into `ring`; ten seconds.
@@ -124,9 +133,11 @@ ring_settled() {
 # motion by six screen pixels right and four down moves it from there, onto the server's pointer.
 # The server learns where the compositor has the pointer from the compositor's word on a motion:
 # after the window has taken a new place under a still pointer, a busy compositor may say nothing
-# new until the hand moves, and the server's pointer (and the ring with it) then comes from where
-# the server last had it onto the compositor's. Where the server's pointer did not move by the
-# hand's motion, one more motion judges the ring's.
+# new until the hand moves (the server then has the pointer where the window's frame moved it),
+# and where the compositor held the pointer for the game's move in full screen it may put its
+# pointer elsewhere as the hold goes, after the window has its new place. The server's pointer,
+# and the ring with it, then comes onto the compositor's at the first motion. Where the server's
+# pointer did not move by the hand's motion, one more motion judges the ring's.
 ring_follows() {
   local rx ry sx sy s2x s2y
   ring_settled "$1" "$2"
@@ -138,8 +149,8 @@ ring_follows() {
   lagged=$((lagged + 1))
   echo "note: $2: the X server's pointer came from ($sx,$sy) to ($s2x,$s2y) at a motion of (6,4)"
   read -r rx ry <<<"$ring"
-  ring_moves_with_hand "$1" "$2, a motion after the server learned where the pointer is" "$rx" "$ry" \
-    again
+  ring_moves_with_hand "$1" "$2, a motion after the server learned where the pointer is" \
+    "$rx" "$ry" again
 }
 lagged=0
 # In the mode $1, after $2, the ring at rest at page ($3, $4): the hand moves by (6,4), and the
@@ -181,10 +192,11 @@ alt_enter_into() {
 over_window() {
   to_the_hand_out
   ring_at_rest "the hand-out"
-  hand_brings_to 512 400
-  ring_follows full "in the hand-out in full screen"
   local i
   for i in 1 2 3; do
+    # The hand in the middle again, whatever the server's pointer did at a motion before.
+    hand_brings_to 512 400 "$i: in the hand-out in full screen"
+    ring_follows full "$i: in the hand-out in full screen"
     alt_enter_into window
     ring_follows window "Alt+Enter $i into a window"
     alt_enter_into full
@@ -198,10 +210,13 @@ off_window() {
   to_the_hand_out
   ring_at_rest "the hand-out"
   for i in 1 2 3; do
-    hand_brings_to 60 60
+    hand_brings_to 60 60 "$i: in the hand-out in full screen, to the corner"
     ring_follows full "$i: in the hand-out in full screen, the pointer at the corner"
     alt_enter_into window
-    hand_moves 300 250
+    # The compositor may put its pointer elsewhere as its hold on it goes (see ring_follows): the
+    # hand takes it into the screen's corner, where the screen's edges stop it, and in from there.
+    drive move -2000 -2000
+    hand_moves 366 314
     ring_follows window "$i: into a window, the pointer brought in from the corner"
     alt_enter_into full
     ring_follows full "$i: back into full screen"
@@ -214,26 +229,11 @@ page_picture() {
   timeout 10 import -window "$window" "$work/window.png" 2>/dev/null &&
     convert "$work/window.png" -sample '640x480!' "$work/$1.png"
 }
-# The hand brings the pointer onto the page point ($1, $2), in one motion.
+# The hand brings the pointer onto the page point ($1, $2), after $3 (see hand_brings_to).
 hand_to_page() {
   window_place
-  hand_brings_to $((win_x + (2 * $1 + 1) * win_w / 1280)) $((win_y + (2 * $2 + 1) * win_h / 960))
-}
-# The hand brings the pointer onto the page point ($2, $3) in the mode $1, after $4: a second
-# motion where the server learned where the compositor has the pointer only from the first.
-hand_onto_page() {
-  local tx=$2 ty=$3 x y
-  hand_to_page "$tx" "$ty"
-  pointer_on_page "$1"
-  read -r x y <<<"$at"
-  near $((x - tx)) $((y - ty)) 1 && return 0
-  lagged=$((lagged + 1))
-  echo "note: $4: the hand's motion onto page ($tx,$ty) brought the X server's pointer to ($x,$y)"
-  hand_to_page "$tx" "$ty"
-  pointer_on_page "$1"
-  read -r x y <<<"$at"
-  near $((x - tx)) $((y - ty)) 1 ||
-    fail "$4: a second motion onto page ($tx,$ty) brought the X server's pointer to ($x,$y)"
+  hand_brings_to $((win_x + (2 * $1 + 1) * win_w / 1280)) \
+    $((win_y + (2 * $2 + 1) * win_h / 960)) "$3"
 }
 click() {
   drive press 1
@@ -266,10 +266,11 @@ aim_follows() {
   same_unit taken_up before || fail "$2: the unit taken up before Alt+Enter no longer awaits orders"
   pointer_on_page "$1"
   from=$at
-  hand_onto_page "$1" 350 160 "$2"
+  hand_to_page 350 160 "$2"
   settled_page before || fail "$2: the picture never stood still with the pointer east of the unit"
   click
-  unit_up_again || fail "$2: a click east of the unit, the pointer brought there from page ($from): $why"
+  unit_up_again ||
+    fail "$2: a click east of the unit, the pointer brought there from page ($from): $why"
   take_up_at_centre "$1" "$2, the next take-up"
 }
 # At a unit's orders in a game of two: the first empire takes the northernmost city in the
@@ -281,7 +282,7 @@ take_up() {
   key Escape
   new_game_of_two_humans 0
   ring_at_rest "the hand-out of a game of two"
-  hand_onto_page full 240 38 "the hand-out of a game of two"
+  hand_to_page 240 38 "the hand-out of a game of two"
   drive press 1
   sleep 0.5
   drive release 1
@@ -322,7 +323,8 @@ inside() {
   for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
   kill -0 "$game" 2>/dev/null && fail "the game did not end on Break"
   local lag=""
-  [ "$lagged" = 0 ] || lag=" (the X server learned where the pointer was only from a motion $lagged times)"
+  [ "$lagged" = 0 ] ||
+    lag=" (the X server learned where the pointer was only from a motion $lagged times)"
   echo "ok $name$lag"
 }
 
