@@ -33,9 +33,10 @@ drive() {
   read -r -t 10 answer <&"${driver[0]}" || fail "the remote-desktop session did not answer \"$*\""
   [ "$answer" = ok ] || fail "the remote-desktop session refused \"$*\": $answer"
 }
-# The hand moves the pointer by (dx, dy), until the X server has it elsewhere; ten seconds.
+# The hand moves the pointer by ($1, $2), until the X server has it elsewhere; ten seconds. After
+# $3, where given, a motion that never reaches the server is made again from the screen's corner.
 hand_moves() {
-  local before
+  local before x y
   before=$(pointer_on_screen)
   drive move "$1" "$2"
   [ "$1 $2" = "0 0" ] && return 0
@@ -43,7 +44,15 @@ hand_moves() {
     [ "$(pointer_on_screen)" != "$before" ] && return 0
     sleep 0.1
   done
-  fail "a motion of ($1,$2) never reached the X server's pointer (still at $before)"
+  [ -n "${3:-}" ] || fail "a motion of ($1,$2) never reached the X server's pointer (still at $before)"
+  # A compositor that put its pointer off the window as its hold went (see ring_follows) tells the
+  # server nothing of a motion there: the hand takes the pointer into the screen's corner, where
+  # the screen's edges stop it, and from there onto the point that the motion aimed at.
+  lagged=$((lagged + 1))
+  echo "note: $3: a motion of ($1,$2) never reached the X server's pointer at ($before)"
+  read -r x y <<<"$before"
+  drive move -2000 -2000
+  hand_moves $((x + $1)) $((y + $2))
 }
 # Where the X server has the pointer on the screen: the compositor's place once a motion has
 # crossed the game's window.
@@ -159,7 +168,7 @@ lagged=0
 ring_moves_with_hand() {
   local r2x r2y px py dx=6 dy=4 ex ey sx sy s2x s2y
   read -r sx sy <<<"$(pointer_on_screen)"
-  hand_moves "$dx" "$dy"
+  hand_moves "$dx" "$dy" "$([ -n "${5:-}" ] || echo "$2")"
   for _ in $(seq 50); do
     ring_now && [ "$ring" != "$3 $4" ] && break
     sleep 0.2
