@@ -345,11 +345,10 @@ fi
 
 # --- The script.
 start_script 'exe' "$@"
-# On a loaded machine XWayland's own idea of the pointer may lag the compositor's past this
-# script's bounds, and once the window kept its full-screen size 20 s after Alt+Enter (4 of 24 runs
-# failed beside 15 to 30 busy loops): it runs where asked for.
+# Beside busy loops on every core a run now and then reads the ring's middle a few pixels off the
+# server's pointer at rest (1 of 22 runs): it runs where asked for.
 [ -n "${XWAYLAND_MODES:-}" ] || {
-  echo "skipped: XWAYLAND_MODES is not set (this run lags on a loaded machine)"
+  echo "skipped: XWAYLAND_MODES is not set (a loaded machine now and then fails a run)"
   exit 77
 }
 use_virtual_display mutter Xwayland dbus-run-session unshare xdotool xwininfo import convert
