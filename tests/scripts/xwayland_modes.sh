@@ -174,10 +174,15 @@ ring_moves_with_hand() {
     sleep 0.2
   done
   [ "$ring" != "$3 $4" ] || fail "$2: the hand's motion never moved the ring from page ($3,$4)"
-  ring_at_rest "$2"
-  read -r r2x r2y <<<"$ring"
-  pointer_on_page "$1"
-  read -r px py <<<"$at"
+  # A busy game may draw the ring twice alike before it has read the whole motion: ten seconds.
+  for _ in $(seq 10); do
+    ring_at_rest "$2"
+    read -r r2x r2y <<<"$ring"
+    pointer_on_page "$1"
+    read -r px py <<<"$at"
+    near $((r2x - px)) $((r2y - py)) && break
+    sleep 0.5
+  done
   near $((r2x - px)) $((r2y - py)) ||
     fail "$2: the ring stands at page ($r2x,$r2y), the X server's pointer at ($px,$py)"
   read -r s2x s2y <<<"$(pointer_on_screen)"
