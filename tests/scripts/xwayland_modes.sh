@@ -9,7 +9,6 @@
 # a click where the hand brings the pointer is taken as its order, and the next take-up moves the
 # pointer onto the steering point. The three runs go one after another.
 #   bash xwayland_modes.sh GAME [SOURCE_FOLDER [HELPERS_FOLDER]]
-# It runs only where XWAYLAND_MODES is set (XWAYLAND_MODES=1), and is skipped otherwise.
 # mutter takes the lowest X display number that it finds free, so each run has namespaces of its
 # own: its network's, where the abstract X sockets are its own, and its mounts', where /tmp is a
 # folder of the run's that shows the script's folder, this script's and the game's where they
@@ -350,12 +349,6 @@ fi
 
 # --- The script.
 start_script 'exe' "$@"
-# Beside busy loops on every core a run now and then reads the ring's middle a few pixels off the
-# server's pointer at rest (1 of 22 runs): it runs where asked for.
-[ -n "${XWAYLAND_MODES:-}" ] || {
-  echo "skipped: XWAYLAND_MODES is not set (a loaded machine now and then fails a run)"
-  exit 77
-}
 use_virtual_display mutter Xwayland dbus-run-session unshare xdotool xwininfo import convert
 /usr/bin/python3 -c 'import gi; gi.require_version("Gio", "2.0")' 2>/dev/null ||
   { echo "skipped: Python's GObject bindings (python3-gi) are not installed"; exit 77; }
