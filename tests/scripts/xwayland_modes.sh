@@ -2,17 +2,19 @@
 # The real game under XWayland on a Wayland desktop, whose pointer moves by relative motion, as a
 # mouse moves it: mutter without a screen (its virtual monitor 1024x768), which starts XWayland as
 # the game connects, driven through its remote-desktop interface. In the hand-out, across Alt+Enter
-# into a window and back, three times, the ring must stand where the compositor has the pointer
-# and a small motion of the hand must move it from there: with the pointer over the window in both
-# modes, and with a pointer that Alt+Enter leaves off the window, once the hand brings it in.
+# into a window and back, three times, the ring must rest where the X server has the pointer and
+# a small motion of the hand must move it from there: with the pointer over the window in both
+# modes, and with a pointer that Alt+Enter leaves off the window, once the hand brings it in. At a
+# unit's orders, across Alt+Enter into a window and back, twice, the unit still awaits its orders,
+# a click where the hand brings the pointer is taken as its order, and the next take-up moves the
+# pointer onto the steering point. The three runs go one after another.
 #   bash xwayland_modes.sh GAME [SOURCE_FOLDER [HELPERS_FOLDER]]
-# It runs only where XWAYLAND_MODES is set (XWAYLAND_MODES=1), and is skipped otherwise.
 # mutter takes the lowest X display number that it finds free, so each run has namespaces of its
 # own: its network's, where the abstract X sockets are its own, and its mounts', where /tmp is a
 # folder of the run's that shows the script's folder, this script's and the game's where they
-# stand in /tmp. It never takes another server's display. Without mutter, XWayland, a message bus of its own (dbus-run-session), Python's
-# GObject bindings (python3-gi, which the remote-desktop session is held through) or such
-# namespaces, the script ends with status 77 (skipped).
+# stand in /tmp. It never takes another server's display. Without mutter, XWayland, a message bus
+# of its own (dbus-run-session), Python's GObject bindings (python3-gi, which the remote-desktop
+# session is held through) or such namespaces, the script ends with status 77 (skipped).
 set -uo pipefail
 # shellcheck source=lib/virtual_display.bash
 . "${0%"${0##*/}"}lib/virtual_display.bash"
@@ -30,9 +32,10 @@ drive() {
   read -r -t 10 answer <&"${driver[0]}" || fail "the remote-desktop session did not answer \"$*\""
   [ "$answer" = ok ] || fail "the remote-desktop session refused \"$*\": $answer"
 }
-# The hand moves the pointer by (dx, dy), until the X server has it elsewhere; ten seconds.
+# The hand moves the pointer by ($1, $2), until the X server has it elsewhere; ten seconds. After
+# $3, where given, a motion that never reaches the server is made again from the screen's corner.
 hand_moves() {
-  local before
+  local before x y
   before=$(pointer_on_screen)
   drive move "$1" "$2"
   [ "$1 $2" = "0 0" ] && return 0
@@ -40,16 +43,33 @@ hand_moves() {
     [ "$(pointer_on_screen)" != "$before" ] && return 0
     sleep 0.1
   done
-  fail "a motion of ($1,$2) never reached the X server's pointer (still at $before)"
+  [ -n "${3:-}" ] || fail "a motion of ($1,$2) never reached the X server's pointer (still at $before)"
+  # A compositor that put its pointer off the window as its hold went (see ring_follows) tells the
+  # server nothing of a motion there: the hand takes the pointer into the screen's corner, where
+  # the screen's edges stop it, and from there onto the point that the motion aimed at.
+  lagged=$((lagged + 1))
+  echo "note: $3: a motion of ($1,$2) never reached the X server's pointer at ($before)"
+  read -r x y <<<"$before"
+  drive move -2000 -2000
+  hand_moves $((x + $1)) $((y + $2))
 }
 # Where the X server has the pointer on the screen: the compositor's place once a motion has
 # crossed the game's window.
 pointer_on_screen() { xdotool getmouselocation | sed -E 's/x:(-?[0-9]+) y:(-?[0-9]+).*/\1 \2/'; }
-# The hand brings the pointer to the screen point ($1, $2) over the game's window.
+# The hand brings the pointer to the screen point ($1, $2), after $3: a second motion where the
+# X server learned where the compositor has the pointer only from the first (see ring_follows).
 hand_brings_to() {
   local x y
   read -r x y <<<"$(pointer_on_screen)"
   hand_moves $(($1 - x)) $(($2 - y))
+  read -r x y <<<"$(pointer_on_screen)"
+  near $((x - $1)) $((y - $2)) 1 && return 0
+  lagged=$((lagged + 1))
+  echo "note: $3: the hand's motion to ($1,$2) brought the X server's pointer to ($x,$y)"
+  hand_moves $(($1 - x)) $(($2 - y))
+  read -r x y <<<"$(pointer_on_screen)"
+  near $((x - $1)) $((y - $2)) 1 ||
+    fail "$3: a second motion to ($1,$2) brought the X server's pointer to ($x,$y)"
 }
 
 # The game's window, in `win_x`, `win_y`, `win_w` and `win_h`.
@@ -70,14 +90,17 @@ window_in() {
   fail "$1: the window never took the size $size (it is ${win_w}x$win_h)"
 }
 # The ring's middle on the page (the ring is the only part of the map's rows in the first empire's
-# colour larger than a city's cross), into `ring`; false where the picture shows none.
+# colour larger than a city's cross), into `ring`; false where the picture shows none. A ring that
+# the page's top or left edge cuts is as wide as it is high.
 ring_now() {
   ring=""
   timeout 10 import -window "$window" "$work/shot.png" 2>/dev/null || return 1
   ring=$(convert "$work/shot.png" -sample '640x480!' -crop 640x350+0+0 +repage \
     -fill black +opaque "$map_colour" -fill white -opaque "$map_colour" \
     -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
-    awk '/srgb\(255,255,255\)/ && $4 > 30 { split($2, b, /[x+]/); print int(b[3] + b[1] / 2), int(b[4] + b[2] / 2); exit }')
+    awk '/srgb\(255,255,255\)/ && $4 > 30 { split($2, b, /[x+]/); d = b[1] > b[2] ? b[1] : b[2]
+      x = b[3] == 0 ? b[1] - d / 2 : b[3] + b[1] / 2; y = b[4] == 0 ? b[2] - d / 2 : b[4] + b[2] / 2
+      print int(x), int(y); exit }')
   [ -n "$ring" ]
 }
 # Until two pictures in a row show the ring at one place, into `ring`; ten seconds.
@@ -114,30 +137,64 @@ ring_settled() {
     sleep 0.5
   done
 }
-# In the mode $1, after $2: the ring stands where the compositor has the pointer, and the hand's
-# motion by six screen pixels right and four down moves it from there.
+# In the mode $1, after $2: the ring rests where the X server has the pointer, and the hand's
+# motion by six screen pixels right and four down moves it from there, onto the server's pointer.
+# The server learns where the compositor has the pointer from the compositor's word on a motion:
+# after the window has taken a new place under a still pointer, a busy compositor may say nothing
+# new until the hand moves (the server then has the pointer where the window's frame moved it),
+# and where the compositor held the pointer for the game's move in full screen it may put its
+# pointer elsewhere as the hold goes, after the window has its new place. The server's pointer,
+# and the ring with it, then comes onto the compositor's at the first motion. Where the server's
+# pointer did not move by the hand's motion, one more motion judges the ring's.
 ring_follows() {
-  local rx ry r2x r2y px py dx=6 dy=4 ex ey
+  local rx ry sx sy s2x s2y
   ring_settled "$1" "$2"
   read -r rx ry <<<"$ring"
-  hand_moves "$dx" "$dy"
+  read -r sx sy <<<"$(pointer_on_screen)"
+  ring_moves_with_hand "$1" "$2" "$rx" "$ry"
+  read -r s2x s2y <<<"$(pointer_on_screen)"
+  near $((s2x - sx - 6)) $((s2y - sy - 4)) 2 && return 0
+  lagged=$((lagged + 1))
+  echo "note: $2: the X server's pointer came from ($sx,$sy) to ($s2x,$s2y) at a motion of (6,4)"
+  read -r rx ry <<<"$ring"
+  ring_moves_with_hand "$1" "$2, a motion after the server learned where the pointer is" \
+    "$rx" "$ry" again
+}
+lagged=0
+# In the mode $1, after $2, the ring at rest at page ($3, $4): the hand moves by (6,4), and the
+# ring comes to rest on the server's pointer, moved by the motion unless the server's pointer came
+# from elsewhere (see ring_follows), which it may not $5 (again).
+ring_moves_with_hand() {
+  local r2x r2y px py dx=6 dy=4 ex ey sx sy s2x s2y
+  read -r sx sy <<<"$(pointer_on_screen)"
+  hand_moves "$dx" "$dy" "$([ -n "${5:-}" ] || echo "$2")"
   for _ in $(seq 50); do
-    ring_now && [ "$ring" != "$rx $ry" ] && break
+    ring_now && [ "$ring" != "$3 $4" ] && break
     sleep 0.2
   done
-  [ "$ring" != "$rx $ry" ] || fail "$2: the hand's motion never moved the ring from page ($rx,$ry)"
-  ring_at_rest "$2"
-  read -r r2x r2y <<<"$ring"
-  pointer_on_page "$1"
-  read -r px py <<<"$at"
+  [ "$ring" != "$3 $4" ] || fail "$2: the hand's motion never moved the ring from page ($3,$4)"
+  # A busy game may draw the ring twice alike before it has read the whole motion: ten seconds.
+  for _ in $(seq 10); do
+    ring_at_rest "$2"
+    read -r r2x r2y <<<"$ring"
+    pointer_on_page "$1"
+    read -r px py <<<"$at"
+    near $((r2x - px)) $((r2y - py)) && break
+    sleep 0.5
+  done
   near $((r2x - px)) $((r2y - py)) ||
-    fail "$2: the ring stands at page ($r2x,$r2y), the compositor's pointer at ($px,$py)"
+    fail "$2: the ring stands at page ($r2x,$r2y), the X server's pointer at ($px,$py)"
+  read -r s2x s2y <<<"$(pointer_on_screen)"
+  if ! near $((s2x - sx - dx)) $((s2y - sy - dy)) 2; then
+    [ -z "${5:-}" ] && return 0
+    fail "$2: at a motion of ($dx,$dy) the X server's pointer came from ($sx,$sy) to ($s2x,$s2y)"
+  fi
   ex=$((dx * 640 / win_w)) ey=$((dy * 480 / win_h))
   # The compositor may speed the hand's motion up a little, the more where a loaded machine sends
   # its events bunched (6 page pixels for 3.75 once): 3 page pixels; a ring that stood apart from
   # the pointer jumped 5 and more.
-  near $((r2x - rx - ex)) $((r2y - ry - ey)) 3 ||
-    fail "$2: a motion of ($dx,$dy) on the screen moved the ring from page ($rx,$ry) to ($r2x,$r2y)"
+  near $((r2x - $3 - ex)) $((r2y - $4 - ey)) 3 ||
+    fail "$2: a motion of ($dx,$dy) on the screen moved the ring from page ($3,$4) to ($r2x,$r2y)"
 }
 alt_enter_into() {
   xdotool key alt+Return
@@ -146,10 +203,13 @@ alt_enter_into() {
 
 # Pointer over the window in both modes: the middle of the screen.
 over_window() {
-  hand_brings_to 512 400
-  ring_follows full "in the hand-out in full screen"
+  to_the_hand_out
+  ring_at_rest "the hand-out"
   local i
   for i in 1 2 3; do
+    # The hand in the middle again, whatever the server's pointer did at a motion before.
+    hand_brings_to 512 400 "$i: in the hand-out in full screen"
+    ring_follows full "$i: in the hand-out in full screen"
     alt_enter_into window
     ring_follows window "Alt+Enter $i into a window"
     alt_enter_into full
@@ -160,14 +220,92 @@ over_window() {
 # hand brings it in, and the ring follows it from where it comes in.
 off_window() {
   local i
+  to_the_hand_out
+  ring_at_rest "the hand-out"
   for i in 1 2 3; do
-    hand_brings_to 60 60
+    hand_brings_to 60 60 "$i: in the hand-out in full screen, to the corner"
     ring_follows full "$i: in the hand-out in full screen, the pointer at the corner"
     alt_enter_into window
-    hand_moves 300 250
+    # The compositor may put its pointer elsewhere as its hold on it goes (see ring_follows): the
+    # hand takes it into the screen's corner, where the screen's edges stop it, and in from there.
+    drive move -2000 -2000
+    hand_moves 366 314
     ring_follows window "$i: into a window, the pointer brought in from the corner"
     alt_enter_into full
     ring_follows full "$i: back into full screen"
+  done
+}
+
+# The page as the game's window shows it, into $work/$1.png: the unit's helpers read the page so
+# (the X server of a compositor's keeps no picture of its root window).
+page_picture() {
+  timeout 10 import -window "$window" "$work/window.png" 2>/dev/null &&
+    convert "$work/window.png" -sample '640x480!' "$work/$1.png"
+}
+# The hand brings the pointer onto the page point ($1, $2), after $3 (see hand_brings_to).
+hand_to_page() {
+  window_place
+  hand_brings_to $((win_x + (2 * $1 + 1) * win_w / 1280)) \
+    $((win_y + (2 * $2 + 1) * win_h / 960)) "$3"
+}
+click() {
+  drive press 1
+  sleep 0.3
+  drive release 1
+}
+# In the mode $1, after $2: until the unit taken up awaits orders in a picture that stands still,
+# in $work/before.png, the X server's pointer on the steering point (the map's centre, the unit's
+# place), where the take-up moved it; forty seconds.
+take_up_at_centre() {
+  local x y
+  for _ in $(seq 40); do
+    kill -0 "$game" 2>/dev/null || fail "$2: the game ended"
+    pointer_on_page "$1"
+    read -r x y <<<"$at"
+    near $((x - 320)) $((y - 160)) 1 && settled_page before 1 && return 0
+    sleep 0.5
+  done
+  fail "$2: no unit came up with the pointer on the steering point (the pointer at page ($at))"
+}
+# In the mode $1, after $2, a unit awaiting orders in before.png that was taken up in the mode
+# left: Alt+Enter leaves it awaiting its orders; the hand brings the pointer from where the server
+# has it 30 page pixels east of the unit in one motion, and a click there must be taken as the
+# unit's order (the unit comes up again on a later date: a press taken as made before the game's
+# move would be dropped); the next take-up then moves the pointer back onto the steering point.
+aim_follows() {
+  local from
+  cp "$work/before.png" "$work/taken_up.png"
+  settled_page before || fail "$2: the picture never stood still after Alt+Enter"
+  same_unit taken_up before || fail "$2: the unit taken up before Alt+Enter no longer awaits orders"
+  pointer_on_page "$1"
+  from=$at
+  hand_to_page 350 160 "$2"
+  settled_page before || fail "$2: the picture never stood still with the pointer east of the unit"
+  click
+  unit_up_again ||
+    fail "$2: a click east of the unit, the pointer brought there from page ($from): $why"
+  take_up_at_centre "$1" "$2, the next take-up"
+}
+# At a unit's orders in a game of two: the first empire takes the northernmost city in the
+# hand-out (the button held a while: a pass of the hand-out reads it once), and its army comes up
+# with the pointer on the steering point; across Alt+Enter into a window and back, twice, a click
+# acts where the hand brings the pointer, and the next take-up moves the pointer onto the unit.
+take_up() {
+  local i mode=full
+  key Escape
+  new_game_of_two_humans 0
+  ring_at_rest "the hand-out of a game of two"
+  hand_to_page 240 38 "the hand-out of a game of two"
+  drive press 1
+  sleep 0.5
+  drive release 1
+  sleep 0.5
+  key Return
+  take_up_at_centre full "the first take-up"
+  for i in 1 2 3 4; do
+    mode=$([ "$mode" = full ] && echo window || echo full)
+    alt_enter_into "$mode"
+    aim_follows "$mode" "Alt+Enter $i into $mode at a unit's orders"
   done
 }
 
@@ -193,13 +331,14 @@ inside() {
   window_in full
   # The compositor's pointer onto the window, as a hand brings it.
   hand_moves 1 1
-  to_the_hand_out
-  ring_at_rest "the hand-out"
   "$name"
   key ctrl+Pause
   for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
   kill -0 "$game" 2>/dev/null && fail "the game did not end on Break"
-  echo "ok $name"
+  local lag=""
+  [ "$lagged" = 0 ] ||
+    lag=" (the X server learned where the pointer was only from a motion $lagged times)"
+  echo "ok $name$lag"
 }
 
 if [ -n "${XWAYLAND_MODES_RUN:-}" ]; then
@@ -210,13 +349,6 @@ fi
 
 # --- The script.
 start_script 'exe' "$@"
-# On a loaded machine XWayland's own idea of the pointer may lag the compositor's past this
-# script's bounds, and once the window kept its full-screen size 20 s after Alt+Enter (4 of 24 runs
-# failed beside 15 to 30 busy loops): it runs where asked for.
-[ -n "${XWAYLAND_MODES:-}" ] || {
-  echo "skipped: XWAYLAND_MODES is not set (this run lags on a loaded machine)"
-  exit 77
-}
 use_virtual_display mutter Xwayland dbus-run-session unshare xdotool xwininfo import convert
 /usr/bin/python3 -c 'import gi; gi.require_version("Gio", "2.0")' 2>/dev/null ||
   { echo "skipped: Python's GObject bindings (python3-gi) are not installed"; exit 77; }
@@ -246,7 +378,7 @@ unshare --user --map-root-user --mount --net -- true 2>/dev/null ||
   { echo "skipped: no namespaces of its own can be made for mutter's X server"; exit 77; }
 
 status=0
-for run in ${RUNS:-over_window off_window}; do
+for run in ${RUNS:-over_window off_window take_up}; do
   in_own_namespaces "$run" || status=1
 done
 exit "$status"
