@@ -332,9 +332,7 @@ inside() {
   # The compositor's pointer onto the window, as a hand brings it.
   hand_moves 1 1
   "$name"
-  key ctrl+Pause
-  for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
-  kill -0 "$game" 2>/dev/null && fail "the game did not end on Break"
+  break_until_gone 20 || fail "the game did not end on Break: $break_why"
   local lag=""
   [ "$lagged" = 0 ] ||
     lag=" (the X server learned where the pointer was only from a motion $lagged times)"
