@@ -412,16 +412,20 @@ ended_at_a_moment() {
 
 # A script midway through its exec is still the script: a stand-in runs with no environment
 # until told, then execs a program that holds its mark; told once it is seen with none, it must
-# be taken for the script, where a signal would otherwise find no process and never be sent.
-env -i sh -c "while [ ! -e '$work/exec-told' ]; do sleep 0.01; done
-  exec env '$mark=$$-exec' sleep $gone_within" &
+# be taken for the script, where a signal would otherwise find no process and never be sent. The
+# stand-in says it runs by a file: an empty read of its environment before then may be the
+# moment of an exec on its way there, after which the environment it came with is read again. It
+# execs the marked program itself: a program between (env) would run a moment with the shell's
+# own environment, which holds no mark.
+env -i sh -c ": >'$work/exec-running'; while [ ! -e '$work/exec-told' ]; do sleep 0.01; done
+  export '$mark=$$-exec' && exec sleep $gone_within" &
 pid=$!
-environment=(unread)
 for _ in $(seq 1000); do
-  { mapfile -d '' -t environment <"/proc/$pid/environ"; } 2>/dev/null
-  [ "${#environment[@]}" != 0 ] || break
+  [ -e "$work/exec-running" ] && break
   sleep 0.01
 done
+environment=(unread)
+[ -e "$work/exec-running" ] && { mapfile -d '' -t environment <"/proc/$pid/environ"; } 2>/dev/null
 if [ "${#environment[@]}" != 0 ]; then
   fail "the stand-in of a script midway through its exec never ran with no environment"
 else
@@ -433,7 +437,7 @@ else
 fi
 kill "$pid" 2>/dev/null
 wait "$pid"
-rm -f "$work/exec-told"
+rm -f "$work/exec-told" "$work/exec-running"
 
 # Given the wrong arguments, each script says its usage in one line and ends with status 2,
 # starting nothing: four of them, each script's, and the cases a developer met, a game's folder
