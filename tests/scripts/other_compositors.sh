@@ -325,13 +325,7 @@ orders() {
   # key made before it may go unread.
   band_shows '#00AA00' '#FFFF55' 60 || fail "the hand-out never came: $band_why"
   hand_to 93 40
-  sleep 0.3
-  # The button held a while: a pass of the hand-out reads it once.
-  xdotool mousedown 1
-  sleep 0.5
-  xdotool mouseup 1
-  sleep 0.5
-  key Return
+  takes_the_city_and_ends_the_hand_out
   hunk_comes 300 || fail "HUNK's turn did not come"
   hand_to 320 456
   sleep 1
@@ -431,22 +425,6 @@ page_comes() {
   done
   return 1
 }
-# The X pointer moves by ($1, $2) in $3 steps, then rests a second.
-glide() {
-  local i
-  for i in $(seq "$3"); do
-    xdotool mousemove_relative -- $((i * $1 / $3 - (i - 1) * $1 / $3)) \
-      $((i * $2 / $3 - (i - 1) * $2 / $3))
-    sleep 0.05
-  done
-  sleep 1
-}
-# The width and height of the box round the map's pixels that differ between $1.png and $2.png.
-change_box() {
-  compare "$work/$1.png[$map_part]" "$work/$2.png[$map_part]" -compose Src -highlight-color white \
-    -lowlight-color black "$work/change.png" 2>/dev/null
-  convert "$work/change.png" -trim -format '%w %h' info:
-}
 
 # The hand-out across Alt+Enter: a click in the hand-out in full screen, at page (300,100), the
 # ring then brought a little south-east, and Alt+Enter into a window and back into full screen.
@@ -454,7 +432,7 @@ change_box() {
 # changes within a box of the ring's size, never by the ring's leap to where the compositor's
 # pointer kept its screen point.
 hand_out_across_modes() {
-  local mode look w h
+  local mode look
   launch_on_compositor
   settle full 300
   to_the_hand_out
@@ -476,10 +454,7 @@ hand_out_across_modes() {
     xdotool mousemove_relative 2 0
     page_comes "$mode" after '[ "$(part_differing before after "$map_part")" -gt 0 ]' ||
       fail "after Alt+Enter into $mode in the hand-out, a motion of 2 px did not move the ring"
-    read -r w h <<<"$(change_box before after)"
-    [ "${w:-999}" -le 40 ] && [ "${h:-999}" -le 40 ] ||
-      fail "after Alt+Enter into $mode in the hand-out, a motion of 2 px moved the ring far: \
-the map changed over ${w}x$h pixels"
+    ring_moved_a_step "$mode"
   done
   break_ends "in the hand-out after Alt+Enter"
 }
@@ -508,12 +483,7 @@ held_pointer_shows() {
   hand_to 320 456
   sleep 0.5
   hand_to "$x" "$y"
-  sleep 0.5
-  xdotool mousedown 1
-  sleep 0.5
-  xdotool mouseup 1
-  sleep 0.5
-  key Return
+  takes_the_city_and_ends_the_hand_out
   hunk_comes 300 || fail "HUNK's turn did not come"
   key alt+Return
   settle window

@@ -319,17 +319,6 @@ bar, acted on the bar: the instructions opened"
   compositor_lives "after a first trip to the bar"
 }
 
-# The X pointer moves by ($1, $2) in $3 steps, then rests a second.
-glide() {
-  local i
-  for i in $(seq "$3"); do
-    xdotool mousemove_relative -- $((i * $1 / $3 - (i - 1) * $1 / $3)) \
-      $((i * $2 / $3 - (i - 1) * $2 / $3))
-    sleep 0.05
-  done
-  sleep 1
-}
-
 # The hand out of the window and back, in a window: the click in the hand-out, at page (265,250),
 # holds the system pointer there. The hand goes up, to the screen's top, and down onto the bar
 # (the game's pointer from the page's top row to row 450): the first trip ends over the map, where
@@ -702,12 +691,6 @@ main_thread_stalled() {
   compositor_lives "after its main thread's stall"
 }
 
-# The width and height of the box round the map's pixels that differ between $1.png and $2.png.
-change_box() {
-  compare "$work/$1.png[$map_part]" "$work/$2.png[$map_part]" -compose Src -highlight-color white \
-    -lowlight-color black "$work/change.png" 2>/dev/null
-  convert "$work/change.png" -trim -format '%w %h' info:
-}
 # The hand-out across Alt+Enter: a click in the hand-out in full screen, at page (300,100), the
 # ring then brought a little south-east, and Alt+Enter into a window and back into full screen.
 # After each, with the hand still, a motion of 2 px must move the ring by a step its size: the map
@@ -715,7 +698,7 @@ change_box() {
 # pointer kept its screen point (hundreds of pixels away, or off the map, a click then taking
 # nothing where the ring stood).
 hand_out_across_modes() {
-  local x y mode w h
+  local x y mode
   launch
   to_the_hand_out
   pointer_follows
@@ -731,10 +714,7 @@ hand_out_across_modes() {
     xdotool mousemove_relative 2 0
     wait_for_page "$mode" after '[ "$(part_differing before after "$map_part")" -gt 0 ]' ||
       fail "after Alt+Enter into $mode in the hand-out, a motion of 2 px did not move the ring"
-    read -r w h <<<"$(change_box before after)"
-    [ "${w:-999}" -le 40 ] && [ "${h:-999}" -le 40 ] ||
-      fail "after Alt+Enter into $mode in the hand-out, a motion of 2 px moved the ring far: \
-the map changed over ${w}x$h pixels"
+    ring_moved_a_step "$mode"
   done
   end_with_break "in the hand-out after Alt+Enter"
   compositor_lives "in the hand-out after Alt+Enter"

@@ -444,17 +444,49 @@ new_game_of_two_humans() {
   answer "$1"
 }
 
-# In the hand-out: the first empire takes the northernmost city (the button held a while: a pass
-# of the hand-out reads it once) and ends the hand-out with the pointer on that city. Its one
-# army then comes up for orders.
-first_empire_takes_a_city() {
-  point_at 240 38
+# The X pointer moves by ($1, $2) in $3 steps, then rests a second.
+glide() {
+  local i
+  for i in $(seq "$3"); do
+    xdotool mousemove_relative -- $((i * $1 / $3 - (i - 1) * $1 / $3)) \
+      $((i * $2 / $3 - (i - 1) * $2 / $3))
+    sleep 0.05
+  done
+  sleep 1
+}
+# The width and height of the box round the map's pixels that differ between $1.png and $2.png.
+change_box() {
+  compare "$work/$1.png[$map_part]" "$work/$2.png[$map_part]" -compose Src -highlight-color white \
+    -lowlight-color black "$work/change.png" 2>/dev/null
+  convert "$work/change.png" -trim -format '%w %h' info:
+}
+
+# After Alt+Enter into $1 in the hand-out, a motion of 2 px moved the ring from the page
+# before.png to after.png by a step its size: the map changed within a box of 40 by 40 pixels,
+# never by a leap of the ring.
+ring_moved_a_step() {
+  local w h
+  read -r w h <<<"$(change_box before after)"
+  [ "${w:-999}" -le 40 ] && [ "${h:-999}" -le 40 ] ||
+    fail "after Alt+Enter into $1 in the hand-out, a motion of 2 px moved the ring far: \
+the map changed over ${w}x$h pixels"
+}
+
+# In the hand-out, the pointer brought where the empire takes a city: a click, the button held a
+# while (a pass of the hand-out reads it once), and Return, which ends the hand-out.
+takes_the_city_and_ends_the_hand_out() {
   sleep 0.5
   xdotool mousedown 1
   sleep 0.5
   xdotool mouseup 1
   sleep 0.5
   key Return
+}
+# In the hand-out: the first empire takes the northernmost city and ends the hand-out with the
+# pointer on that city. Its one army then comes up for orders.
+first_empire_takes_a_city() {
+  point_at 240 38
+  takes_the_city_and_ends_the_hand_out
 }
 
 # A unit awaits orders: the panel's prompt row is not blank.
