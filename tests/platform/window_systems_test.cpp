@@ -174,18 +174,28 @@ class Server {
 class XServer {
  public:
   // False, saying why, where none came up.
-  bool start(const std::string& folder, std::string& why, ScreenSize screen = kScreen) {
+  // Where `compositor` holds the settings that reach a Wayland compositor, the server is that
+  // compositor's XWayland, whose screen is the compositor's.
+  bool start(const std::string& folder, std::string& why, ScreenSize screen = kScreen,
+             const std::vector<std::string>& compositor = {}) {
     for (int tries = 0, number = testing_support::display_numbers_from() + 240; tries < 20;
          ++tries, ++number) {
       number = free_number(number);
       int ready[2];
       if (pipe2(ready, O_CLOEXEC) != 0) return false;
-      const std::string log = folder + "/xvfb.log";
-      const bool started = server_.start(
-          {"Xvfb", ":" + std::to_string(number), "-displayfd", std::to_string(ready[1]), "-screen",
-           "0", std::to_string(screen.w) + "x" + std::to_string(screen.h) + "x24", "-br",
-           "-nolisten", "tcp", "-noreset"},
-          {}, log, ready[1]);
+      const std::string log = folder + (compositor.empty() ? "/xvfb.log" : "/xwayland.log");
+      std::vector<std::string> args{":" + std::to_string(number),
+                                    "-displayfd",
+                                    std::to_string(ready[1]),
+                                    "-nolisten",
+                                    "tcp",
+                                    "-noreset"};
+      if (compositor.empty())
+        args.insert(args.end(),
+                    {"-screen", "0",
+                     std::to_string(screen.w) + "x" + std::to_string(screen.h) + "x24", "-br"});
+      args.insert(args.begin(), compositor.empty() ? "Xvfb" : "Xwayland");
+      const bool started = server_.start(args, compositor, log, ready[1]);
       close(ready[1]);
       // The server writes its number once it takes connections; one that cannot have the number
       // ends without a word there.
@@ -208,10 +218,10 @@ class XServer {
       }
       server_.end();
       if (!ended) {
-        why = "Xvfb at :" + std::to_string(number) + " did not come up" + last_lines(log);
+        why = args[0] + " at :" + std::to_string(number) + " did not come up" + last_lines(log);
         return false;
       }
-      why = "Xvfb at :" + std::to_string(number) + " ended" + last_lines(log);
+      why = args[0] + " at :" + std::to_string(number) + " ended" + last_lines(log);
     }
     return false;
   }
@@ -858,6 +868,7 @@ class WaylandWindow : public testing::Test {
 
   // The hand moves the compositor's pointer to (x, y) on the screen.
   bool move_pointer(int x, int y) const { return x_.move_pointer(x, y); }
+  const std::string& folder() const { return folder_.path(); }
 
  private:
   const ScreenSize screen_;
@@ -869,6 +880,36 @@ class WaylandWindow : public testing::Test {
   std::optional<Setting> no_x_;
   std::optional<Setting> frame_plugins_;
 };
+
+// The compositor's server moves its own idea of the pointer at every move and says so after it,
+// but the compositor follows only where the game's window holds the pointer hidden, and over it: a
+// shown pointer's move is not asked, and the game's pointer stays under the system pointer.
+// X's side on the X server of the test's compositor (XWayland), as the game's window on it.
+TEST_F(WaylandWindow, XsSideAsksNoMoveOfTheCompositorsServerThatTheCompositorDoesNotFollow) {
+  if (!installed("Xwayland")) GTEST_SKIP() << "no Xwayland";
+  XServer xwayland;
+  std::string why;
+  ASSERT_TRUE(xwayland.start(
+      folder(), why, kScreen,
+      {std::string("WAYLAND_DISPLAY=") + Compositor::kSocket, "XDG_RUNTIME_DIR=" + folder()}))
+      << why;
+  const Setting display("DISPLAY", xwayland.display());
+  const Setting driver("SDL_VIDEODRIVER", "x11");
+  const WindowSystemBlocks kept;
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  {
+    XSideOnWindow on;
+    ASSERT_TRUE(on.made()) << SDL_GetError();
+    SDL_ShowCursor(SDL_ENABLE);
+    EXPECT_FALSE(on.side().move_pointer({120, 100}, true))
+        << "a move that the compositor does not follow was taken as made";
+    const std::optional<SDL_Point> now = server_pointer(on.picture().window());
+    ASSERT_TRUE(now.has_value());
+    EXPECT_FALSE(now->x == 120 && now->y == 100) << "the move was asked of the server";
+  }
+  SDL_ShowCursor(SDL_ENABLE);
+  SDL_Quit();
+}
 
 // SDL's Wayland driver moves no pointer that shows: the game's move leaves its pointer where the
 // system pointer is, even with the pointer on a window in use, where a hidden one would be held.
