@@ -226,10 +226,10 @@ TEST(SdlEndBoundDeathTest, PassesTheSignalOnToSdlAndAfterTheBoundLeavesAtOnce) {
   }
 }
 
-// A signal on another thread as the bound ends, once its end has waited out the handlers running
-// and before the last moments' handlers are in place, finds the bound's handler: it ends the
-// process with the game's status as they would. Passed on to SDL's, it would put SDL's back over
-// them, and SDL's end would give the signal its default, for a later one to end the game by it.
+// A signal on another thread as the bound ends, once its end has waited out the handlers running,
+// finds the bound's handler: it ends the process with the game's status. Passed on to SDL's, it
+// would put SDL's back, and SDL's end would give the signal its default, for a later one to end
+// the game by it.
 TEST(SdlEndBoundDeathTest, ASignalAsTheBoundEndsEndsTheProcessWithTheGamesStatus) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   for (const int number : {SIGTERM, SIGINT}) {

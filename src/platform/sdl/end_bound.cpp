@@ -21,8 +21,8 @@ sem_t g_end_wake;  // posted by an end asked for, and by the bound's own end
 std::atomic<int> g_end_status{0};
 std::atomic<int> g_end_signals{0};
 // Whether a bound lives, and the handlers of ours running now that began while it lived: the
-// bound's end waits for those before its handlers give way, so that none puts ours back after it.
-// A signal that finds the bound ended never reaches SDL's handler.
+// bound's end waits for those, each of which puts ours back over SDL's, which it called, before
+// SDL's end looks at what stands. A signal that finds the bound ended never reaches SDL's handler.
 std::atomic<bool> g_bound_lives{false};
 std::atomic<int> g_handlers_running{0};
 // The handlers SDL put on Ctrl+C and TERM, which ours pass the signal on to; the bound takes a
