@@ -46,8 +46,7 @@ class WindowSide {
   virtual void quit_taken() {}
   // Any event, once the device has taken it: the side's own rules of the events it reads (its
   // window system's own events that SDL hands on, the pointer's coming and going, the focus, the
-  // window's size, the window shown).
-  // The picture has its place on the window anew as the window shows.
+  // window's size, the window shown). The bounds are set anew as the window shows.
   virtual void taken(const SDL_Event& ev);
   // A motion, before the device queues it: what the side makes of it stands before the game reads
   // the motion.
@@ -93,8 +92,8 @@ class WindowSide {
   virtual Aim mode_changing(WindowMode to, int display);
   // After SDL's request, the new mode showing with the game's pointer queued on its page point:
   // the picture has its place anew. Returns whether the side has put the game's pointer in the new
-  // mode itself; otherwise the device moves the pointer onto its page point. The picture has its
-  // place on the window anew.
+  // mode itself; otherwise the device moves the pointer onto its page point. The bounds are those
+  // of the new mode (see WindowPicture::keep_pointer_to_picture).
   virtual bool mode_changed(WindowMode to, int display);
 
  protected:
