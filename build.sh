@@ -62,10 +62,12 @@ case "$mode" in
       exit 1
     fi
     # Each window system's rules stand in its folder beneath the window device: the shared
-    # device's own files name neither system's API.
+    # device's own files name neither system's API, nor include SDL's header of the window's
+    # handles, which brings in both systems' headers, but for the one that asks SDL for them.
     api='#include *[<"](X11/|wayland-)|\b(wl|xdg|zwp)_[a-z_]+|\bDisplay\*'
-    api+='|SDL_SYSWM_(X11|WAYLAND)|\.info\.(x11|wl)'
-    bad=$(grep -nE "$api" src/platform/sdl/*.h src/platform/sdl/*.cpp || true)
+    api+='|SDL_SYSWM_(X11|WAYLAND)|\.info\.(x11|wl)|#include *[<"]SDL_syswm\.h'
+    bad=$(grep -nE "$api" src/platform/sdl/*.h src/platform/sdl/*.cpp |
+      grep -vE '^src/platform/sdl/window_system\.cpp:[0-9]+:#include *[<"]SDL_syswm\.h' || true)
     if [ -n "$bad" ]; then
       echo "a window system's API in the window device's shared files (src/platform/sdl/):" >&2
       echo "$bad" >&2

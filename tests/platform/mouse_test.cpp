@@ -1,6 +1,10 @@
 // The mouse-event queue as the game reads it: current record, full queue, wheel pairs, pointer.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/device.h"
 #include "platform/errors.h"
 #include "platform/mouse.h"
 #include "support/platform_test.h"
@@ -132,3 +136,37 @@ TEST_F(MouseQueueTest, PointerMoveIsReadAtOnceAndReachesTheDevice) {
 }
 
 }  // namespace
+
+// The game's half of the queue's rule on its own moves (see Device::warp_pointer): the device is
+// asked first, and the game's record of its move is queued after, so that whatever the device
+// takes until it has moved the pointer is judged as made before the move and never queued behind
+// the record, to take the game's pointer back to where it was.
+class MovesAsked : public platform::Device {
+ public:
+  double now() override { return 0; }
+  double time_of_day() override { return 0; }
+  void sleep(double) override {}
+  bool message_box(const std::string&, const std::string&, platform::MessageBoxKind) override {
+    return true;
+  }
+  void warp_pointer(int x, int y) override {
+    asked.push_back({x, y, static_cast<int>(platform::mouse_records())});
+  }
+  struct Ask {
+    int x, y, records_then;
+    bool operator==(const Ask&) const = default;
+  };
+  std::vector<Ask> asked;
+};
+
+TEST_F(MouseQueueTest, TheGameAsksTheDeviceToMoveThePointerBeforeItQueuesItsRecord) {
+  MovesAsked moves;
+  platform::Device& test_device = platform::device();
+  platform::set_device(&moves);
+  const int before = static_cast<int>(platform::mouse_records());
+  platform::move_mouse_pointer(320, 160);
+  const int after = static_cast<int>(platform::mouse_records());
+  platform::set_device(&test_device);
+  EXPECT_EQ(moves.asked, (std::vector<MovesAsked::Ask>{{320, 160, before}}));
+  EXPECT_EQ(after, before + 1) << "the game queued no record of its move";
+}

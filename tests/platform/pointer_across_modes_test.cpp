@@ -20,12 +20,12 @@ enum Move { left_full_screen, left_window, size_of_window, size_of_full_screen, 
 struct Trip {
   const char* what;
   std::vector<Move> moves;
-  bool full_screen;                                // the mode come back to
-  std::optional<PointerAcrossModes::Point> place;  // where the pointer stands there
+  bool full_screen;                // the mode come back to
+  std::optional<SDL_Point> place;  // where the pointer stands there
 };
 
-constexpr PointerAcrossModes::Point kInFullScreen{533, 470};
-constexpr PointerAcrossModes::Point kInWindow{318, 286};
+constexpr SDL_Point kInFullScreen{533, 470};
+constexpr SDL_Point kInWindow{318, 286};
 constexpr PointerAcrossModes::Size kWindowSize{640, 480};
 constexpr PointerAcrossModes::Size kFullScreenSize{1280, 1024};
 

@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "platform/sdl/end_bound.h"
-#include "platform/sdl/signals_after_teardown.h"
 #include "platform/sdl/way_out.h"
 #include "support/environment_setting.h"
 
@@ -227,10 +226,10 @@ TEST(SdlEndBoundDeathTest, PassesTheSignalOnToSdlAndAfterTheBoundLeavesAtOnce) {
   }
 }
 
-// A signal on another thread as the bound ends, once its end has waited out the handlers running
-// and before the last moments' handlers are in place, finds the bound's handler: it ends the
-// process with the game's status as they would. Passed on to SDL's, it would put SDL's back over
-// them, and SDL's end would give the signal its default, for a later one to end the game by it.
+// A signal on another thread as the bound ends, once its end has waited out the handlers running,
+// finds the bound's handler: it ends the process with the game's status. Passed on to SDL's, it
+// would put SDL's back, and SDL's end would give the signal its default, for a later one to end
+// the game by it.
 TEST(SdlEndBoundDeathTest, ASignalAsTheBoundEndsEndsTheProcessWithTheGamesStatus) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   for (const int number : {SIGTERM, SIGINT}) {
@@ -295,9 +294,11 @@ TEST(SdlEndBoundDeathTest, ASignalInFlightAsTheBoundEndsLeavesNoHandlerOfTheBoun
       testing::ExitedWithCode(0), "^$");
 }
 
-// Once the window is gone the exit may still take a while (static objects, the libraries' exit
-// handlers): a TERM or Ctrl+C then ends the process at once with the game's status, without a
-// word, and one ignored at the start stays ignored.
+// Once the window is gone the exit may still take a while (SDL's end, static objects, the
+// libraries' exit handlers): a TERM or Ctrl+C then ends the process at once with the game's
+// status, without a word, and one ignored at the start stays ignored. A bound started again in
+// the same process (SDL, started again, finds the earlier bound's handler and takes no signal of
+// its own) passes the signal on to SDL as the first did.
 TEST(SdlEndBoundDeathTest, ASignalInTheLastMomentEndsTheProcessWithTheGamesStatus) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   for (const int number : {SIGTERM, SIGINT}) {
@@ -305,18 +306,41 @@ TEST(SdlEndBoundDeathTest, ASignalInTheLastMomentEndsTheProcessWithTheGamesStatu
     EXPECT_EXIT(
         {
           alarm(10);
-          signal(number, SIG_DFL);
-          platform::leave_at_once_on_signals(3);
+          take_like_sdl(number);
+          {
+            EndBound bound(60s);
+            bound.game_ended(3);
+          }
+          // SDL's end: its handler, where it stands, gives way to the default.
+          struct sigaction now {};
+          sigaction(number, nullptr, &now);
+          if (now.sa_handler == &sdl_like_close) signal(number, SIG_DFL);
           raise(number);
-          _exit(9);
+          say_and_leave("a signal after the bound did not end the process\n", kChecked);
         },
         testing::ExitedWithCode(3), "^$");
+    EXPECT_EXIT(
+        {
+          alarm(10);
+          take_like_sdl(number);
+          { EndBound first(60s); }
+          g_closes = 0;
+          {
+            EndBound again(60s);
+            raise(number);
+            if (g_closes != 1) say_and_leave("SDL was not told of the close\n", 1);
+            again.game_ended(4);
+          }
+          raise(number);
+          say_and_leave("a signal after the bound did not end the process\n", kChecked);
+        },
+        testing::ExitedWithCode(4), "^$");
   }
   EXPECT_EXIT(
       {
         alarm(10);
         signal(SIGINT, SIG_IGN);
-        platform::leave_at_once_on_signals(3);
+        { EndBound bound(60s); }
         raise(SIGINT);
         _exit(5);
       },

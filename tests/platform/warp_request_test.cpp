@@ -11,7 +11,7 @@ using platform::WarpRequest;
 
 struct Case {
   const char* what;
-  std::vector<WarpRequest::Point> asked;  // in turn; the newest is the one carried out
+  std::vector<SDL_Point> asked;  // in turn; the newest is the one carried out
 };
 
 const Case kCases[] = {
@@ -28,7 +28,7 @@ TEST(WarpRequest, TheNewestPointAskedIsTakenOnceAndWhole) {
     WarpRequest request;
     EXPECT_FALSE(request.asked());
     EXPECT_FALSE(request.take().has_value());
-    for (const WarpRequest::Point& p : c.asked) request.ask(p.x, p.y);
+    for (const SDL_Point& p : c.asked) request.ask(p.x, p.y);
     EXPECT_TRUE(request.asked());
     const auto taken = request.take();
     ASSERT_TRUE(taken.has_value());

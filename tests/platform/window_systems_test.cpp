@@ -15,10 +15,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -32,8 +34,12 @@
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/socket_answer.h"
 #include "platform/sdl/wayland/wayland_client.h"
+#include "platform/sdl/window_opening.h"
+#include "platform/sdl/window_picture.h"
 #include "platform/sdl/window_system.h"
+#include "platform/sdl/x/x_errors.h"
 #include "platform/sdl/x/x_presses.h"
+#include "platform/sdl/x/x_side.h"
 #include "platform/timing.h"
 #include "support/display_numbers.h"
 #include "support/environment_setting.h"
@@ -168,18 +174,28 @@ class Server {
 class XServer {
  public:
   // False, saying why, where none came up.
-  bool start(const std::string& folder, std::string& why, ScreenSize screen = kScreen) {
+  // Where `compositor` holds the settings that reach a Wayland compositor, the server is that
+  // compositor's XWayland, whose screen is the compositor's.
+  bool start(const std::string& folder, std::string& why, ScreenSize screen = kScreen,
+             const std::vector<std::string>& compositor = {}) {
     for (int tries = 0, number = testing_support::display_numbers_from() + 240; tries < 20;
          ++tries, ++number) {
       number = free_number(number);
       int ready[2];
       if (pipe2(ready, O_CLOEXEC) != 0) return false;
-      const std::string log = folder + "/xvfb.log";
-      const bool started = server_.start(
-          {"Xvfb", ":" + std::to_string(number), "-displayfd", std::to_string(ready[1]), "-screen",
-           "0", std::to_string(screen.w) + "x" + std::to_string(screen.h) + "x24", "-br",
-           "-nolisten", "tcp", "-noreset"},
-          {}, log, ready[1]);
+      const std::string log = folder + (compositor.empty() ? "/xvfb.log" : "/xwayland.log");
+      std::vector<std::string> args{":" + std::to_string(number),
+                                    "-displayfd",
+                                    std::to_string(ready[1]),
+                                    "-nolisten",
+                                    "tcp",
+                                    "-noreset"};
+      if (compositor.empty())
+        args.insert(args.end(),
+                    {"-screen", "0",
+                     std::to_string(screen.w) + "x" + std::to_string(screen.h) + "x24", "-br"});
+      args.insert(args.begin(), compositor.empty() ? "Xvfb" : "Xwayland");
+      const bool started = server_.start(args, compositor, log, ready[1]);
       close(ready[1]);
       // The server writes its number once it takes connections; one that cannot have the number
       // ends without a word there.
@@ -202,10 +218,10 @@ class XServer {
       }
       server_.end();
       if (!ended) {
-        why = "Xvfb at :" + std::to_string(number) + " did not come up" + last_lines(log);
+        why = args[0] + " at :" + std::to_string(number) + " did not come up" + last_lines(log);
         return false;
       }
-      why = "Xvfb at :" + std::to_string(number) + " ended" + last_lines(log);
+      why = args[0] + " at :" + std::to_string(number) + " ended" + last_lines(log);
     }
     return false;
   }
@@ -630,6 +646,184 @@ TEST_F(XWindow, AKeysServerTimeIsTheKeySdlMadeOfItsEventAlone) {
   SDL_Quit();
 }
 
+// X's side at its unit, on a window of SDL's X driver on the test's server, its hooks called as the
+// device calls them: the window made and its renderer, the game's moves and the presses after.
+class XSideOnWindow {
+ public:
+  XSideOnWindow() : side_(picture_) {
+    {
+      platform::WindowOpeningGuard guard;
+      side_.before_window(guard);
+    }
+    window_ = SDL_CreateWindow("x side", 0, 0, kScreen.w / 2, kScreen.h / 2, 0);
+    if (window_ == nullptr) return;
+    side_.window_made(window_);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) return;
+    SDL_RenderSetLogicalSize(renderer_, 640, 480);
+    picture_.attach(window_, renderer_);
+    side_.renderer_made(window_);
+  }
+  ~XSideOnWindow() {
+    // The side's event filter holds on to the side.
+    SDL_SetEventFilter(nullptr, nullptr);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+  }
+  XSideOnWindow(const XSideOnWindow&) = delete;
+  XSideOnWindow& operator=(const XSideOnWindow&) = delete;
+
+  bool made() const { return renderer_ != nullptr; }
+  platform::XSide& side() { return side_; }
+  platform::WindowPicture& picture() { return picture_; }
+
+  // A press of the left button whose X event has the server's time `time`, taken as SDL hands it
+  // on: its X event, then its button. Whether the side says it was made before the game's move.
+  std::optional<bool> press_made_before_game_move(uint32_t time) {
+    SDL_SysWMmsg message{};
+    SDL_VERSION(&message.version);
+    message.subsystem = SDL_SYSWM_X11;
+    message.msg.x11.event.xbutton.type = ButtonPress;
+    message.msg.x11.event.xbutton.button = Button1;
+    message.msg.x11.event.xbutton.time = time;
+    SDL_Event raw{};
+    raw.type = SDL_SYSWMEVENT;
+    raw.syswm.msg = &message;
+    side_.taken(raw);
+    SDL_MouseButtonEvent button{};
+    button.type = SDL_MOUSEBUTTONDOWN;
+    button.button = SDL_BUTTON_LEFT;
+    button.state = SDL_PRESSED;
+    return side_.button(button).made_before_game_move;
+  }
+
+ private:
+  platform::WindowPicture picture_;
+  platform::XSide side_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+// Where the server has the pointer on `window`, by its own word.
+std::optional<SDL_Point> server_pointer(SDL_Window* window) {
+  SDL_SysWMinfo system;
+  if (!platform::window_system_info(window, system)) return std::nullopt;
+  Window root = 0, child = 0;
+  int root_x = 0, root_y = 0, x = 0, y = 0;
+  unsigned int buttons = 0;
+  if (!XQueryPointer(system.info.x11.display, system.info.x11.window, &root, &child, &root_x,
+                     &root_y, &x, &y, &buttons))
+    return std::nullopt;
+  return SDL_Point{x, y};
+}
+
+// A click is an order, also the one that brings the focus; after the game's own move of the
+// pointer (not a change of mode's) a press the server made before it is dropped as made before
+// the move, and one with no word of the server's on its time is not judged by the server's word;
+// a move lands where it was asked also where the pointer is kept to bounds, which stand after it.
+struct XMoveCase {
+  const char* what;
+  bool by_game;
+  std::optional<SDL_Rect> bounds;
+  std::optional<bool> early_press_before_move;  // a press the server made before the move
+};
+
+const XMoveCase kXMoveCases[] = {
+    {"the game's move", true, std::nullopt, true},
+    {"a change of mode's move", false, std::nullopt, false},
+    {"the game's move with the pointer kept to bounds", true, SDL_Rect{40, 0, 240, 240}, true},
+    {"a change of mode's move with the pointer kept to bounds", false, SDL_Rect{40, 0, 240, 240},
+     false},
+};
+
+TEST_F(XWindow, XsSideJudgesPressesByTheServersNoticeOfTheGamesMoveAndMovesAKeptPointer) {
+  const Setting driver("SDL_VIDEODRIVER", "x11");
+  const WindowSystemBlocks kept;
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  for (const XMoveCase& c : kXMoveCases) {
+    SCOPED_TRACE(c.what);
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "0");
+    XSideOnWindow on;
+    ASSERT_TRUE(on.made()) << SDL_GetError();
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH), "1")
+        << "SDL's X driver may drop the click that brings the focus";
+    if (c.bounds) on.picture().keep_pointer_to(*c.bounds);
+    const SDL_Point at{120, 100};
+    EXPECT_TRUE(on.side().move_pointer(at, c.by_game));
+    const std::optional<SDL_Point> now = server_pointer(on.picture().window());
+    ASSERT_TRUE(now.has_value());
+    EXPECT_EQ(now->x, at.x);
+    EXPECT_EQ(now->y, at.y);
+    const std::optional<SDL_Rect> bounds = on.picture().bounds();
+    ASSERT_EQ(bounds.has_value(), c.bounds.has_value()) << "the bounds did not stand after it";
+    if (bounds) EXPECT_TRUE(SDL_RectEquals(&*bounds, &*c.bounds));
+    // The server's times start near 0 as it starts: time 1 is before any move.
+    EXPECT_EQ(on.press_made_before_game_move(1), c.early_press_before_move);
+  }
+  SDL_Quit();
+}
+
+// The X error that the README quotes for a destroyed window, from wherever the README or the
+// docs quote it ("(BadWindow ...)"); empty where none does.
+std::string quoted_bad_window() {
+  std::vector<std::filesystem::path> pages{std::filesystem::path(GAME_ASSETS_DIR) / ".." /
+                                           "README.md"};
+  std::error_code error;
+  for (const auto& page : std::filesystem::directory_iterator(
+           std::filesystem::path(GAME_ASSETS_DIR) / ".." / "docs", error))
+    if (page.path().extension() == ".md") pages.push_back(page.path());
+  const std::regex quote("\"(\\(BadWindow [^\"]*\\))\"");
+  for (const auto& page : pages) {
+    std::ifstream in(page);
+    std::stringstream text;
+    text << in.rdbuf();
+    // A quote may wrap across lines.
+    const std::string flat = std::regex_replace(text.str(), std::regex("\\s+"), " ");
+    std::smatch found;
+    if (std::regex_search(flat, found, quote)) return found[1].str();
+  }
+  return "";
+}
+
+std::string escaped_for_regex(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (std::strchr("\\^$.|?*+()[]{}", c) != nullptr) out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+// A request that the server refuses for a window ends the game as a lost display where it names
+// the game's window, saying the X error's name as the README quotes it; one that names another
+// window (as SDL's second connection's, naming a window the game remade) ends nothing.
+constexpr int kRefusalPassedOver = 42;
+
+TEST_F(XWindow, ARefusedRequestOnTheGamesWindowAloneEndsTheGameAsALostDisplay) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string quoted = quoted_bad_window();
+  ASSERT_FALSE(quoted.empty()) << "neither README.md nor docs/*.md quotes the X error (BadWindow)";
+  // A request on a window gone: the game's, or another one.
+  const auto refused_on = [](bool the_games) {
+    alarm(10);
+    platform::leave_for_lost_display_on_x_errors();
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) _exit(3);
+    const Window root = DefaultRootWindow(display);
+    const Window game = XCreateSimpleWindow(display, root, 0, 0, 64, 64, 0, 0, 0);
+    const Window gone = XCreateSimpleWindow(display, root, 0, 0, 64, 64, 0, 0, 0);
+    XDestroyWindow(display, gone);
+    XSync(display, False);
+    platform::x_window_in_use(the_games ? gone : game);
+    XMapWindow(display, gone);
+    XSync(display, False);
+    _exit(kRefusalPassedOver);
+  };
+  EXPECT_EXIT(refused_on(false), testing::ExitedWithCode(kRefusalPassedOver), "^$");
+  EXPECT_EXIT(refused_on(true), testing::ExitedWithCode(1),
+              "^the display was lost: the game ends " + escaped_for_regex(quoted) + "\n$");
+}
+
 // A game on SDL's Wayland driver under the test's compositor.
 class WaylandWindow : public testing::Test {
  protected:
@@ -674,6 +868,7 @@ class WaylandWindow : public testing::Test {
 
   // The hand moves the compositor's pointer to (x, y) on the screen.
   bool move_pointer(int x, int y) const { return x_.move_pointer(x, y); }
+  const std::string& folder() const { return folder_.path(); }
 
  private:
   const ScreenSize screen_;
@@ -685,6 +880,36 @@ class WaylandWindow : public testing::Test {
   std::optional<Setting> no_x_;
   std::optional<Setting> frame_plugins_;
 };
+
+// The compositor's server moves its own idea of the pointer at every move and says so after it,
+// but the compositor follows only where the game's window holds the pointer hidden, and over it: a
+// shown pointer's move is not asked, and the game's pointer stays under the system pointer.
+// X's side on the X server of the test's compositor (XWayland), as the game's window on it.
+TEST_F(WaylandWindow, XsSideAsksNoMoveOfTheCompositorsServerThatTheCompositorDoesNotFollow) {
+  if (!installed("Xwayland")) GTEST_SKIP() << "no Xwayland";
+  XServer xwayland;
+  std::string why;
+  ASSERT_TRUE(xwayland.start(
+      folder(), why, kScreen,
+      {std::string("WAYLAND_DISPLAY=") + Compositor::kSocket, "XDG_RUNTIME_DIR=" + folder()}))
+      << why;
+  const Setting display("DISPLAY", xwayland.display());
+  const Setting driver("SDL_VIDEODRIVER", "x11");
+  const WindowSystemBlocks kept;
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  {
+    XSideOnWindow on;
+    ASSERT_TRUE(on.made()) << SDL_GetError();
+    SDL_ShowCursor(SDL_ENABLE);
+    EXPECT_FALSE(on.side().move_pointer({120, 100}, true))
+        << "a move that the compositor does not follow was taken as made";
+    const std::optional<SDL_Point> now = server_pointer(on.picture().window());
+    ASSERT_TRUE(now.has_value());
+    EXPECT_FALSE(now->x == 120 && now->y == 100) << "the move was asked of the server";
+  }
+  SDL_ShowCursor(SDL_ENABLE);
+  SDL_Quit();
+}
 
 // SDL's Wayland driver moves no pointer that shows: the game's move leaves its pointer where the
 // system pointer is, even with the pointer on a window in use, where a hidden one would be held.

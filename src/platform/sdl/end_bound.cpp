@@ -9,7 +9,6 @@
 #include <ctime>
 #include <utility>
 
-#include "platform/sdl/signals_after_teardown.h"
 #include "platform/sdl/way_out.h"
 
 namespace platform {
@@ -22,8 +21,8 @@ sem_t g_end_wake;  // posted by an end asked for, and by the bound's own end
 std::atomic<int> g_end_status{0};
 std::atomic<int> g_end_signals{0};
 // Whether a bound lives, and the handlers of ours running now that began while it lived: the
-// bound's end waits for those before its handlers give way, so that none puts ours back after it.
-// A signal that finds the bound ended never reaches SDL's handler.
+// bound's end waits for those, each of which puts ours back over SDL's, which it called, before
+// SDL's end looks at what stands. A signal that finds the bound ended never reaches SDL's handler.
 std::atomic<bool> g_bound_lives{false};
 std::atomic<int> g_handlers_running{0};
 // The handlers SDL put on Ctrl+C and TERM, which ours pass the signal on to; the bound takes a
@@ -60,12 +59,18 @@ struct sigaction end_handler() {
   return ours;
 }
 
+bool is_ours(const struct sigaction& action) {
+  return (action.sa_flags & SA_SIGINFO) != 0 && action.sa_sigaction == &end_asked_by_signal;
+}
+
 void end_asked_by_signal(int number, siginfo_t* info, void* context) {
   const int saved_errno = errno;
   g_handlers_running.fetch_add(1);
-  // The bound has ended, and its handlers not yet given way (or this one began before they did):
-  // the signal ends the process as those that follow do. SDL's, given the signal, would put
-  // itself back over them, and SDL's end then put the default back.
+  // The bound has ended: the signal ends the process at once with the game's status and without a
+  // word, from the end of the window's teardown to the process's end (SDL's own end and the exit
+  // still run: the static objects, the libraries' exit handlers). SDL's handler, given the signal,
+  // would take it as a close that nothing reads any more, and SDL's end would put the default
+  // back, for the signal to end the game by itself.
   if (!g_bound_lives.load()) _exit(g_end_status.load());
   if (g_end_signals.fetch_add(1) > 0) leave_at_a_second_signal();
   sem_post(&g_end_wake);
@@ -95,7 +100,11 @@ EndBound::EndBound(std::chrono::milliseconds bound) : bound_(bound) {
   watcher_ = std::thread([this] { watch(); });
   const struct sigaction ours = end_handler();
   for (auto [number, kept] : {std::pair{SIGINT, &g_kept_int}, std::pair{SIGTERM, &g_kept_term}}) {
-    sigaction(number, nullptr, kept);
+    struct sigaction found {};
+    sigaction(number, nullptr, &found);
+    // An earlier bound's handler stays in place from its end (SDL, started again, then took no
+    // signal of its own): the signal is passed on to what that bound found.
+    if (!is_ours(found)) *kept = found;
     // One ignored stays ignored (Ctrl+C for a game started in the background of a script), and
     // one at its default ends the game by itself.
     if (has_handler(*kept)) sigaction(number, &ours, nullptr);
@@ -103,13 +112,10 @@ EndBound::EndBound(std::chrono::milliseconds bound) : bound_(bound) {
 }
 
 EndBound::~EndBound() {
-  // A handler that began while the bound lived may still put ours back: the last moments' go
-  // over it. SDL's own would take a signal from here on as a close that nothing reads, and once
-  // SDL has put the default back the signal would end the game by itself: ours, from here until
-  // the last moments' are in place, ends the process as they do.
+  // Ours stay in place, and end the process from here on (see end_asked_by_signal); a handler
+  // that began while the bound lived puts ours back over SDL's.
   g_bound_lives.store(false);
   while (g_handlers_running.load() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  leave_at_once_on_signals(g_end_status.load());
   done_.store(true);
   sem_post(&g_end_wake);
   watcher_.join();

@@ -27,8 +27,9 @@ class EndBound {
   static constexpr std::chrono::milliseconds kBound{1500};
 
   explicit EndBound(std::chrono::milliseconds bound = kBound);
-  // Where the teardown has let go: the bound ends, and its handlers give way to those of
-  // leave_at_once_on_signals with the game's status, with none of SDL's between.
+  // Where the teardown has let go: the bound ends, and its handlers stay: from then on a TERM or
+  // Ctrl+C ends the process at once with the game's status and without a word (one ignored stays
+  // ignored).
   ~EndBound();
   EndBound(const EndBound&) = delete;
   EndBound& operator=(const EndBound&) = delete;

@@ -2,7 +2,6 @@
 #include "platform/sdl/sdl_device.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <chrono>

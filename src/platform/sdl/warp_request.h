@@ -1,6 +1,8 @@
 // The game's latest request to move the pointer, from the game thread to the main thread.
 #pragma once
 
+#include <SDL.h>
+
 #include <atomic>
 #include <cstdint>
 #include <optional>
@@ -11,21 +13,17 @@ namespace platform {
 // either thread reads and writes whole: the newest request stands in for any not yet carried out.
 class WarpRequest {
  public:
-  struct Point {
-    int x;
-    int y;
-  };
   void ask(int x, int y) {
     packed_.store(kAsked | (static_cast<uint32_t>(y) & kCoordinate) << 16 |
                   (static_cast<uint32_t>(x) & kCoordinate));
   }
   bool asked() const { return (packed_.load() & kAsked) != 0; }
   // The point asked for, and no request from then on; nullopt where none is asked.
-  std::optional<Point> take() {
+  std::optional<SDL_Point> take() {
     const uint32_t packed = packed_.exchange(0);
     if ((packed & kAsked) == 0) return std::nullopt;
-    return Point{static_cast<int>(packed & kCoordinate),
-                 static_cast<int>((packed >> 16) & kCoordinate)};
+    return SDL_Point{static_cast<int>(packed & kCoordinate),
+                     static_cast<int>((packed >> 16) & kCoordinate)};
   }
 
  private:

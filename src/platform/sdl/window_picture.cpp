@@ -57,20 +57,13 @@ void WindowPicture::lift_bounds() {
   SDL_SetWindowMouseRect(window_, nullptr);
 }
 
-bool WindowPicture::bounds_set() const {
-  return SDL_GetWindowMouseRect(window_) != nullptr;
+std::optional<SDL_Rect> WindowPicture::bounds() const {
+  const SDL_Rect* kept = SDL_GetWindowMouseRect(window_);
+  return kept != nullptr ? std::optional<SDL_Rect>(*kept) : std::nullopt;
 }
 
 void WindowPicture::move_pointer(SDL_Point at) {
-  const SDL_Rect* kept = SDL_GetWindowMouseRect(window_);
-  if (kept == nullptr) {
-    SDL_WarpMouseInWindow(window_, at.x, at.y);
-    return;
-  }
-  const SDL_Rect bounds = *kept;
-  lift_bounds();
   SDL_WarpMouseInWindow(window_, at.x, at.y);
-  keep_pointer_to(bounds);
 }
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 namespace platform {
 
 class WindowPicture {
@@ -36,10 +38,9 @@ class WindowPicture {
   void keep_pointer_to_picture();
   void keep_pointer_to(const SDL_Rect& bounds);
   void lift_bounds();
-  bool bounds_set() const;
-  // SDL on X does not move a pointer that it keeps to a part of the window, so the bounds are
-  // lifted for the move and set again at once: the pointer lands inside them and never acts from
-  // the bands beside the picture.
+  bool bounds_set() const { return bounds().has_value(); }
+  std::optional<SDL_Rect> bounds() const;
+  // Moves the pointer to the window point `window_point`, as SDL carries it out.
   void move_pointer(SDL_Point window_point);
 
  private:

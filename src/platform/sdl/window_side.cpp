@@ -17,7 +17,7 @@ std::unique_ptr<WindowSide> choose_window_side(WindowPicture& picture,
     return std::make_unique<XSide>(picture);
   if (driver != nullptr && SDL_strcasecmp(driver, "wayland") == 0)
     return std::make_unique<WaylandSide>(picture, std::move(present));
-  return std::make_unique<PlainSide>(picture);
+  return std::make_unique<WindowSide>(picture);
 }
 
 void before_video_connects() {
@@ -52,24 +52,21 @@ SDL_Point game_pointer() {
   return {aim.x, aim.y};
 }
 
-// The picture has its place on the window anew as the window shows.
-void PlainSide::taken(const SDL_Event& ev) {
+void WindowSide::taken(const SDL_Event& ev) {
   if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SHOWN)
     picture_.keep_pointer_to_picture();
 }
 
-bool PlainSide::move_pointer(SDL_Point at, bool) {
+bool WindowSide::move_pointer(SDL_Point at, bool) {
   picture_.move_pointer(at);
   return true;
 }
 
-// SDL's place of the pointer, read while it and the renderer's scale still belong to the mode
-// left.
-WindowSide::Aim PlainSide::mode_changing(WindowMode, int) {
+WindowSide::Aim WindowSide::mode_changing(WindowMode, int) {
   return {picture_.pointer_on_page(), picture_.pointer_on_window()};
 }
 
-bool PlainSide::mode_changed(WindowMode, int) {
+bool WindowSide::mode_changed(WindowMode, int) {
   picture_.keep_pointer_to_picture();
   return false;
 }

@@ -1,11 +1,11 @@
 // What the device does beneath SDL on the window system it drew the window on, one side for each:
-// X, Wayland, or neither (SDL moves the pointer itself there, and nothing else is done). The side
-// is chosen once, from SDL's video driver as soon as it has connected, and owns every rule of its
-// window system: the device asks no other question of which one it is on.
+// X, Wayland, or neither (SDL moves the pointer itself there, and nothing else is done: the
+// hooks' own rules). The side is chosen once, from SDL's video driver as soon as it has connected,
+// and owns every rule of its window system: the device asks no other question of which one it is
+// on.
 #pragma once
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 
 #include <cstdint>
 #include <functional>
@@ -20,9 +20,12 @@ namespace platform {
 
 enum class WindowMode { window, full_screen };
 
-// A hook that a side does not need does nothing, or tells nothing.
+// Each hook's own rule is SDL's alone, where SDL moves the pointer itself on no window system of
+// the device's own: a hook that a side does not need does nothing, or tells nothing, or keeps to
+// that rule. `picture` is the device's.
 class WindowSide {
  public:
+  explicit WindowSide(WindowPicture& picture) : picture_(picture) {}
   virtual ~WindowSide() = default;
 
   // --- The window's life.
@@ -43,8 +46,8 @@ class WindowSide {
   virtual void quit_taken() {}
   // Any event, once the device has taken it: the side's own rules of the events it reads (its
   // window system's own events that SDL hands on, the pointer's coming and going, the focus, the
-  // window's size, the window shown).
-  virtual void taken(const SDL_Event&) {}
+  // window's size, the window shown). The bounds are set anew as the window shows.
+  virtual void taken(const SDL_Event& ev);
   // A motion, before the device queues it: what the side makes of it stands before the game reads
   // the motion.
   virtual void motion(const SDL_MouseMotionEvent&) {}
@@ -61,10 +64,15 @@ class WindowSide {
     std::optional<bool> made_before_game_move;
     SDL_Point at;
   };
-  virtual Button button(const SDL_MouseButtonEvent& button) = 0;
+  virtual Button button(const SDL_MouseButtonEvent& button) {
+    return {std::nullopt, {button.x, button.y}};
+  }
   // The pointer comes onto the window at the page point `at`. Returns whether the game's pointer
   // goes back onto its own page point.
-  virtual bool entered(SDL_Point at) = 0;
+  virtual bool entered(SDL_Point at) {
+    (void)at;
+    return false;
+  }
   // The system pointer shows again.
   virtual void pointer_shown() {}
 
@@ -72,19 +80,24 @@ class WindowSide {
   // Moves the pointer to the window point `at` (the game's own move where `by_game`). Returns
   // whether the pointer was moved; where it was not, the game's pointer stays under the system
   // pointer.
-  virtual bool move_pointer(SDL_Point at, bool by_game) = 0;
+  virtual bool move_pointer(SDL_Point at, bool by_game);
   // The window changes to the mode `to` on the display `display`, before SDL's request, the bounds
   // of the mode left lifted. Returns the page point the game aims from, and whether the pointer is
-  // on the page.
+  // on the page: SDL's place of the pointer, read while it and the renderer's scale still belong to
+  // the mode left.
   struct Aim {
     SDL_Point at;
     bool on_page;
   };
-  virtual Aim mode_changing(WindowMode to, int display) = 0;
+  virtual Aim mode_changing(WindowMode to, int display);
   // After SDL's request, the new mode showing with the game's pointer queued on its page point:
   // the picture has its place anew. Returns whether the side has put the game's pointer in the new
-  // mode itself; otherwise the device moves the pointer onto its page point.
-  virtual bool mode_changed(WindowMode to, int display) = 0;
+  // mode itself; otherwise the device moves the pointer onto its page point. The bounds are those
+  // of the new mode (see WindowPicture::keep_pointer_to_picture).
+  virtual bool mode_changed(WindowMode to, int display);
+
+ protected:
+  WindowPicture& picture_;
 };
 
 // The side of SDL's current video driver, connected. `picture` is the device's, `present` shows
@@ -104,24 +117,5 @@ bool asked_for_by_name(const char* driver);
 
 // The game's pointer: its newest mouse record, a page point.
 SDL_Point game_pointer();
-
-// Where SDL moves the pointer itself, on no window system of the device's own: no rule beyond
-// SDL's. X's side is this one with X's rules besides.
-class PlainSide : public WindowSide {
- public:
-  explicit PlainSide(WindowPicture& picture) : picture_(picture) {}
-
-  void taken(const SDL_Event& ev) override;
-  Button button(const SDL_MouseButtonEvent& button) override {
-    return {std::nullopt, {button.x, button.y}};
-  }
-  bool entered(SDL_Point) override { return false; }
-  bool move_pointer(SDL_Point at, bool by_game) override;
-  Aim mode_changing(WindowMode to, int display) override;
-  bool mode_changed(WindowMode to, int display) override;
-
- protected:
-  WindowPicture& picture_;
-};
 
 }  // namespace platform

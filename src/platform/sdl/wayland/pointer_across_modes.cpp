@@ -3,13 +3,13 @@
 
 namespace platform {
 
-void PointerAcrossModes::leave(bool full_screen, Point at, std::optional<Size> screen) {
+void PointerAcrossModes::leave(bool full_screen, SDL_Point at, std::optional<Size> screen) {
   left_[full_screen ? 1 : 0] = at;
   awaited_size_ = full_screen ? std::nullopt : screen;
   awaited_ = Awaited::new_size;
 }
 
-std::optional<PointerAcrossModes::Point> PointerAcrossModes::back_in(bool full_screen) const {
+std::optional<SDL_Point> PointerAcrossModes::back_in(bool full_screen) const {
   return left_[full_screen ? 1 : 0];
 }
 

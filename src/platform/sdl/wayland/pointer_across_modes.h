@@ -2,6 +2,8 @@
 // change of mode.
 #pragma once
 
+#include <SDL.h>
+
 #include <optional>
 
 namespace platform {
@@ -19,20 +21,16 @@ namespace platform {
 // compositor tiles the window over the whole screen.
 class PointerAcrossModes {
  public:
-  struct Point {
-    int x;
-    int y;
-  };
   struct Size {
     int w;
     int h;
   };
   // The game leaves full screen (`full_screen` true) or the window, the pointer at the page point
   // `at`; into full screen the window takes the screen's size `screen`, where it is known.
-  void leave(bool full_screen, Point at, std::optional<Size> screen);
+  void leave(bool full_screen, SDL_Point at, std::optional<Size> screen);
   // The page point the pointer stood on as the game last left the mode it comes back to, where
   // no hand has moved it since.
-  std::optional<Point> back_in(bool full_screen) const;
+  std::optional<SDL_Point> back_in(bool full_screen) const;
   // The compositor gives the window the size `size`.
   void size_taken(Size size);
   // The pointer comes onto the window: the next motion is the compositor's word.
@@ -45,7 +43,7 @@ class PointerAcrossModes {
   // What comes before a hand's motion: the window's size in the new mode after a change of mode,
   // then the compositor's word, a motion.
   enum class Awaited { nothing, new_size, word };
-  std::optional<Point> left_[2];
+  std::optional<SDL_Point> left_[2];
   // The size awaited into full screen; none into a window, which takes whatever it is given.
   std::optional<Size> awaited_size_;
   Awaited awaited_ = Awaited::nothing;

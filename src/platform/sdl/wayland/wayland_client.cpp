@@ -1,9 +1,9 @@
 // The Wayland client library's entry points, found where SDL loaded it.
 #include "platform/sdl/wayland/wayland_client.h"
 
-#include <dlfcn.h>
-
 #include <type_traits>
+
+#include "platform/sdl/window_system.h"
 
 namespace platform {
 
@@ -11,7 +11,7 @@ namespace {
 
 WaylandClient look_up(void* library) {
   const auto entry = [library](auto& point, const char* name) {
-    point = reinterpret_cast<std::remove_reference_t<decltype(point)>>(dlsym(library, name));
+    point = entry_point<std::remove_reference_t<decltype(point)>>(library, name);
   };
   WaylandClient found;
   entry(found.get_fd, "wl_display_get_fd");
@@ -39,7 +39,7 @@ const WaylandClient& wayland_client() {
   static const WaylandClient none;
   // The reference taken stays: once loaded, the library and its entry points stay whatever SDL
   // unloads, so they are looked up once.
-  void* library = dlopen(kWaylandClient, RTLD_NOW | RTLD_NOLOAD);
+  void* library = window_system_library(kWaylandClient);
   if (library == nullptr) return none;
   static const WaylandClient found = look_up(library);
   return found;

@@ -3,7 +3,6 @@
 
 #include <SDL_syswm.h>
 
-#include <cstring>
 #include <utility>
 
 #include "platform/mouse.h"
@@ -65,8 +64,8 @@ void WaylandSide::closing() {
 // broke, the game ends there as a lost display.
 void WaylandSide::quit_taken() {
   if (connection_ == nullptr) return;
-  if (const int error = wayland_connection_error(connection_))
-    leave_for_lost_display(std::strerror(error));
+  if (wayland_connection_error(connection_) != 0)
+    leave_for_lost_display(why_wayland_connection_broke(connection_).c_str());
 }
 
 void WaylandSide::taken(const SDL_Event& ev) {
@@ -107,10 +106,10 @@ void WaylandSide::motion(const SDL_MouseMotionEvent& motion) {
 bool WaylandSide::entered(SDL_Point at) {
   across_modes_.enter();
   system_pointer_ = at;
-  return hold_.enter() && holds_pointer();
+  return hold_.enter() && steering();
 }
 
-bool WaylandSide::holds_pointer() const {
+bool WaylandSide::steering() const {
   return pointer_chosen_by_game() && SDL_ShowCursor(SDL_QUERY) == SDL_DISABLE;
 }
 
@@ -164,7 +163,7 @@ WindowSide::Aim WaylandSide::mode_changing(WindowMode to, int display) {
   std::optional<PointerAcrossModes::Size> screen;
   SDL_Rect bounds{};
   if (SDL_GetDisplayBounds(display, &bounds) == 0) screen = {bounds.w, bounds.h};
-  across_modes_.leave(!into_full_screen, {system_pointer_.x, system_pointer_.y}, screen);
+  across_modes_.leave(!into_full_screen, system_pointer_, screen);
   if (into_full_screen)
     maximized_before_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
   else
@@ -197,8 +196,8 @@ bool WaylandSide::mode_changed(WindowMode to, int) {
   if (held()) return false;
   const bool full_screen = to == WindowMode::full_screen;
   const auto back = across_modes_.back_in(full_screen);
-  if (!back && can_hold_and_confine_ && holds_pointer() && hold_.would_hold()) return false;
-  if (back) system_pointer_ = {back->x, back->y};
+  if (!back && can_hold_and_confine_ && steering() && hold_.would_hold()) return false;
+  if (back) system_pointer_ = *back;
   follow_system_pointer();
   if (full_screen) ask_where_pointer_shows();
   return true;

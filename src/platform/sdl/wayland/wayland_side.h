@@ -29,7 +29,7 @@ namespace platform {
 class WaylandSide : public WindowSide {
  public:
   WaylandSide(WindowPicture& picture, std::function<void()> present)
-      : picture_(picture), present_(std::move(present)) {}
+      : WindowSide(picture), present_(std::move(present)) {}
 
   // Before SDL's video driver connects, whichever it is.
   static void before_video_connects();
@@ -59,13 +59,12 @@ class WaylandSide : public WindowSide {
   bool held() const { return hold_.held(); }
   // Whether the game has hidden the pointer to steer with it (a unit's orders): SDL's Wayland
   // driver then holds the system pointer still and hands on only the hand's motion.
-  bool holds_pointer() const;
+  bool steering() const;
   // The game's pointer goes on from where the compositor last put the system pointer.
   void follow_system_pointer() const;
   void ask_where_pointer_shows();
   xdg_toplevel* toplevel() const;
 
-  WindowPicture& picture_;
   std::function<void()> present_;
   SDL_Window* window_ = nullptr;
   // The connection; nullptr where SDL cannot tell it.

@@ -2,11 +2,11 @@
 #include "platform/sdl/x/x_errors.h"
 
 #include <X11/Xlib.h>
-#include <dlfcn.h>
 
 #include <atomic>
 
 #include "platform/sdl/way_out.h"
+#include "platform/sdl/window_system.h"
 
 namespace platform {
 
@@ -48,13 +48,12 @@ int x_request_refused(Display* display, XErrorEvent* error) {
 void leave_for_lost_display_on_x_errors() {
   // Loaded for good: the handlers are the library's own state. Where X is not installed there is
   // no X display to lose.
-  void* xlib = dlopen(kXlib, RTLD_NOW);
+  void* xlib = window_system_library(kXlib, true);
   if (xlib == nullptr) return;
-  g_error_text = reinterpret_cast<GetErrorText>(dlsym(xlib, "XGetErrorText"));
-  if (auto set = reinterpret_cast<SetIoErrorHandler>(dlsym(xlib, "XSetIOErrorHandler")))
+  g_error_text = entry_point<GetErrorText>(xlib, "XGetErrorText");
+  if (auto set = entry_point<SetIoErrorHandler>(xlib, "XSetIOErrorHandler"))
     set(&x_connection_broken);
-  if (auto set = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler")))
-    set(&x_request_refused);
+  if (auto set = entry_point<SetErrorHandler>(xlib, "XSetErrorHandler")) set(&x_request_refused);
 }
 
 void x_window_in_use(unsigned long window) {

@@ -57,7 +57,7 @@ void XPointer::start(const SDL_SysWMinfo& system) {
       outputs_of_compositor(display_, window_);
 }
 
-std::optional<SDL_Point> XPointer::on_window() const {
+std::optional<SDL_Point> XPointer::position() const {
   if (query_ == nullptr) return std::nullopt;
   Window root = 0, child = 0;
   int root_x = 0, root_y = 0, x = 0, y = 0;

@@ -18,7 +18,7 @@ class XPointer {
   // Where the server has the pointer now, in window points (off the window too); nullopt where it
   // cannot be asked or the pointer is on another screen. A reply: every request made before it, a
   // warp's too, has been carried out.
-  std::optional<SDL_Point> on_window() const;
+  std::optional<SDL_Point> position() const;
   // Whether the server is an X server of a Wayland compositor's, whose pointer it is.
   bool of_compositor() const { return of_compositor_; }
   // Whether the server has the pointer over the game's window itself, as its compositor last said:

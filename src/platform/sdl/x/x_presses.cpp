@@ -41,14 +41,16 @@ unsigned long XPresses::request_notice() const {
   return request;
 }
 
-bool XPresses::wanted(const SDL_Event& ev) const {
-  if (ev.type != SDL_SYSWMEVENT) return true;
-  const XEvent& x = ev.syswm.msg->msg.x11.event;
-  return x.type == ButtonPress || x.type == KeyPress || x.type == KeyRelease || is_move_notice(x);
+XPresses::Kind XPresses::kind(const XEvent& x) const {
+  if (x.type == ButtonPress) return Kind::press;
+  if (x.type == KeyPress || x.type == KeyRelease) return Kind::key;
+  if (x.type == PropertyNotify && x.xproperty.window == window_ && x.xproperty.atom == atom_)
+    return Kind::move_notice;
+  return Kind::other;
 }
 
-bool XPresses::is_move_notice(const XEvent& x) const {
-  return x.type == PropertyNotify && x.xproperty.window == window_ && x.xproperty.atom == atom_;
+bool XPresses::wanted(const SDL_Event& ev) const {
+  return ev.type != SDL_SYSWMEVENT || kind(ev.syswm.msg->msg.x11.event) != Kind::other;
 }
 
 int SDLCALL XPresses::keep_wanted(void* presses, SDL_Event* ev) {
@@ -58,12 +60,18 @@ int SDLCALL XPresses::keep_wanted(void* presses, SDL_Event* ev) {
 void XPresses::take(const SDL_SysWMmsg& message) {
   if (!started_) return;
   const XEvent& x = message.msg.x11.event;
-  if (x.type == ButtonPress) {
-    press_time_.pressed(x.xbutton);
-  } else if (x.type == KeyPress || x.type == KeyRelease) {
-    key_ = Key{x.type == KeyPress, static_cast<uint32_t>(x.xkey.time)};
-  } else if (is_move_notice(x)) {
-    moves_.told(x.xproperty.serial, static_cast<uint32_t>(x.xproperty.time));
+  switch (kind(x)) {
+    case Kind::press:
+      press_time_.pressed(x.xbutton);
+      break;
+    case Kind::key:
+      key_ = Key{x.type == KeyPress, static_cast<uint32_t>(x.xkey.time)};
+      break;
+    case Kind::move_notice:
+      moves_.told(x.xproperty.serial, static_cast<uint32_t>(x.xproperty.time));
+      break;
+    case Kind::other:
+      break;
   }
 }
 

@@ -74,9 +74,10 @@ class XPresses {
   // number.
   unsigned long request_notice() const;
   // The X events the device reads: the presses' and keys' times and the moves' notices. SDL hands
-  // every X event on where asked to: the others stay out of its queue.
+  // every X event on where asked to: the others (`other`) stay out of its queue.
+  enum class Kind { press, key, move_notice, other };
+  Kind kind(const XEvent& x) const;
   bool wanted(const SDL_Event& ev) const;
-  bool is_move_notice(const XEvent& x) const;
   // SDL calls this for each event it would queue, on the thread that queues it.
   static int SDLCALL keep_wanted(void* presses, SDL_Event* ev);
 

@@ -1,6 +1,8 @@
 // The device's rules on SDL's X driver.
 #include "platform/sdl/x/x_side.h"
 
+#include <SDL_syswm.h>
+
 #include "platform/mouse.h"
 #include "platform/presentation.h"
 #include "platform/sdl/window_system.h"
@@ -62,8 +64,8 @@ void XSide::taken(const SDL_Event& ev) {
   if (ev.type == SDL_SYSWMEVENT) presses_.take(*ev.syswm.msg);
   if (ev.type == SDL_WINDOWEVENT && pointer_.of_compositor() &&
       (ev.window.event == SDL_WINDOWEVENT_MOVED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
-    under_system_pointer(pointer_.on_window());
-  PlainSide::taken(ev);
+    under_system_pointer(pointer_.position());
+  WindowSide::taken(ev);
 }
 
 std::optional<uint32_t> XSide::spend_key_time(const SDL_KeyboardEvent& key) {
@@ -71,7 +73,7 @@ std::optional<uint32_t> XSide::spend_key_time(const SDL_KeyboardEvent& key) {
 }
 
 XSide::Button XSide::button(const SDL_MouseButtonEvent& button) {
-  Button taken = PlainSide::button(button);
+  Button taken = WindowSide::button(button);
   if (button.type == SDL_MOUSEBUTTONDOWN)
     taken.made_before_game_move = presses_.made_before_game_move(button);
   return taken;
@@ -87,13 +89,13 @@ XSide::Button XSide::button(const SDL_MouseButtonEvent& button) {
 bool XSide::move_pointer(SDL_Point at, bool by_game) {
   SDL_Point size{0, 0};
   SDL_GetWindowSize(picture_.window(), &size.x, &size.y);
-  std::optional<SDL_Point> now = pointer_.on_window();
+  std::optional<SDL_Point> now = pointer_.position();
   const bool asked =
       !pointer_.of_compositor() || compositor_follows_move(SDL_ShowCursor(SDL_QUERY) == SDL_DISABLE,
                                                            pointer_.over_window(), now, size);
   if (asked) {
-    picture_.move_pointer(at);
-    now = pointer_.on_window();
+    warp(at);
+    now = pointer_.position();
     if (x_move_took(now, size)) {
       if (by_game) presses_.game_moved_pointer();
       return true;
@@ -101,6 +103,13 @@ bool XSide::move_pointer(SDL_Point at, bool by_game) {
   }
   under_system_pointer(now);
   return false;
+}
+
+void XSide::warp(SDL_Point at) {
+  const std::optional<SDL_Rect> kept = picture_.bounds();
+  if (kept) picture_.lift_bounds();
+  picture_.move_pointer(at);
+  if (kept) picture_.keep_pointer_to(*kept);
 }
 
 void XSide::under_system_pointer(std::optional<SDL_Point> now) {
@@ -114,7 +123,7 @@ void XSide::under_system_pointer(std::optional<SDL_Point> now) {
 // a picture drawn for the desktop. So the window first covers the desktop by itself, which a
 // window manager then takes over.
 XSide::Aim XSide::mode_changing(WindowMode to, int display) {
-  const Aim aim = PlainSide::mode_changing(to, display);
+  const Aim aim = WindowSide::mode_changing(to, display);
   SDL_Rect desktop{};
   if (to != WindowMode::full_screen || SDL_GetDisplayBounds(display, &desktop) != 0) return aim;
   SDL_SetWindowPosition(picture_.window(), desktop.x, desktop.y);
@@ -130,7 +139,7 @@ bool XSide::mode_changed(WindowMode to, int display) {
     SDL_SetWindowPosition(picture_.window(), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                           SDL_WINDOWPOS_CENTERED_DISPLAY(display));
   }
-  return PlainSide::mode_changed(to, display);
+  return WindowSide::mode_changed(to, display);
 }
 
 }  // namespace platform

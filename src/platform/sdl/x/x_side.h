@@ -7,14 +7,14 @@
 
 namespace platform {
 
-// Where SDL moves the pointer itself, with X's rules besides: the server's word on the presses and
-// keys (see XPresses), the window SDL has now for the lost display's judgement, the window's
-// memory for SDL's drawing on the processor, the window's size and place across modes, and a move
-// of the pointer taken as made only where the server has the pointer there after it (on a
-// compositor's X server, asked only where the compositor follows it).
-class XSide : public PlainSide {
+// Where SDL moves the pointer itself (the hooks' own rules), with X's rules besides: the server's
+// word on the presses and keys (see XPresses), the window SDL has now for the lost display's
+// judgement, the window's memory for SDL's drawing on the processor, the window's size and place
+// across modes, and a move of the pointer taken as made only where the server has the pointer there
+// after it (on a compositor's X server, asked only where the compositor follows it).
+class XSide : public WindowSide {
  public:
-  explicit XSide(WindowPicture& picture) : PlainSide(picture) {}
+  explicit XSide(WindowPicture& picture) : WindowSide(picture) {}
 
   // Before SDL's video driver connects, whichever it is.
   static void before_video_connects();
@@ -34,6 +34,10 @@ class XSide : public PlainSide {
  private:
   // The game's pointer onto the page point under `now`, where the server has the system pointer.
   void under_system_pointer(std::optional<SDL_Point> now);
+  // SDL on X does not move a pointer that it keeps to a part of the window, so the bounds are
+  // lifted for the move to the window point `at` and set again at once: the pointer lands inside
+  // them and never acts from the bands beside the picture.
+  void warp(SDL_Point at);
 
   XPresses presses_;
   XPointer pointer_;
