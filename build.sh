@@ -159,9 +159,11 @@ case "$mode" in
     # script's FAILED lines, a test's failure messages, a sanitizer's summary; where it printed
     # none of those (a crash, a time limit, a fault at its process's exit after its run passed, an
     # end midway of which run_to_its_end.sh tells only the status), its own last lines, so that
-    # every failed test has a reason under it, and the status ctest gave it beside its name. Where no test is named (a run that ended before any test said so,
-    # or failed at its exit after them all) the log's lines of that kind stand, or else its last
-    # lines. A test's output is read from ctest's line of its end to the next test's, and a
+    # every failed test has a reason under it. Beside its name stands what ctest gave it (a time
+    # limit, a signal), or, where ctest says only that it failed, the status its run ended with
+    # (run_to_its_end.sh says it). Where no test is named (a run that ended before any test said
+    # so, or failed at its exit after them all) the program is named with that status, and under
+    # it the log's lines of that kind stand, or else its last lines. A test's output is read from ctest's line of its end to the next test's, and a
     # program's from the framework's start of a test to its end; what else a test printed, and
     # bash's lines on the jobs that a script's end killed, stay in the log.
     failed_tests() {
@@ -221,6 +223,18 @@ case "$mode" in
         }
         /^\[  FAILED  \]/ || /^\[ RUN      \]/ || /^\[       OK \]/ { failure = 0; next }
         { keep($0) }
+        # run_to_its_end.sh on a run that reached its end and failed: its status goes beside the
+        # name of the test, or of the program where every test had ended, and the line stays
+        # among the last lines.
+        /^FAILED: [^ ]+ reached its run.s end and exited with status [0-9]+/ {
+          code = $0
+          sub(/.* with status /, "", code)
+          gsub(/[()]/, "", code)
+          sub(/ /, ", ", code)
+          if (current != "") exit_status[current] = code
+          else { program = $2; program_status = code }
+          next
+        }
         /: Failure$/ || /^unknown file: Failure/ { failure = 1 }
         failure || /^FAILED: / || /^SUMMARY: [A-Za-z]*Sanitizer/ || /runtime error: / { add($0) }
         END {
@@ -230,7 +244,9 @@ case "$mode" in
             if (!ctest && ended[test] && result[test] == "") continue
             if (!ctest && !ended[test]) result[test] = "did not end"
             if (!(test in result)) continue
-            outcome = result[test] == "Failed" ? "" : " (" result[test] ")"
+            outcome = " (" result[test] ")"
+            if (result[test] == "Failed")
+              outcome = exit_status[test] == "" ? "" : " (status " exit_status[test] ")"
             print "  " step ": " test outcome
             if (own[test]) {
               for (j = 1; j <= lines[test]; j++) print "      " said[test, j]
@@ -244,9 +260,12 @@ case "$mode" in
             shown++
           }
           if (shown) exit
-          print "  " step ":"
+          print "  " step ":" (program == "" ? "" : " " program " (status " program_status ")")
           if (loose_lines) for (j = 1; j <= loose_lines && j <= limit; j++) print "      " loose[j]
-          else while ((getline line < logfile) > 0) last[++n] = line
+          else {
+            while ((getline line < logfile) > 0) if (line !~ /^[ \t]*$/) last[++n] = line
+            if (n > last_lines) print "      ... its last " last_lines " lines (all in " logfile "):"
+          }
           for (j = (n > last_lines ? n - last_lines + 1 : 1); j <= n; j++) print "      " last[j]
         }' "${logs[$1]}" 2>/dev/null
     }

@@ -2,8 +2,10 @@
 # `bash build.sh test` on a copy of the script, with stand-ins for cmake, ctest and the rest that
 # fail the steps each case names: every build's tests must run to their end whatever the others
 # did (a window device's run that never ends failing by its bound, saying so), each build's
-# result must show, the end must name each failed test with its own reason, whatever it printed,
-# and nothing a developer must read past (the passing tests' lines and bash's job lines stay in
+# result must show, the end must name each failed test with its own reason, whatever it printed
+# (a test that failed by its exit status alone with that status and its last lines, the window
+# device's run by the program's name where its tests all passed), and nothing a developer must
+# read past (the passing tests' lines and bash's job lines stay in
 # the logs), the command must fail where any step failed, and where it ends early (a configure
 # step's error; a TERM, a hangup or Ctrl+C, during a build step too) nothing it started may be
 # left, the plain tests run in the background among them (nor a test run's mark, where ctest KILLs
@@ -25,7 +27,8 @@ script="" job=""
 
 # One stand-in for every tool the script calls, by the name it is called by. It notes each step in
 # $STUB_CALLS and fails those $STUB_FAIL names (a comma between two); the test program ends before
-# its run's end, with status 0, where $STUB_CUT names it, and never ends where $STUB_HANG names it
+# its run's end, with status 0, where $STUB_CUT names it, reaches its run's end, every test passed,
+# and exits with status 7 where $STUB_LATE names it, and never ends where $STUB_HANG names it
 # (where $STUB_BOUND gives the case's copy of the script a bound of its own for that run). Where
 # $STUB_HOLD names a folder, the plain
 # tests' ctest notes its pid there and holds, a test of its running, and a step that fails first
@@ -53,9 +56,10 @@ hold() {
 # no count of the tree's), and four that fail with none of the lines a reason is known by: a
 # test whose run passed and whose process then failed at its exit (the leak checker's fatal
 # error), a script ended by its time limit midway through its rounds, a test that crashed
-# printing nothing, and one whose game ended its process midway, of which run_to_its_end.sh
-# tells only the status; the window device's run has one failed test and one that a sanitizer
-# ends midway.
+# printing nothing, one whose game ended its process midway, of which run_to_its_end.sh
+# tells only the status, and one whose run passed and whose process then exited with status 7
+# (run_to_its_end.sh runs it, the stand-in test_e2e); the window device's run has one failed test
+# and one that a sanitizer ends midway.
 failing_run() {
   if [ "$step" = test_platform ]; then
     cat <<OUT
@@ -77,16 +81,16 @@ OUT
 Test project $PWD
     Start 1: Suite.Passes
     Start 2: script_display_loss
-1/7 Test #1: Suite.Passes .....................   Passed    0.01 sec
+1/8 Test #1: Suite.Passes .....................   Passed    0.01 sec
     Start 3: Suite.Fails
-2/7 Test #2: script_display_loss ..............***Failed   12.00 sec
+2/8 Test #2: script_display_loss ..............***Failed   12.00 sec
 a run's line (tree $1)
 display_loss.sh: line 40:  1234 Killed                  "\$1" \$line "\$i"
 display_loss.sh: line 41:  1235 Terminated              sleep 30
 display_loss.sh: line 42:  1236 Hangup                  sleep 30
 FAILED: test_game_at_once: the game was still there 5 s after its display was lost (tree $1)
   game: the game's last words (tree $1)
-3/7 Test #3: Suite.Fails ......................***Failed    0.02 sec
+3/8 Test #3: Suite.Fails ......................***Failed    0.02 sec
 Running main() from gmock_main.cc
 Note: Google Test filter = Suite.Fails
 [==========] Running 1 test from 1 test suite.
@@ -108,7 +112,7 @@ Expected equality of these values (tree $1)
     Start 4: WaylandWindow.Moves
     Start 5: script_rounds
     Start 6: Suite.Crashes
-4/7 Test #4: WaylandWindow.Moves ..............***Failed    5.30 sec
+4/8 Test #4: WaylandWindow.Moves ..............***Failed    5.30 sec
 Running main() from gmock_main.cc
 Note: Google Test filter = WaylandWindow.Moves
 [==========] Running 1 test from 1 test suite.
@@ -125,16 +129,19 @@ Tracer caught signal 11: addr=0x0 pc=0x7f00 sp=0x7e00 (tree $1)
 ==4243==LeakSanitizer has encountered a fatal error.
 ==4243==HINT: For debugging, try setting environment variable LSAN_OPTIONS=verbosity=1:log_threads=1
 ==4243==HINT: LeakSanitizer does not work under ptrace (strace, gdb, etc)
-5/7 Test #5: script_rounds ....................***Timeout 900.00 sec
+5/8 Test #5: script_rounds ....................***Timeout 900.00 sec
 $(for i in $(seq 10); do echo "round $i of 10 (tree $1)"; done)
-6/7 Test #6: Suite.Crashes ....................***Exception: SegFault  0.01 sec
+6/8 Test #6: Suite.Crashes ....................***Exception: SegFault  0.01 sec
     Start 7: WaylandWindow.Ends
-7/7 Test #7: WaylandWindow.Ends ...............***Failed    2.10 sec
+7/8 Test #7: WaylandWindow.Ends ...............***Failed    2.10 sec
 [ RUN      ] WaylandWindow.Ends
 the display did not answer: the game ends (tree $1)
 FAILED: test_platform ended before its run's end, with status 0
+    Start 8: Game.EndsLate
+8/8 Test #8: Game.EndsLate ....................***Failed    0.05 sec
+$(bash ../tests/support/run_to_its_end.sh "${0%/*}/test_e2e" --gtest_filter=Game.EndsLate 2>&1)
 
-14% tests passed, 6 tests failed out of 7
+12% tests passed, 7 tests failed out of 8
 
 Total Test time (real) = 900.41 sec
 
@@ -145,10 +152,34 @@ The following tests FAILED:
 	  5 - script_rounds (Timeout)
 	  6 - Suite.Crashes (SEGFAULT)
 	  7 - WaylandWindow.Ends (Failed)
+	  8 - Game.EndsLate (Failed)
 Errors while running CTest
 OUT
 }
+# A test program's run whose test $1 passed, as the test framework gives it.
+passing_run() {
+  local suite=${1%%.*}
+  cat <<OUT
+Running main() from gmock_main.cc
+Note: Google Test filter = $1
+[==========] Running 1 test from 1 test suite.
+[----------] Global test environment set-up.
+[----------] 1 test from $suite
+[ RUN      ] $1
+[       OK ] $1 (12 ms)
+[----------] 1 test from $suite (12 ms total)
+
+[----------] Global test environment tear-down
+[==========] 1 test from 1 test suite ran. (12 ms total)
+[  PASSED  ] 1 test.
+OUT
+}
 case ${0##*/} in
+  test_e2e)
+    passing_run "${1#--gtest_filter=}"
+    rm -f "${TEST_PREMATURE_EXIT_FILE:-}"
+    exit 7
+    ;;
   dpkg-query) echo "install ok installed" && exit 0 ;;
   nproc) echo 2 && exit 0 ;;
   cmake)
@@ -193,6 +224,8 @@ fi
 if [ "$step" = test_platform ] && [ "$STUB_CUT" != test_platform ]; then
   rm -f "${TEST_PREMATURE_EXIT_FILE:-}"
 fi
+late=0
+[ "$step" != test_platform ] || [ "${STUB_LATE:-}" != test_platform ] || late=7
 if [[ ",$STUB_FAIL," == *",$step,"* ]]; then
   for _ in $(seq 100); do
     [ -z "$STUB_HOLD" ] || [ -s "$STUB_HOLD/ctest.pid" ] && break
@@ -215,9 +248,10 @@ if [ "${step%% *}" = ctest ]; then
   printf '\n100%% tests passed, 0 tests failed out of %d\n\nLabel Time Summary:\n' "$count"
   printf 'e2e    =  61.20 sec*proc (9 tests)\n\nTotal Test time (real) = 212.41 sec\n'
 fi
+exit "$late"
 EOF
 chmod +x "$work/bin/stub"
-for tool in cmake ctest dpkg-query nproc; do
+for tool in cmake ctest dpkg-query nproc test_e2e; do
   ln -s stub "$work/bin/$tool"
 done
 
@@ -364,7 +398,8 @@ check() {
   new_case
   [ "$end" = runs ] || hold=$dir/hold
   env ${ctrl_c:+--default-signal=INT,HUP} TMPDIR="$dir/tmp" STUB_CALLS="$dir/calls" STUB_FAIL="$failing" \
-    STUB_CUT="${STUB_CUT:-}" STUB_HANG="${STUB_HANG:-}" STUB_RUNS="${STUB_RUNS:-}" STUB_HOLD="$hold" STUB_HOLD_STEP="${STUB_HOLD_STEP:-}" \
+    STUB_CUT="${STUB_CUT:-}" STUB_LATE="${STUB_LATE:-}" STUB_HANG="${STUB_HANG:-}" STUB_RUNS="${STUB_RUNS:-}" \
+    STUB_HOLD="$hold" STUB_HOLD_STEP="${STUB_HOLD_STEP:-}" \
     PATH="$work/bin:$PATH" setsid bash "$dir/copy/build.sh" test >"$dir/out" 2>&1 &
   script=$!
   case $end in
@@ -507,7 +542,7 @@ check "all pass" "" runs 0 "ctest build,test_platform,ctest build-thread,ctest b
   "sanitized build: passed" "sanitized tests: passed"
 check "the sanitized tests fail, and the plain ones" "ctest build-sanitize,ctest build" runs fail \
   "ctest build-sanitize" \
-  "plain build's tests:" "14% tests passed, 6 tests failed out of 7" "sanitized build's tests:" \
+  "plain build's tests:" "12% tests passed, 7 tests failed out of 8" "sanitized build's tests:" \
   "sanitized tests: FAILED (status 1; its whole log: build-sanitize/sanitized-tests.log)" \
   "plain tests: FAILED (status 1; its whole log: build/plain-tests.log)"
 # A test failing in each tree: the end shows each tree's count by ctest's, never by the count of
@@ -516,7 +551,7 @@ check "the sanitized tests fail, and the plain ones" "ctest build-sanitize,ctest
 # script's output, all of which stay in the logs.
 check "a test fails in each tree" \
   "ctest build,test_platform,ctest build-thread,ctest build-sanitize" runs fail "" \
-  "plain build's tests:" "14% tests passed, 6 tests failed out of 7" \
+  "plain build's tests:" "12% tests passed, 7 tests failed out of 8" \
   "!1 test from 1 test suite ran. (0 ms total)" "![  PASSED  ] 0 tests." \
   "![  FAILED  ] 1 test, listed below:" \
   "ThreadSanitizer window device tests: FAILED (status 1; its whole log: \
@@ -546,6 +581,8 @@ build-thread/window-device-tests.log)" \
   ">      SUMMARY: ThreadSanitizer: data race sdl_window.cpp:12 in race (tree build-thread)" \
   ">      FAILED: test_platform ended before its run's end, with status 66" \
   "!Killed" "!Terminated" "!Hangup" "!Passed" "!SdlWindow.Opens" "!Running main()" \
+  ">  plain tests: Game.EndsLate (status 7)" ">  sanitized tests: Game.EndsLate (status 7)" \
+  ">      FAILED: test_e2e reached its run's end and exited with status 7" \
   "!a run's line" "!the game's last words" "!WARNING: ThreadSanitizer"
 check "the ThreadSanitizer tests fail" "test_platform,ctest build-thread" runs fail \
   "ctest build-thread,ctest build-sanitize" \
@@ -554,6 +591,16 @@ check "the ThreadSanitizer tests fail" "test_platform,ctest build-thread" runs f
 STUB_CUT=test_platform check "the window device tests end before their run's end" "" runs fail \
   "test_platform,ctest build-thread" \
   "test_platform ended before its run's end" "ThreadSanitizer window device tests: FAILED" \
+  "ThreadSanitizer whole-game tests: passed" "sanitized tests: passed" "plain tests: passed"
+# The window device's run reaches its end, every test passed, and then fails by its exit status
+# alone: the end names the program with its status and its last lines.
+STUB_LATE=test_platform check "the window device tests fail at their exit" "" runs fail \
+  "test_platform,ctest build-thread" \
+  "ThreadSanitizer window device tests: FAILED (status 7; its whole log: \
+build-thread/window-device-tests.log)" \
+  ">  ThreadSanitizer window device tests: test_platform (status 7)" \
+  ">      [  PASSED  ] 2 tests." \
+  ">      FAILED: test_platform reached its run's end and exited with status 7" \
   "ThreadSanitizer whole-game tests: passed" "sanitized tests: passed" "plain tests: passed"
 # The window device's run that never ends fails by its bound, saying so, and the steps after it
 # still run.
