@@ -136,22 +136,85 @@ case "$mode" in
       ["ThreadSanitizer whole-game tests"]="ThreadSanitizer whole-game tests:"
       ["sanitized tests"]="sanitized build's tests:"
     )
-    # From the log of the step $1 its count of the tests passed, up to the list of the failed
-    # ones: ctest's count line and time summaries, or, in the log of a program run alone, the
-    # test framework's count of its run; where it has neither, its last line if it passed (a run
-    # that ended midway fails, and the tests that failed say why). In ctest's log the framework's
-    # lines are a failed test's own output, and count nothing.
+    # From the log of the step $1 its count of the tests passed, up to ctest's lists of the tests
+    # that did not run and failed: ctest's count line and time summaries, or, in the log of a
+    # program run alone, the test framework's count of its run; where it has neither, its last
+    # line if it passed (a run that ended midway fails, and the tests that failed say why). In
+    # ctest's log the framework's lines are a failed test's own output, and count nothing. Then
+    # each test that was skipped, with its reason: the framework's message of the skip, or a
+    # script's "skipped: ..." lines (else its last line), which ctest keeps in its record of
+    # every test's output, Testing/Temporary/LastTest.log beside the log.
     tests_summary() {
-      awk '/^Test project / || /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / {ctest = 1}
-        /^[0-9]+% tests passed/ {shown = 1}
-        /^The following tests FAILED:/ {shown = 0}
-        /^\[==========\] .* ran\./ || /^\[  PASSED  \]/ || /^\[  FAILED  \] [0-9]+ tests?,/ {
+      awk -v logfile="${logs[$1]}" -v record="${logs[$1]%/*}/Testing/Temporary/LastTest.log" \
+        -v limit=4 '
+        # The reason of the skip of a test whose output is in out[test, 1..n[test]].
+        function reason(test, j, k, m) {
+          m = 0
+          for (j = 1; j <= n[test]; j++) {
+            if (out[test, j] !~ /: Skipped$/) continue
+            for (k = j + 1; k <= n[test] && out[test, k] !~ /^\[  SKIPPED \] /; k++)
+              if (out[test, k] !~ /^[ \t]*$/) why[++m] = out[test, k]
+            if (!m) why[++m] = out[test, j]
+            return m
+          }
+          for (j = 1; j <= n[test]; j++)
+            if (out[test, j] ~ /^skipped: /) why[++m] = substr(out[test, j], 10)
+          for (j = n[test]; !m && j >= 1; j--) if (out[test, j] !~ /^[ \t]*$/) why[++m] = out[test, j]
+          if (!m) why[++m] = "(it printed nothing)"
+          return m
+        }
+        function skipped(test, m, j) {
+          m = reason(test)
+          print "  skipped: " test ": " why[1]
+          for (j = 2; j <= m && j <= limit; j++) print "      " why[j]
+          if (m > limit) print "      ... " m - limit " lines more in " (ctest ? record : logfile)
+        }
+        /^Test project / || /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / {ctest = 1}
+        /^[0-9]+% tests passed/ {shown = 1; ctest = 1}
+        /^The following tests/ { shown = 0; not_run = /did not run:$/; next }
+        not_run && /^\t/ {
+          test = $0
+          sub(/^\t *[0-9]+ - /, "", test)
+          kind = test
+          sub(/ \([^()]*\)$/, "", test)
+          sub(/.* \(/, "", kind)
+          sub(/\)$/, "", kind)
+          skips[++skip_count] = test
+          kinds[test] = kind
+          next
+        }
+        { not_run = 0 }
+        /^\[==========\] .* ran\./ || /^\[  PASSED  \]/ || /^\[  FAILED  \] [0-9]+ tests?,/ ||
+          /^\[  SKIPPED \] [0-9]+ tests?,/ {
           framework[++counts] = $0
         }
         shown {print; found = 1}
+        # A program run alone: each test skipped, with the lines of its skip.
+        /^\[ RUN      \] / { test = substr($0, 14); n[test] = 0; next }
+        /^\[  SKIPPED \] .* \([0-9]+ ms\)$/ { own_skips[++own_count] = test; test = ""; next }
+        /^\[       OK \] / || /^\[  FAILED  \] / { test = "" }
+        test != "" { out[test, ++n[test]] = $0 }
         END {
           if (!ctest) for (i = 1; i <= counts; i++) { print framework[i]; found = 1 }
-          exit !found
+          if (!found) exit 1
+          if (!ctest) { for (i = 1; i <= own_count; i++) skipped(own_skips[i]); exit }
+          if (!skip_count) exit
+          # The record of ctest: the output of each test stands between its "Output:" line, a
+          # rule below it, and "<end of output>".
+          split("", n)
+          while ((getline line < record) > 0) {
+            if (line ~ /^[0-9]+\/[0-9]+ Test: /) { test = line; sub(/^[^:]*: /, "", test); at = 0 }
+            else if (line == "Output:") at = 1
+            else if (line == "<end of output>") at = 0
+            else if (at == 1) at = 2
+            else if (at == 2 && test in kinds) out[test, ++n[test]] = line
+          }
+          for (i = 1; i <= skip_count; i++) {
+            test = skips[i]
+            if (kinds[test] != "Skipped") print "  " tolower(kinds[test]) ": " test
+            else if (test in n) skipped(test)
+            else print "  skipped: " test ": (its output is not in " record ")"
+          }
         }' "${logs[$1]}" 2>/dev/null ||
         if passed "$1"; then tail -n 1 "${logs[$1]}" 2>/dev/null || true; fi
     }

@@ -2,7 +2,8 @@
 # `bash build.sh test` on a copy of the script, with stand-ins for cmake, ctest and the rest that
 # fail the steps each case names: every build's tests must run to their end whatever the others
 # did (a window device's run that never ends failing by its bound, saying so), each build's
-# result must show, the end must name each failed test with its own reason, whatever it printed
+# result must show, each step's summary must name each skipped test with its reason, the end
+# must name each failed test with its own reason, whatever it printed
 # (a test that failed by its exit status alone with that status and its last lines, the window
 # device's run by the program's name where its tests all passed), and nothing a developer must
 # read past (the passing tests' lines and bash's job lines stay in
@@ -38,9 +39,12 @@ script="" job=""
 # terms. Where $STUB_RUNS is set too, the held ctest runs a test of its own through
 # run_to_its_end.sh (its mark made before the ctest holds), and, taking a TERM, KILLs it and starts
 # another, as a ctest that ends its tests and starts the next. A ctest that passes ends with ctest's
-# count of the tests passed and the time summaries after it; the test program, as its test framework
-# does, removes the file that TEST_PREMATURE_EXIT_FILE names once its run has ended, and where it
-# passes ends with the framework's count of its run.
+# count of the tests passed and the time summaries after it, and lists two tests that it skipped, a
+# test that the framework skipped and a script that said why it skipped, whose reasons stand in
+# its record of every test's output (Testing/Temporary/LastTest.log), beside a test that passed;
+# the test program, as its test framework does, removes the file that TEST_PREMATURE_EXIT_FILE
+# names once its run has ended, and where it passes ends with the framework's count of its run,
+# one test of it skipped with the framework's message.
 mkdir -p "$work/bin"
 cat >"$work/bin/stub" <<'EOF'
 #!/usr/bin/env bash
@@ -237,7 +241,17 @@ if [[ ",$STUB_FAIL," == *",$step,"* ]]; then
 fi
 echo "$step: every test passed"
 if [ "$step" = test_platform ]; then
-  printf '[==========] 2 tests from 1 test suite ran. (5 ms total)\n[  PASSED  ] 2 tests.\n'
+  cat <<OUT
+[ RUN      ] SdlServerSockets/SdlDisplayStart.Listens/InTheFolder
+/src/tests/platform/sdl_display_loss_test.cpp:609: Skipped
+no /tmp of the test's own could be made (unshare: Invalid argument) (tree ${PWD##*/})
+
+[  SKIPPED ] SdlServerSockets/SdlDisplayStart.Listens/InTheFolder (2 ms)
+[==========] 3 tests from 1 test suite ran. (5 ms total)
+[  PASSED  ] 2 tests.
+[  SKIPPED ] 1 test, listed below:
+[  SKIPPED ] SdlServerSockets/SdlDisplayStart.Listens/InTheFolder
+OUT
 fi
 if [ "${step%% *}" = ctest ]; then
   case $step in
@@ -246,7 +260,21 @@ if [ "${step%% *}" = ctest ]; then
     *) count=45 ;;
   esac
   printf '\n100%% tests passed, 0 tests failed out of %d\n\nLabel Time Summary:\n' "$count"
-  printf 'e2e    =  61.20 sec*proc (9 tests)\n\nTotal Test time (real) = 212.41 sec\n'
+  printf 'e2e    =  61.20 sec*proc (9 tests)\n\nTotal Test time (real) = 212.41 sec\n\n'
+  printf 'The following tests did not run:\n\t 12 - Leaks.Checked (Skipped)\n'
+  printf '\t 40 - script_no_tool (Skipped)\n'
+  mkdir -p Testing/Temporary
+  {
+    printf -- '%s\n' "1/$count Testing: Suite.Passes" "1/$count Test: Suite.Passes" "Output:" \
+      "----------" "skipped: not this one" "<end of output>" "Test Passed."
+    printf -- '%s\n' "12/$count Testing: Leaks.Checked" "12/$count Test: Leaks.Checked" "Output:" \
+      "----------" "[ RUN      ] Leaks.Checked" "/src/tests/leaks_test.cpp:51: Skipped" \
+      "built without the leak checker (tree ${PWD##*/})" "" "[  SKIPPED ] Leaks.Checked (0 ms)" \
+      "[  SKIPPED ] 1 test, listed below:" "<end of output>" "Test Pass Reason:"
+    printf -- '%s\n' "40/$count Testing: script_no_tool" "40/$count Test: script_no_tool" \
+      "Output:" "----------" "a line of its start" \
+      "skipped: xdotool is not installed (tree ${PWD##*/})" "<end of output>" "Test Passed."
+  } >Testing/Temporary/LastTest.log
 fi
 exit "$late"
 EOF
@@ -539,7 +567,14 @@ check "all pass" "" runs 0 "ctest build,test_platform,ctest build-thread,ctest b
   "ThreadSanitizer window device tests:" "[  PASSED  ] 2 tests." \
   "plain tests: passed" "ThreadSanitizer build: passed" \
   "ThreadSanitizer window device tests: passed" "ThreadSanitizer whole-game tests: passed" \
-  "sanitized build: passed" "sanitized tests: passed"
+  "sanitized build: passed" "sanitized tests: passed" \
+  "  skipped: Leaks.Checked: built without the leak checker (tree build)" \
+  "  skipped: script_no_tool: xdotool is not installed (tree build)" \
+  "  skipped: SdlServerSockets/SdlDisplayStart.Listens/InTheFolder: no /tmp of the test's own \
+could be made (unshare: Invalid argument) (tree build-thread)" \
+  "  skipped: Leaks.Checked: built without the leak checker (tree build-thread)" \
+  "  skipped: script_no_tool: xdotool is not installed (tree build-sanitize)" \
+  "!not this one" "!(Skipped)" "!The following tests did not run"
 check "the sanitized tests fail, and the plain ones" "ctest build-sanitize,ctest build" runs fail \
   "ctest build-sanitize" \
   "plain build's tests:" "12% tests passed, 7 tests failed out of 8" "sanitized build's tests:" \
