@@ -10,6 +10,21 @@ here=${0%"${0##*/}"}
 # of it stops for a write to the terminal (see below).
 if [ "${1:-}" = test ]; then
   trap '' TTOU
+  # Stopped by a signal, the command says so in its last line: by which signal, and in which step
+  # (the last the body noted in its folder's file `steps`, see now_in below). Run by the top
+  # shell once nothing of the command runs; like the rest of its end, it runs no command
+  # substitution. Where the terminal has gone (a hangup), or nothing reads the output, the line
+  # is lost and the status stands.
+  script_stopped() {
+    local signal=SIGTERM during="at its start, before its first build" line
+    [ "$1" != 129 ] || signal="SIGHUP (a hangup)"
+    [ "$1" != 130 ] || signal="SIGINT (Ctrl+C)"
+    { while IFS= read -r line; do during=$line; done <"$work_folder/steps"; } 2>/dev/null || true
+    trap '' PIPE
+    # After the terminal's "^C", on a line of its own.
+    [ "$1" != 130 ] || [ ! -t 1 ] || echo 2>/dev/null || true
+    echo "the tests were stopped by $signal $during" 2>/dev/null || true
+  }
   # shellcheck source=tests/scripts/lib/processes.bash
   . "${here}tests/scripts/lib/processes.bash"
   run_as_two_shells "$@"
@@ -89,13 +104,18 @@ case "$mode" in
     # script with it, and no TERM could end it. A TERM, a hangup or Ctrl+C, at any moment, ends
     # the command as it ends a test script (the library sourced at the top): its top shell stops
     # the rest of the command where it stands, so that no step starts after it, ends every step
-    # and whatever each started, stopped ones too, and ends with status 143, 129 or 130; where
+    # and whatever each started, stopped ones too, says in its last line that the tests were
+    # stopped, by which signal and during which step, and ends with status 143, 129 or 130; where
     # the command ends early by itself (a configure step's error), what it started that is still
     # there is ended the same way. No step reads the terminal. What the steps make in TMPDIR (a
     # test run's mark, a test's files, a script's folder) is in the command's own folder, which
     # its top shell removes once nothing of it runs: a test run that its end, or its ctest,
     # KILLs leaves nothing there.
     make_work_folder
+    # What the command does now, for the line of a signal's end: the step in its foreground, and
+    # the plain tests where they run beside it.
+    beside=""
+    now_in() { printf 'during %s\n' "$1$beside" >>"$work/steps"; }
     start_job() {
       exec "$@" </dev/null &
       job=$!
@@ -115,6 +135,7 @@ case "$mode" in
       wait "$2" || status[$1]=$?
     }
     step() {
+      now_in "the $1"
       start_job "${@:2}"
       step_ended "$1" "$job"
     }
@@ -332,6 +353,7 @@ case "$mode" in
           for (j = (n > last_lines ? n - last_lines + 1 : 1); j <= n; j++) print "      " last[j]
         }' "${logs[$1]}" 2>/dev/null
     }
+    now_in "the plain build's configure step"
     run cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_TESTS=ON \
       -DGAME_BENCH=ON >/dev/null
     step "plain build" cmake --build build -j "$jobs"
@@ -341,6 +363,7 @@ case "$mode" in
     if passed "plain build"; then
       start_job env -C build ctest --output-on-failure -j "$jobs" >"${logs[plain tests]}" 2>&1
       plain=$job
+      beside=", the plain tests running beside it"
     fi
     # The threaded tests once more under ThreadSanitizer: the window device's, on SDL's dummy
     # driver and on the window systems the tests start (an X server, a Wayland compositor), where
@@ -351,6 +374,7 @@ case "$mode" in
     # and no others. The window device's run is one program outside CTest, so no CTest limit
     # bounds it: a run still going at its bound, half an hour, as long as a sanitized script
     # test's limit, fails saying so and is ended.
+    now_in "the ThreadSanitizer build's configure step"
     run cmake -S . -B build-thread -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_TSAN=ON \
       -DGAME_TESTS=ON -DGAME_BENCH=OFF >/dev/null
     step "ThreadSanitizer build" cmake --build build-thread -j "$jobs" \
@@ -365,6 +389,7 @@ case "$mode" in
         ctest --output-on-failure -j "$jobs" -L e2e -E '^Soak\.TheDefaultDeal' \
         >"${logs[ThreadSanitizer whole-game tests]}" 2>&1
     fi
+    now_in "the sanitized build's configure step"
     run cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON \
       -DGAME_TESTS=ON -DGAME_BENCH=OFF >/dev/null
     step "sanitized build" cmake --build build-sanitize -j "$jobs"
@@ -373,7 +398,12 @@ case "$mode" in
         UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs" \
         >"${logs[sanitized tests]}" 2>&1
     fi
-    [ -z "$plain" ] || step_ended "plain tests" "$plain"
+    beside=""
+    if [ -n "$plain" ]; then
+      now_in "the plain tests"
+      step_ended "plain tests" "$plain"
+    fi
+    now_in "the summary at its end"
     # Each tree's tests by their count (ctest's time summaries follow it), then each step's
     # result, and last the tests that failed, each with its own lines on why: a developer reads
     # the end alone, and the whole logs stay in their files.

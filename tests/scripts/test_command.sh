@@ -3,16 +3,16 @@
 # fail the steps each case names: every build's tests must run to their end whatever the others
 # did (a window device's run that never ends failing by its bound, saying so), each build's
 # result must show, each step's summary must name each skipped test with its reason, the end
-# must name each failed test with its own reason, whatever it printed
-# (a test that failed by its exit status alone with that status and its last lines, the window
-# device's run by the program's name where its tests all passed), and nothing a developer must
-# read past (the passing tests' lines and bash's job lines stay in
-# the logs), the command must fail where any step failed, and where it ends early (a configure
-# step's error; a TERM, a hangup or Ctrl+C, during a build step too) nothing it started may be
-# left, the plain tests run in the background among them (nor a test run's mark, where ctest KILLs
-# a run and starts another as the end reaches it), and a signal must end it within 10 s; a hangup
-# to its group at moments over its first half second must end it with status 129, leaving
-# nothing. In a terminal, started from an interactive shell there, Ctrl+Z must stop the command
+# must name each failed test with its own reason, whatever it printed (a test that failed by its
+# exit status alone with that status and its last lines, the window device's run by the program's
+# name where its tests all passed), and nothing a developer must read past (the passing tests'
+# lines and bash's job lines stay in the logs), the command must fail where any step failed, and
+# where it ends early (a configure step's error; a TERM, a hangup or Ctrl+C, during a build step
+# too) nothing it started may be left, the plain tests run in the background among them (nor a
+# test run's mark, where ctest KILLs a run and starts another as the end reaches it), and a signal
+# must end it within 10 s, its last line saying that the tests were stopped, by which signal and
+# during which step; a hangup to its group at moments over its first half second must end it with
+# status 129, leaving nothing, and saying nothing or that line. In a terminal, started from an interactive shell there, Ctrl+Z must stop the command
 # and every step, `fg` take it to its end and a TERM end it, and under stty tostop it must run to
 # its end.
 #   bash test_command.sh GAME SOURCE_FOLDER [HELPERS_FOLDER]
@@ -366,7 +366,7 @@ new_case() {
 # What every case checks once the command has ended: nothing it started runs, no file of it is
 # left in its TMPDIR (the test runs' marks among them), the steps $1 name ran and, each with a
 # "-", did not, and the output shows the lines after it: those after a ">" at its end, after each
-# build's result, and none of those after a "!".
+# build's result, the one after a "=" as the start of its last line, and none of those after a "!".
 check_ended() {
   local calls=$1 step line steps pid files
   shift
@@ -388,6 +388,10 @@ check_ended() {
     case $line in
       '!'*)
         ! grep -qF -- "${line#!}" "$dir/out" || fail "the output shows '${line#!}'"
+        ;;
+      '='*)
+        [[ $(tail -n 1 "$dir/out") == "${line#=}"* ]] ||
+          fail "the output's last line does not start with '${line#=}'"
         ;;
       '>'*)
         # grep reads it all: one that stops at its first match may end sed by a broken pipe.
@@ -659,19 +663,25 @@ check "a configure step fails while the plain tests run" "configure build-saniti
 # A signal ends the command with its own status, starting no step after it: during the
 # ThreadSanitizer window device tests, the sanitized tree's configure and build must not run, and
 # the test run's mark must go with it.
-check "a TERM while the plain tests run" "" TERM 143 ""
-for case in TERM:143 HUP:129 Ctrl+C:130; do
-  end=${case%:*}
+# Its last line says that the tests were stopped, by which signal and in which step.
+check "a TERM while the plain tests run" "" TERM 143 "" "=the tests were stopped by SIGTERM during the "
+beside=", the plain tests running beside it"
+for case in TERM:143:SIGTERM "HUP:129:SIGHUP (a hangup)" "Ctrl+C:130:SIGINT (Ctrl+C)"; do
+  IFS=: read -r end status signal <<<"$case"
   STUB_HOLD_STEP="build build-sanitize" check "$end during the sanitized build" "" "$end" \
-    "${case#*:}" "-ctest build-sanitize"
+    "$status" "-ctest build-sanitize" \
+    "=the tests were stopped by $signal during the sanitized build$beside"
   STUB_HOLD_STEP=test_platform check "$end during the ThreadSanitizer window device tests" "" \
-    "$end" "${case#*:}" "-ctest build-thread,-configure build-sanitize,-build build-sanitize"
+    "$end" "$status" "-ctest build-thread,-configure build-sanitize,-build build-sanitize" \
+    "=the tests were stopped by $signal during the ThreadSanitizer window device tests$beside"
 done
 STUB_HOLD_STEP="configure build-sanitize" check "TERM during a configure step" "" TERM 143 \
-  "-build build-sanitize"
+  "-build build-sanitize" \
+  "=the tests were stopped by SIGTERM during the sanitized build's configure step$beside"
 # Ctrl+C while the plain tests' ctest KILLs a test run (whose mark stays in TMPDIR) and starts
 # another as the end reaches it: neither the run nor a mark may be left.
-STUB_RUNS=1 check "Ctrl+C as ctest KILLs a test run and starts another" "" Ctrl+C 130 ""
+STUB_RUNS=1 check "Ctrl+C as ctest KILLs a test run and starts another" "" Ctrl+C 130 "" \
+  "=the tests were stopped by SIGINT (Ctrl+C) during the "
 # A hangup to the command's group at moments over its first half second, as it sources the
 # library, starts its body and starts its steps, the plain tests holding once they run: each time
 # it must end within ends_within seconds with status 129, leaving nothing.
@@ -697,7 +707,12 @@ for moment in 0 0.005 0.01 0.02 0.03 0.05 0.07 0.1 0.15 0.2 0.3 0.4 0.5; do
   status=$?
   script="" job=""
   [ "$status" = 129 ] || fail "the script ended with status $status, not 129"
-  check_ended ""
+  # A hangup before the top shell's traps ends it at its default, saying nothing.
+  if [ -s "$dir/out" ]; then
+    check_ended "" "=the tests were stopped by SIGHUP (a hangup) "
+  else
+    check_ended ""
+  fi
 done
 # In a terminal: Ctrl+Z stops the command with its steps and `fg` takes it to its end; under stty
 # tostop it runs to its end; a TERM after Ctrl+Z, under tostop too, ends it, reaching its stopped
@@ -707,9 +722,10 @@ all_passed=("$plain_count" "plain tests: passed" "ThreadSanitizer whole-game tes
 STUB_HOLD_STEP="build build-sanitize"
 check_in_terminal "Ctrl+Z during the sanitized build, then fg" "Ctrl+Z fg" "${all_passed[@]}"
 check_in_terminal "under stty tostop" "tostop" "${all_passed[@]}"
-check_in_terminal "Ctrl+Z during the sanitized build, then a TERM" "Ctrl+Z TERM"
+stopped="the tests were stopped by SIGTERM during the sanitized build$beside"
+check_in_terminal "Ctrl+Z during the sanitized build, then a TERM" "Ctrl+Z TERM" "$stopped"
 check_in_terminal "under stty tostop, Ctrl+Z during the sanitized build, then a TERM" \
-  "tostop Ctrl+Z TERM"
+  "tostop Ctrl+Z TERM" "$stopped"
 [ "$failures" = 0 ] || exit 1
 if [ -n "$skipped" ]; then
   echo "test command test: the other cases passed; those above were skipped"
