@@ -10,6 +10,21 @@ here=${0%"${0##*/}"}
 # of it stops for a write to the terminal (see below).
 if [ "${1:-}" = test ]; then
   trap '' TTOU
+  # Stopped by a signal, the command says so in its last line: by which signal, and in which step
+  # (the last the body noted in its folder's file `steps`, see now_in below). Run by the top
+  # shell once nothing of the command runs; like the rest of its end, it runs no command
+  # substitution. Where the terminal has gone (a hangup), or nothing reads the output, the line
+  # is lost and the status stands.
+  script_stopped() {
+    local signal=SIGTERM during="at its start, before its first build" line
+    [ "$1" != 129 ] || signal="SIGHUP (a hangup)"
+    [ "$1" != 130 ] || signal="SIGINT (Ctrl+C)"
+    { while IFS= read -r line; do during=$line; done <"$work_folder/steps"; } 2>/dev/null || true
+    trap '' PIPE
+    # After the terminal's "^C", on a line of its own.
+    [ "$1" != 130 ] || [ ! -t 1 ] || echo 2>/dev/null || true
+    echo "the tests were stopped by $signal $during" 2>/dev/null || true
+  }
   # shellcheck source=tests/scripts/lib/processes.bash
   . "${here}tests/scripts/lib/processes.bash"
   run_as_two_shells "$@"
@@ -91,13 +106,18 @@ case "$mode" in
     # script with it, and no TERM could end it. A TERM, a hangup or Ctrl+C, at any moment, ends
     # the command as it ends a test script (the library sourced at the top): its top shell stops
     # the rest of the command where it stands, so that no step starts after it, ends every step
-    # and whatever each started, stopped ones too, and ends with status 143, 129 or 130; where
+    # and whatever each started, stopped ones too, says in its last line that the tests were
+    # stopped, by which signal and during which step, and ends with status 143, 129 or 130; where
     # the command ends early by itself (a configure step's error), what it started that is still
     # there is ended the same way. No step reads the terminal. What the steps make in TMPDIR (a
     # test run's mark, a test's files, a script's folder) is in the command's own folder, which
     # its top shell removes once nothing of it runs: a test run that its end, or its ctest,
     # KILLs leaves nothing there.
     make_work_folder
+    # What the command does now, for the line of a signal's end: the step in its foreground, and
+    # the plain tests where they run beside it.
+    beside=""
+    now_in() { printf 'during %s\n' "$1$beside" >>"$work/steps"; }
     start_job() {
       exec "$@" </dev/null &
       job=$!
@@ -117,6 +137,7 @@ case "$mode" in
       wait "$2" || status[$1]=$?
     }
     step() {
+      now_in "the $1"
       start_job "${@:2}"
       step_ended "$1" "$job"
     }
@@ -138,22 +159,85 @@ case "$mode" in
       ["ThreadSanitizer whole-game tests"]="ThreadSanitizer whole-game tests:"
       ["sanitized tests"]="sanitized build's tests:"
     )
-    # From the log of the step $1 its count of the tests passed, up to the list of the failed
-    # ones: ctest's count line and time summaries, or, in the log of a program run alone, the
-    # test framework's count of its run; where it has neither, its last line if it passed (a run
-    # that ended midway fails, and the tests that failed say why). In ctest's log the framework's
-    # lines are a failed test's own output, and count nothing.
+    # From the log of the step $1 its count of the tests passed, up to ctest's lists of the tests
+    # that did not run and failed: ctest's count line and time summaries, or, in the log of a
+    # program run alone, the test framework's count of its run; where it has neither, its last
+    # line if it passed (a run that ended midway fails, and the tests that failed say why). In
+    # ctest's log the framework's lines are a failed test's own output, and count nothing. Then
+    # each test that was skipped, with its reason: the framework's message of the skip, or a
+    # script's "skipped: ..." lines (else its last line), which ctest keeps in its record of
+    # every test's output, Testing/Temporary/LastTest.log beside the log.
     tests_summary() {
-      awk '/^Test project / || /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / {ctest = 1}
-        /^[0-9]+% tests passed/ {shown = 1}
-        /^The following tests FAILED:/ {shown = 0}
-        /^\[==========\] .* ran\./ || /^\[  PASSED  \]/ || /^\[  FAILED  \] [0-9]+ tests?,/ {
+      awk -v logfile="${logs[$1]}" -v record="${logs[$1]%/*}/Testing/Temporary/LastTest.log" \
+        -v limit=4 '
+        # The reason of the skip of a test whose output is in out[test, 1..n[test]].
+        function reason(test, j, k, m) {
+          m = 0
+          for (j = 1; j <= n[test]; j++) {
+            if (out[test, j] !~ /: Skipped$/) continue
+            for (k = j + 1; k <= n[test] && out[test, k] !~ /^\[  SKIPPED \] /; k++)
+              if (out[test, k] !~ /^[ \t]*$/) why[++m] = out[test, k]
+            if (!m) why[++m] = out[test, j]
+            return m
+          }
+          for (j = 1; j <= n[test]; j++)
+            if (out[test, j] ~ /^skipped: /) why[++m] = substr(out[test, j], 10)
+          for (j = n[test]; !m && j >= 1; j--) if (out[test, j] !~ /^[ \t]*$/) why[++m] = out[test, j]
+          if (!m) why[++m] = "(it printed nothing)"
+          return m
+        }
+        function skipped(test, m, j) {
+          m = reason(test)
+          print "  skipped: " test ": " why[1]
+          for (j = 2; j <= m && j <= limit; j++) print "      " why[j]
+          if (m > limit) print "      ... " m - limit " lines more in " (ctest ? record : logfile)
+        }
+        /^Test project / || /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / {ctest = 1}
+        /^[0-9]+% tests passed/ {shown = 1; ctest = 1}
+        /^The following tests/ { shown = 0; not_run = /did not run:$/; next }
+        not_run && /^\t/ {
+          test = $0
+          sub(/^\t *[0-9]+ - /, "", test)
+          kind = test
+          sub(/ \([^()]*\)$/, "", test)
+          sub(/.* \(/, "", kind)
+          sub(/\)$/, "", kind)
+          skips[++skip_count] = test
+          kinds[test] = kind
+          next
+        }
+        { not_run = 0 }
+        /^\[==========\] .* ran\./ || /^\[  PASSED  \]/ || /^\[  FAILED  \] [0-9]+ tests?,/ ||
+          /^\[  SKIPPED \] [0-9]+ tests?,/ {
           framework[++counts] = $0
         }
         shown {print; found = 1}
+        # A program run alone: each test skipped, with the lines of its skip.
+        /^\[ RUN      \] / { test = substr($0, 14); n[test] = 0; next }
+        /^\[  SKIPPED \] .* \([0-9]+ ms\)$/ { own_skips[++own_count] = test; test = ""; next }
+        /^\[       OK \] / || /^\[  FAILED  \] / { test = "" }
+        test != "" { out[test, ++n[test]] = $0 }
         END {
           if (!ctest) for (i = 1; i <= counts; i++) { print framework[i]; found = 1 }
-          exit !found
+          if (!found) exit 1
+          if (!ctest) { for (i = 1; i <= own_count; i++) skipped(own_skips[i]); exit }
+          if (!skip_count) exit
+          # The record of ctest: the output of each test stands between its "Output:" line, a
+          # rule below it, and "<end of output>".
+          split("", n)
+          while ((getline line < record) > 0) {
+            if (line ~ /^[0-9]+\/[0-9]+ Test: /) { test = line; sub(/^[^:]*: /, "", test); at = 0 }
+            else if (line == "Output:") at = 1
+            else if (line == "<end of output>") at = 0
+            else if (at == 1) at = 2
+            else if (at == 2 && test in kinds) out[test, ++n[test]] = line
+          }
+          for (i = 1; i <= skip_count; i++) {
+            test = skips[i]
+            if (kinds[test] != "Skipped") print "  " tolower(kinds[test]) ": " test
+            else if (test in n) skipped(test)
+            else print "  skipped: " test ": (its output is not in " record ")"
+          }
         }' "${logs[$1]}" 2>/dev/null ||
         if passed "$1"; then tail -n 1 "${logs[$1]}" 2>/dev/null || true; fi
     }
@@ -161,9 +245,11 @@ case "$mode" in
     # script's FAILED lines, a test's failure messages, a sanitizer's summary; where it printed
     # none of those (a crash, a time limit, a fault at its process's exit after its run passed, an
     # end midway of which run_to_its_end.sh tells only the status), its own last lines, so that
-    # every failed test has a reason under it, and the status ctest gave it beside its name. Where no test is named (a run that ended before any test said so,
-    # or failed at its exit after them all) the log's lines of that kind stand, or else its last
-    # lines. A test's output is read from ctest's line of its end to the next test's, and a
+    # every failed test has a reason under it. Beside its name stands what ctest gave it (a time
+    # limit, a signal), or, where ctest says only that it failed, the status its run ended with
+    # (run_to_its_end.sh says it). Where no test is named (a run that ended before any test said
+    # so, or failed at its exit after them all) the program is named with that status, and under
+    # it the log's lines of that kind stand, or else its last lines. A test's output is read from ctest's line of its end to the next test's, and a
     # program's from the framework's start of a test to its end; what else a test printed, and
     # bash's lines on the jobs that a script's end killed, stay in the log.
     failed_tests() {
@@ -223,6 +309,18 @@ case "$mode" in
         }
         /^\[  FAILED  \]/ || /^\[ RUN      \]/ || /^\[       OK \]/ { failure = 0; next }
         { keep($0) }
+        # run_to_its_end.sh on a run that reached its end and failed: its status goes beside the
+        # name of the test, or of the program where every test had ended, and the line stays
+        # among the last lines.
+        /^FAILED: [^ ]+ reached its run.s end and exited with status [0-9]+/ {
+          code = $0
+          sub(/.* with status /, "", code)
+          gsub(/[()]/, "", code)
+          sub(/ /, ", ", code)
+          if (current != "") exit_status[current] = code
+          else { program = $2; program_status = code }
+          next
+        }
         /: Failure$/ || /^unknown file: Failure/ { failure = 1 }
         failure || /^FAILED: / || /^SUMMARY: [A-Za-z]*Sanitizer/ || /runtime error: / { add($0) }
         END {
@@ -232,7 +330,9 @@ case "$mode" in
             if (!ctest && ended[test] && result[test] == "") continue
             if (!ctest && !ended[test]) result[test] = "did not end"
             if (!(test in result)) continue
-            outcome = result[test] == "Failed" ? "" : " (" result[test] ")"
+            outcome = " (" result[test] ")"
+            if (result[test] == "Failed")
+              outcome = exit_status[test] == "" ? "" : " (status " exit_status[test] ")"
             print "  " step ": " test outcome
             if (own[test]) {
               for (j = 1; j <= lines[test]; j++) print "      " said[test, j]
@@ -246,12 +346,16 @@ case "$mode" in
             shown++
           }
           if (shown) exit
-          print "  " step ":"
+          print "  " step ":" (program == "" ? "" : " " program " (status " program_status ")")
           if (loose_lines) for (j = 1; j <= loose_lines && j <= limit; j++) print "      " loose[j]
-          else while ((getline line < logfile) > 0) last[++n] = line
+          else {
+            while ((getline line < logfile) > 0) if (line !~ /^[ \t]*$/) last[++n] = line
+            if (n > last_lines) print "      ... its last " last_lines " lines (all in " logfile "):"
+          }
           for (j = (n > last_lines ? n - last_lines + 1 : 1); j <= n; j++) print "      " last[j]
         }' "${logs[$1]}" 2>/dev/null
     }
+    now_in "the plain build's configure step"
     run cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_TESTS=ON \
       -DGAME_BENCH=ON >/dev/null
     step "plain build" cmake --build build -j "$jobs"
@@ -261,6 +365,7 @@ case "$mode" in
     if passed "plain build"; then
       start_job env -C build ctest --output-on-failure -j "$jobs" >"${logs[plain tests]}" 2>&1
       plain=$job
+      beside=", the plain tests running beside it"
     fi
     # The threaded tests once more under ThreadSanitizer: the window device's, on SDL's dummy
     # driver and on the window systems the tests start (an X server, a Wayland compositor), where
@@ -271,6 +376,7 @@ case "$mode" in
     # and no others. The window device's run is one program outside CTest, so no CTest limit
     # bounds it: a run still going at its bound, half an hour, as long as a sanitized script
     # test's limit, fails saying so and is ended.
+    now_in "the ThreadSanitizer build's configure step"
     run cmake -S . -B build-thread -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_TSAN=ON \
       -DGAME_TESTS=ON -DGAME_BENCH=OFF >/dev/null
     step "ThreadSanitizer build" cmake --build build-thread -j "$jobs" \
@@ -285,6 +391,7 @@ case "$mode" in
         ctest --output-on-failure -j "$jobs" -L e2e -E '^Soak\.TheDefaultDeal' \
         >"${logs[ThreadSanitizer whole-game tests]}" 2>&1
     fi
+    now_in "the sanitized build's configure step"
     run cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON \
       -DGAME_TESTS=ON -DGAME_BENCH=OFF >/dev/null
     step "sanitized build" cmake --build build-sanitize -j "$jobs"
@@ -293,7 +400,12 @@ case "$mode" in
         UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs" \
         >"${logs[sanitized tests]}" 2>&1
     fi
-    [ -z "$plain" ] || step_ended "plain tests" "$plain"
+    beside=""
+    if [ -n "$plain" ]; then
+      now_in "the plain tests"
+      step_ended "plain tests" "$plain"
+    fi
+    now_in "the summary at its end"
     # Each tree's tests by their count (ctest's time summaries follow it), then each step's
     # result, and last the tests that failed, each with its own lines on why: a developer reads
     # the end alone, and the whole logs stay in their files.

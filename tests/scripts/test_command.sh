@@ -2,14 +2,17 @@
 # `bash build.sh test` on a copy of the script, with stand-ins for cmake, ctest and the rest that
 # fail the steps each case names: every build's tests must run to their end whatever the others
 # did (a window device's run that never ends failing by its bound, saying so), each build's
-# result must show, the end must name each failed test with its own reason, whatever it printed,
-# and nothing a developer must read past (the passing tests' lines and bash's job lines stay in
-# the logs), the command must fail where any step failed, and where it ends early (a configure
-# step's error; a TERM, a hangup or Ctrl+C, during a build step too) nothing it started may be
-# left, the plain tests run in the background among them (nor a test run's mark, where ctest KILLs
-# a run and starts another as the end reaches it), and a signal must end it within 10 s; a hangup
-# to its group at moments over its first half second must end it with status 129, leaving
-# nothing. In a terminal, started from an interactive shell there, Ctrl+Z must stop the command
+# result must show, each step's summary must name each skipped test with its reason, the end
+# must name each failed test with its own reason, whatever it printed (a test that failed by its
+# exit status alone with that status and its last lines, the window device's run by the program's
+# name where its tests all passed), and nothing a developer must read past (the passing tests'
+# lines and bash's job lines stay in the logs), the command must fail where any step failed, and
+# where it ends early (a configure step's error; a TERM, a hangup or Ctrl+C, during a build step
+# too) nothing it started may be left, the plain tests run in the background among them (nor a
+# test run's mark, where ctest KILLs a run and starts another as the end reaches it), and a signal
+# must end it within 10 s, its last line saying that the tests were stopped, by which signal and
+# during which step; a hangup to its group at moments over its first half second must end it with
+# status 129, leaving nothing, and saying nothing or that line. In a terminal, started from an interactive shell there, Ctrl+Z must stop the command
 # and every step, `fg` take it to its end and a TERM end it, and under stty tostop it must run to
 # its end.
 #   bash test_command.sh GAME SOURCE_FOLDER [HELPERS_FOLDER]
@@ -25,7 +28,8 @@ script="" job=""
 
 # One stand-in for every tool the script calls, by the name it is called by. It notes each step in
 # $STUB_CALLS and fails those $STUB_FAIL names (a comma between two); the test program ends before
-# its run's end, with status 0, where $STUB_CUT names it, and never ends where $STUB_HANG names it
+# its run's end, with status 0, where $STUB_CUT names it, reaches its run's end, every test passed,
+# and exits with status 7 where $STUB_LATE names it, and never ends where $STUB_HANG names it
 # (where $STUB_BOUND gives the case's copy of the script a bound of its own for that run). Where
 # $STUB_HOLD names a folder, the plain
 # tests' ctest notes its pid there and holds, a test of its running, and a step that fails first
@@ -35,9 +39,12 @@ script="" job=""
 # terms. Where $STUB_RUNS is set too, the held ctest runs a test of its own through
 # run_to_its_end.sh (its mark made before the ctest holds), and, taking a TERM, KILLs it and starts
 # another, as a ctest that ends its tests and starts the next. A ctest that passes ends with ctest's
-# count of the tests passed and the time summaries after it; the test program, as its test framework
-# does, removes the file that TEST_PREMATURE_EXIT_FILE names once its run has ended, and where it
-# passes ends with the framework's count of its run.
+# count of the tests passed and the time summaries after it, and lists two tests that it skipped, a
+# test that the framework skipped and a script that said why it skipped, whose reasons stand in
+# its record of every test's output (Testing/Temporary/LastTest.log), beside a test that passed;
+# the test program, as its test framework does, removes the file that TEST_PREMATURE_EXIT_FILE
+# names once its run has ended, and where it passes ends with the framework's count of its run,
+# one test of it skipped with the framework's message.
 mkdir -p "$work/bin"
 cat >"$work/bin/stub" <<'EOF'
 #!/usr/bin/env bash
@@ -53,9 +60,10 @@ hold() {
 # no count of the tree's), and four that fail with none of the lines a reason is known by: a
 # test whose run passed and whose process then failed at its exit (the leak checker's fatal
 # error), a script ended by its time limit midway through its rounds, a test that crashed
-# printing nothing, and one whose game ended its process midway, of which run_to_its_end.sh
-# tells only the status; the window device's run has one failed test and one that a sanitizer
-# ends midway.
+# printing nothing, one whose game ended its process midway, of which run_to_its_end.sh
+# tells only the status, and one whose run passed and whose process then exited with status 7
+# (run_to_its_end.sh runs it, the stand-in test_e2e); the window device's run has one failed test
+# and one that a sanitizer ends midway.
 failing_run() {
   if [ "$step" = test_platform ]; then
     cat <<OUT
@@ -77,16 +85,16 @@ OUT
 Test project $PWD
     Start 1: Suite.Passes
     Start 2: script_display_loss
-1/7 Test #1: Suite.Passes .....................   Passed    0.01 sec
+1/8 Test #1: Suite.Passes .....................   Passed    0.01 sec
     Start 3: Suite.Fails
-2/7 Test #2: script_display_loss ..............***Failed   12.00 sec
+2/8 Test #2: script_display_loss ..............***Failed   12.00 sec
 a run's line (tree $1)
 display_loss.sh: line 40:  1234 Killed                  "\$1" \$line "\$i"
 display_loss.sh: line 41:  1235 Terminated              sleep 30
 display_loss.sh: line 42:  1236 Hangup                  sleep 30
 FAILED: test_game_at_once: the game was still there 5 s after its display was lost (tree $1)
   game: the game's last words (tree $1)
-3/7 Test #3: Suite.Fails ......................***Failed    0.02 sec
+3/8 Test #3: Suite.Fails ......................***Failed    0.02 sec
 Running main() from gmock_main.cc
 Note: Google Test filter = Suite.Fails
 [==========] Running 1 test from 1 test suite.
@@ -108,7 +116,7 @@ Expected equality of these values (tree $1)
     Start 4: WaylandWindow.Moves
     Start 5: script_rounds
     Start 6: Suite.Crashes
-4/7 Test #4: WaylandWindow.Moves ..............***Failed    5.30 sec
+4/8 Test #4: WaylandWindow.Moves ..............***Failed    5.30 sec
 Running main() from gmock_main.cc
 Note: Google Test filter = WaylandWindow.Moves
 [==========] Running 1 test from 1 test suite.
@@ -125,16 +133,19 @@ Tracer caught signal 11: addr=0x0 pc=0x7f00 sp=0x7e00 (tree $1)
 ==4243==LeakSanitizer has encountered a fatal error.
 ==4243==HINT: For debugging, try setting environment variable LSAN_OPTIONS=verbosity=1:log_threads=1
 ==4243==HINT: LeakSanitizer does not work under ptrace (strace, gdb, etc)
-5/7 Test #5: script_rounds ....................***Timeout 900.00 sec
+5/8 Test #5: script_rounds ....................***Timeout 900.00 sec
 $(for i in $(seq 10); do echo "round $i of 10 (tree $1)"; done)
-6/7 Test #6: Suite.Crashes ....................***Exception: SegFault  0.01 sec
+6/8 Test #6: Suite.Crashes ....................***Exception: SegFault  0.01 sec
     Start 7: WaylandWindow.Ends
-7/7 Test #7: WaylandWindow.Ends ...............***Failed    2.10 sec
+7/8 Test #7: WaylandWindow.Ends ...............***Failed    2.10 sec
 [ RUN      ] WaylandWindow.Ends
 the display did not answer: the game ends (tree $1)
 FAILED: test_platform ended before its run's end, with status 0
+    Start 8: Game.EndsLate
+8/8 Test #8: Game.EndsLate ....................***Failed    0.05 sec
+$(bash ../tests/support/run_to_its_end.sh "${0%/*}/test_e2e" --gtest_filter=Game.EndsLate 2>&1)
 
-14% tests passed, 6 tests failed out of 7
+12% tests passed, 7 tests failed out of 8
 
 Total Test time (real) = 900.41 sec
 
@@ -145,10 +156,34 @@ The following tests FAILED:
 	  5 - script_rounds (Timeout)
 	  6 - Suite.Crashes (SEGFAULT)
 	  7 - WaylandWindow.Ends (Failed)
+	  8 - Game.EndsLate (Failed)
 Errors while running CTest
 OUT
 }
+# A test program's run whose test $1 passed, as the test framework gives it.
+passing_run() {
+  local suite=${1%%.*}
+  cat <<OUT
+Running main() from gmock_main.cc
+Note: Google Test filter = $1
+[==========] Running 1 test from 1 test suite.
+[----------] Global test environment set-up.
+[----------] 1 test from $suite
+[ RUN      ] $1
+[       OK ] $1 (12 ms)
+[----------] 1 test from $suite (12 ms total)
+
+[----------] Global test environment tear-down
+[==========] 1 test from 1 test suite ran. (12 ms total)
+[  PASSED  ] 1 test.
+OUT
+}
 case ${0##*/} in
+  test_e2e)
+    passing_run "${1#--gtest_filter=}"
+    rm -f "${TEST_PREMATURE_EXIT_FILE:-}"
+    exit 7
+    ;;
   dpkg-query) echo "install ok installed" && exit 0 ;;
   nproc) echo 2 && exit 0 ;;
   cmake)
@@ -193,6 +228,8 @@ fi
 if [ "$step" = test_platform ] && [ "$STUB_CUT" != test_platform ]; then
   rm -f "${TEST_PREMATURE_EXIT_FILE:-}"
 fi
+late=0
+[ "$step" != test_platform ] || [ "${STUB_LATE:-}" != test_platform ] || late=7
 if [[ ",$STUB_FAIL," == *",$step,"* ]]; then
   for _ in $(seq 100); do
     [ -z "$STUB_HOLD" ] || [ -s "$STUB_HOLD/ctest.pid" ] && break
@@ -204,7 +241,17 @@ if [[ ",$STUB_FAIL," == *",$step,"* ]]; then
 fi
 echo "$step: every test passed"
 if [ "$step" = test_platform ]; then
-  printf '[==========] 2 tests from 1 test suite ran. (5 ms total)\n[  PASSED  ] 2 tests.\n'
+  cat <<OUT
+[ RUN      ] SdlServerSockets/SdlDisplayStart.Listens/InTheFolder
+/src/tests/platform/sdl_display_loss_test.cpp:609: Skipped
+no /tmp of the test's own could be made (unshare: Invalid argument) (tree ${PWD##*/})
+
+[  SKIPPED ] SdlServerSockets/SdlDisplayStart.Listens/InTheFolder (2 ms)
+[==========] 3 tests from 1 test suite ran. (5 ms total)
+[  PASSED  ] 2 tests.
+[  SKIPPED ] 1 test, listed below:
+[  SKIPPED ] SdlServerSockets/SdlDisplayStart.Listens/InTheFolder
+OUT
 fi
 if [ "${step%% *}" = ctest ]; then
   case $step in
@@ -213,11 +260,26 @@ if [ "${step%% *}" = ctest ]; then
     *) count=45 ;;
   esac
   printf '\n100%% tests passed, 0 tests failed out of %d\n\nLabel Time Summary:\n' "$count"
-  printf 'e2e    =  61.20 sec*proc (9 tests)\n\nTotal Test time (real) = 212.41 sec\n'
+  printf 'e2e    =  61.20 sec*proc (9 tests)\n\nTotal Test time (real) = 212.41 sec\n\n'
+  printf 'The following tests did not run:\n\t 12 - Leaks.Checked (Skipped)\n'
+  printf '\t 40 - script_no_tool (Skipped)\n'
+  mkdir -p Testing/Temporary
+  {
+    printf -- '%s\n' "1/$count Testing: Suite.Passes" "1/$count Test: Suite.Passes" "Output:" \
+      "----------" "skipped: not this one" "<end of output>" "Test Passed."
+    printf -- '%s\n' "12/$count Testing: Leaks.Checked" "12/$count Test: Leaks.Checked" "Output:" \
+      "----------" "[ RUN      ] Leaks.Checked" "/src/tests/leaks_test.cpp:51: Skipped" \
+      "built without the leak checker (tree ${PWD##*/})" "" "[  SKIPPED ] Leaks.Checked (0 ms)" \
+      "[  SKIPPED ] 1 test, listed below:" "<end of output>" "Test Pass Reason:"
+    printf -- '%s\n' "40/$count Testing: script_no_tool" "40/$count Test: script_no_tool" \
+      "Output:" "----------" "a line of its start" \
+      "skipped: xdotool is not installed (tree ${PWD##*/})" "<end of output>" "Test Passed."
+  } >Testing/Temporary/LastTest.log
 fi
+exit "$late"
 EOF
 chmod +x "$work/bin/stub"
-for tool in cmake ctest dpkg-query nproc; do
+for tool in cmake ctest dpkg-query nproc test_e2e; do
   ln -s stub "$work/bin/$tool"
 done
 
@@ -304,7 +366,7 @@ new_case() {
 # What every case checks once the command has ended: nothing it started runs, no file of it is
 # left in its TMPDIR (the test runs' marks among them), the steps $1 name ran and, each with a
 # "-", did not, and the output shows the lines after it: those after a ">" at its end, after each
-# build's result, and none of those after a "!".
+# build's result, the one after a "=" as the start of its last line, and none of those after a "!".
 check_ended() {
   local calls=$1 step line steps pid files
   shift
@@ -326,6 +388,10 @@ check_ended() {
     case $line in
       '!'*)
         ! grep -qF -- "${line#!}" "$dir/out" || fail "the output shows '${line#!}'"
+        ;;
+      '='*)
+        [[ $(tail -n 1 "$dir/out") == "${line#=}"* ]] ||
+          fail "the output's last line does not start with '${line#=}'"
         ;;
       '>'*)
         # grep reads it all: one that stops at its first match may end sed by a broken pipe.
@@ -364,7 +430,8 @@ check() {
   new_case
   [ "$end" = runs ] || hold=$dir/hold
   env ${ctrl_c:+--default-signal=INT,HUP} TMPDIR="$dir/tmp" STUB_CALLS="$dir/calls" STUB_FAIL="$failing" \
-    STUB_CUT="${STUB_CUT:-}" STUB_HANG="${STUB_HANG:-}" STUB_RUNS="${STUB_RUNS:-}" STUB_HOLD="$hold" STUB_HOLD_STEP="${STUB_HOLD_STEP:-}" \
+    STUB_CUT="${STUB_CUT:-}" STUB_LATE="${STUB_LATE:-}" STUB_HANG="${STUB_HANG:-}" STUB_RUNS="${STUB_RUNS:-}" \
+    STUB_HOLD="$hold" STUB_HOLD_STEP="${STUB_HOLD_STEP:-}" \
     PATH="$work/bin:$PATH" setsid bash "$dir/copy/build.sh" test >"$dir/out" 2>&1 &
   script=$!
   case $end in
@@ -504,10 +571,17 @@ check "all pass" "" runs 0 "ctest build,test_platform,ctest build-thread,ctest b
   "ThreadSanitizer window device tests:" "[  PASSED  ] 2 tests." \
   "plain tests: passed" "ThreadSanitizer build: passed" \
   "ThreadSanitizer window device tests: passed" "ThreadSanitizer whole-game tests: passed" \
-  "sanitized build: passed" "sanitized tests: passed"
+  "sanitized build: passed" "sanitized tests: passed" \
+  "  skipped: Leaks.Checked: built without the leak checker (tree build)" \
+  "  skipped: script_no_tool: xdotool is not installed (tree build)" \
+  "  skipped: SdlServerSockets/SdlDisplayStart.Listens/InTheFolder: no /tmp of the test's own \
+could be made (unshare: Invalid argument) (tree build-thread)" \
+  "  skipped: Leaks.Checked: built without the leak checker (tree build-thread)" \
+  "  skipped: script_no_tool: xdotool is not installed (tree build-sanitize)" \
+  "!not this one" "!(Skipped)" "!The following tests did not run"
 check "the sanitized tests fail, and the plain ones" "ctest build-sanitize,ctest build" runs fail \
   "ctest build-sanitize" \
-  "plain build's tests:" "14% tests passed, 6 tests failed out of 7" "sanitized build's tests:" \
+  "plain build's tests:" "12% tests passed, 7 tests failed out of 8" "sanitized build's tests:" \
   "sanitized tests: FAILED (status 1; its whole log: build-sanitize/sanitized-tests.log)" \
   "plain tests: FAILED (status 1; its whole log: build/plain-tests.log)"
 # A test failing in each tree: the end shows each tree's count by ctest's, never by the count of
@@ -516,7 +590,7 @@ check "the sanitized tests fail, and the plain ones" "ctest build-sanitize,ctest
 # script's output, all of which stay in the logs.
 check "a test fails in each tree" \
   "ctest build,test_platform,ctest build-thread,ctest build-sanitize" runs fail "" \
-  "plain build's tests:" "14% tests passed, 6 tests failed out of 7" \
+  "plain build's tests:" "12% tests passed, 7 tests failed out of 8" \
   "!1 test from 1 test suite ran. (0 ms total)" "![  PASSED  ] 0 tests." \
   "![  FAILED  ] 1 test, listed below:" \
   "ThreadSanitizer window device tests: FAILED (status 1; its whole log: \
@@ -546,6 +620,8 @@ build-thread/window-device-tests.log)" \
   ">      SUMMARY: ThreadSanitizer: data race sdl_window.cpp:12 in race (tree build-thread)" \
   ">      FAILED: test_platform ended before its run's end, with status 66" \
   "!Killed" "!Terminated" "!Hangup" "!Passed" "!SdlWindow.Opens" "!Running main()" \
+  ">  plain tests: Game.EndsLate (status 7)" ">  sanitized tests: Game.EndsLate (status 7)" \
+  ">      FAILED: test_e2e reached its run's end and exited with status 7" \
   "!a run's line" "!the game's last words" "!WARNING: ThreadSanitizer"
 check "the ThreadSanitizer tests fail" "test_platform,ctest build-thread" runs fail \
   "ctest build-thread,ctest build-sanitize" \
@@ -554,6 +630,16 @@ check "the ThreadSanitizer tests fail" "test_platform,ctest build-thread" runs f
 STUB_CUT=test_platform check "the window device tests end before their run's end" "" runs fail \
   "test_platform,ctest build-thread" \
   "test_platform ended before its run's end" "ThreadSanitizer window device tests: FAILED" \
+  "ThreadSanitizer whole-game tests: passed" "sanitized tests: passed" "plain tests: passed"
+# The window device's run reaches its end, every test passed, and then fails by its exit status
+# alone: the end names the program with its status and its last lines.
+STUB_LATE=test_platform check "the window device tests fail at their exit" "" runs fail \
+  "test_platform,ctest build-thread" \
+  "ThreadSanitizer window device tests: FAILED (status 7; its whole log: \
+build-thread/window-device-tests.log)" \
+  ">  ThreadSanitizer window device tests: test_platform (status 7)" \
+  ">      [  PASSED  ] 2 tests." \
+  ">      FAILED: test_platform reached its run's end and exited with status 7" \
   "ThreadSanitizer whole-game tests: passed" "sanitized tests: passed" "plain tests: passed"
 # The window device's run that never ends fails by its bound, saying so, and the steps after it
 # still run.
@@ -577,19 +663,25 @@ check "a configure step fails while the plain tests run" "configure build-saniti
 # A signal ends the command with its own status, starting no step after it: during the
 # ThreadSanitizer window device tests, the sanitized tree's configure and build must not run, and
 # the test run's mark must go with it.
-check "a TERM while the plain tests run" "" TERM 143 ""
-for case in TERM:143 HUP:129 Ctrl+C:130; do
-  end=${case%:*}
+# Its last line says that the tests were stopped, by which signal and in which step.
+check "a TERM while the plain tests run" "" TERM 143 "" "=the tests were stopped by SIGTERM during the "
+beside=", the plain tests running beside it"
+for case in TERM:143:SIGTERM "HUP:129:SIGHUP (a hangup)" "Ctrl+C:130:SIGINT (Ctrl+C)"; do
+  IFS=: read -r end status signal <<<"$case"
   STUB_HOLD_STEP="build build-sanitize" check "$end during the sanitized build" "" "$end" \
-    "${case#*:}" "-ctest build-sanitize"
+    "$status" "-ctest build-sanitize" \
+    "=the tests were stopped by $signal during the sanitized build$beside"
   STUB_HOLD_STEP=test_platform check "$end during the ThreadSanitizer window device tests" "" \
-    "$end" "${case#*:}" "-ctest build-thread,-configure build-sanitize,-build build-sanitize"
+    "$end" "$status" "-ctest build-thread,-configure build-sanitize,-build build-sanitize" \
+    "=the tests were stopped by $signal during the ThreadSanitizer window device tests$beside"
 done
 STUB_HOLD_STEP="configure build-sanitize" check "TERM during a configure step" "" TERM 143 \
-  "-build build-sanitize"
+  "-build build-sanitize" \
+  "=the tests were stopped by SIGTERM during the sanitized build's configure step$beside"
 # Ctrl+C while the plain tests' ctest KILLs a test run (whose mark stays in TMPDIR) and starts
 # another as the end reaches it: neither the run nor a mark may be left.
-STUB_RUNS=1 check "Ctrl+C as ctest KILLs a test run and starts another" "" Ctrl+C 130 ""
+STUB_RUNS=1 check "Ctrl+C as ctest KILLs a test run and starts another" "" Ctrl+C 130 "" \
+  "=the tests were stopped by SIGINT (Ctrl+C) during the "
 # A hangup to the command's group at moments over its first half second, as it sources the
 # library, starts its body and starts its steps, the plain tests holding once they run: each time
 # it must end within ends_within seconds with status 129, leaving nothing.
@@ -615,7 +707,12 @@ for moment in 0 0.005 0.01 0.02 0.03 0.05 0.07 0.1 0.15 0.2 0.3 0.4 0.5; do
   status=$?
   script="" job=""
   [ "$status" = 129 ] || fail "the script ended with status $status, not 129"
-  check_ended ""
+  # A hangup before the top shell's traps ends it at its default, saying nothing.
+  if [ -s "$dir/out" ]; then
+    check_ended "" "=the tests were stopped by SIGHUP (a hangup) "
+  else
+    check_ended ""
+  fi
 done
 # In a terminal: Ctrl+Z stops the command with its steps and `fg` takes it to its end; under stty
 # tostop it runs to its end; a TERM after Ctrl+Z, under tostop too, ends it, reaching its stopped
@@ -625,9 +722,10 @@ all_passed=("$plain_count" "plain tests: passed" "ThreadSanitizer whole-game tes
 STUB_HOLD_STEP="build build-sanitize"
 check_in_terminal "Ctrl+Z during the sanitized build, then fg" "Ctrl+Z fg" "${all_passed[@]}"
 check_in_terminal "under stty tostop" "tostop" "${all_passed[@]}"
-check_in_terminal "Ctrl+Z during the sanitized build, then a TERM" "Ctrl+Z TERM"
+stopped="the tests were stopped by SIGTERM during the sanitized build$beside"
+check_in_terminal "Ctrl+Z during the sanitized build, then a TERM" "Ctrl+Z TERM" "$stopped"
 check_in_terminal "under stty tostop, Ctrl+Z during the sanitized build, then a TERM" \
-  "tostop Ctrl+Z TERM"
+  "tostop Ctrl+Z TERM" "$stopped"
 [ "$failures" = 0 ] || exit 1
 if [ -n "$skipped" ]; then
   echo "test command test: the other cases passed; those above were skipped"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a test program and fails where it ended before its run's end: a test that ends the whole
 # process midway (a signal taken for the end, an _exit with any status) must not pass, nor the
-# tests it left unrun. The test framework makes the file that TEST_PREMATURE_EXIT_FILE names as
+# tests it left unrun. Either way a run that fails says its status. The test framework makes the file that TEST_PREMATURE_EXIT_FILE names as
 # its run starts and removes it as the run ends. With --within, a run still going SECONDS after
 # its start fails too, and is ended: for a run that no time limit of CTest's bounds.
 #   bash run_to_its_end.sh [--within SECONDS] PROGRAM [ARGUMENT...]
@@ -106,9 +106,15 @@ else
     exit 124
   fi
 fi
+# A run that reached its end and still failed says its status: a fault at the process's exit (an
+# exit handler's _exit, a sanitizer's check there) prints nothing else, its run's lines all passed.
 if [ -e "$mark" ]; then
   rm -f "$mark"
   echo "FAILED: ${1##*/} ended before its run's end, with status $status" >&2
   [ "$status" != 0 ] || status=1
+elif [ "$status" != 0 ]; then
+  signal=""
+  [ "$status" -le 128 ] || signal=" (SIG$(kill -l "$status" 2>/dev/null))"
+  echo "FAILED: ${1##*/} reached its run's end and exited with status $status$signal" >&2
 fi
 exit "$status"

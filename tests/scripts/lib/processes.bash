@@ -441,6 +441,9 @@ run_as_two_shells() {
     [ -z "$script_body" ] || kill -STOP "$script_body" || true
     end_processes_below "$BASHPID"
     remove_dead_sockets
+    # A script that tells how a signal stopped it (the test command does) defines script_stopped,
+    # given the status, which runs here once nothing of the script runs.
+    ! declare -F script_stopped >/dev/null || script_stopped "$1" || true
     exit "$1"
   }
   stat_of $$
