@@ -412,7 +412,7 @@ void PrintTo(Listens where, std::ostream* out) {
 
 // A server of this machine as a client sees it before it speaks: its socket takes connections,
 // and it never accepts them (a server that hangs, or one too busy to). One in the folder makes
-// its socket in /tmp/.X11-unix as it finds it: the test gives it a /tmp of its own (own_tmp).
+// its socket in /tmp/.X11-unix as it finds it: the test gives it a /tmp of its own (in_own_tmp).
 class ListeningDisplay {
  public:
   // Where it listens in the folder, the abstract name is held without listening: no other
@@ -500,33 +500,19 @@ class ListeningDisplay {
   std::vector<int> queued_;
 };
 
-// In a child process of the test's: /tmp becomes an empty file system of the process's own, in
-// namespaces of its own (its users', as the same user, and its mounts'), where the X library
-// looks for a server's socket as in the machine's. The process's end takes it with it, whatever
-// ends the process (a TERM to the test or to its group, a KILL at its time limit), where a socket
-// in the machine's /tmp/.X11-unix would stay there. False where no such namespaces can be made,
-// with why in `why`.
-bool own_tmp(std::string& why) {
-  const std::string uid = std::to_string(geteuid()), gid = std::to_string(getegid());
-  const auto put = [](const char* file, const std::string& line) {
-    const int fd = open(file, O_WRONLY | O_CLOEXEC);
-    const bool written = fd >= 0 && write(fd, line.data(), line.size()) == ssize_t(line.size());
-    if (fd >= 0) close(fd);
-    return written;
-  };
-  const auto failed = [&why](const char* step) {
-    why = std::string("no /tmp of the test's own could be made (") + step + ": " +
-          std::strerror(errno) + "), where the stand-in server's socket would go with the test";
-    return false;
-  };
-  if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return failed("unshare");
-  if (!put("/proc/self/setgroups", "deny")) return failed("setgroups");
-  if (!put("/proc/self/uid_map", uid + " " + uid + " 1")) return failed("uid_map");
-  if (!put("/proc/self/gid_map", gid + " " + gid + " 1")) return failed("gid_map");
-  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-      mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0)
-    return failed("mount");
-  return true;
+// The whole of `text` to the file descriptor `fd`, as far as it takes it.
+void write_all(int fd, const std::string& text) {
+  for (size_t at = 0; at < text.size();) {
+    const ssize_t put = write(fd, text.data() + at, text.size() - at);
+    if (put <= 0) return;
+    at += static_cast<size_t>(put);
+  }
+}
+
+// Why a child process has no /tmp of its own: the step that failed, with errno's reason.
+std::string no_own_tmp(const char* step) {
+  return std::string("no /tmp of the test's own could be made (") + step + ": " +
+         std::strerror(errno) + "), where the stand-in server's socket would go with the test";
 }
 
 // How a child process ended (waitpid's status), and what it wrote on the pipe it was given.
@@ -536,17 +522,91 @@ struct ChildEnd {
 };
 constexpr int kChildSkipped = 77;
 
-// Runs `body` in a child process, which ends with the status it returns; it writes to the file
-// descriptor it is given. A child that hangs ends at its deadline.
-ChildEnd in_child(const std::function<int(int)>& body) {
+// The /tmp a child process sees: the machine's, or an empty file system of the process's own.
+enum class Tmp { machines, own };
+
+// In the process that runs it: `body`, writing to `out`, bounded by a deadline; its status.
+int within_deadline(const std::function<int(int)>& body, int out) {
+  const Deadline deadline{5};
+  return body(out);
+}
+
+// What a process with a /tmp of its own starts with.
+struct OwnTmpStart {
+  const std::function<int(int)>* body;
+  int out;
+  uid_t uid;  // as the machine knows the user: the new namespace maps its users to none yet
+  gid_t gid;
+};
+
+// The start of the process made in namespaces of its own: it maps the user to itself (the same
+// user in both namespaces), mounts an empty /tmp and runs the body.
+int start_in_own_tmp(void* argument) {
+  const OwnTmpStart& start = *static_cast<const OwnTmpStart*>(argument);
+  const auto put = [](const char* file, const std::string& line) {
+    const int fd = open(file, O_WRONLY | O_CLOEXEC);
+    const bool written = fd >= 0 && write(fd, line.data(), line.size()) == ssize_t(line.size());
+    if (fd >= 0) close(fd);
+    return written;
+  };
+  const std::string uid = std::to_string(start.uid), gid = std::to_string(start.gid);
+  const auto failed_step = [&]() -> const char* {
+    if (!put("/proc/self/setgroups", "deny")) return "setgroups";
+    if (!put("/proc/self/uid_map", uid + " " + uid + " 1")) return "uid_map";
+    if (!put("/proc/self/gid_map", gid + " " + gid + " 1")) return "gid_map";
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0)
+      return "mount";
+    return nullptr;
+  };
+  if (const char* step = failed_step()) {
+    write_all(start.out, no_own_tmp(step));
+    return kChildSkipped;
+  }
+  return within_deadline(*start.body, start.out);
+}
+
+// Runs `body` in a process of its own whose /tmp is an empty file system of that process's, in
+// namespaces of its own (its users', as the same user, and its mounts'), where the X library
+// looks for a server's socket as in the machine's; this process ends as that one did. Its end
+// takes its /tmp with it, whatever ends it (a TERM to the test or to its group, a KILL at its
+// time limit), where a socket in the machine's /tmp/.X11-unix would stay there. Where no such
+// namespaces can be made, it says why on `out` and returns kChildSkipped.
+//
+// The process is made in its namespaces (clone's flags) rather than taking them on as it runs
+// (unshare), which no process of more than one thread may do: ThreadSanitizer's runtime starts
+// a thread of its own in a forked child, none in a cloned one. It runs on an array of this
+// process's stack, its own copy of it: within the stack that the sanitizers know.
+int in_own_tmp(const std::function<int(int)>& body, int out) {
+  OwnTmpStart start{&body, out, geteuid(), getegid()};
+  alignas(64) char stack[1 << 20];
+  const pid_t child =
+      clone(start_in_own_tmp, stack + sizeof stack, CLONE_NEWUSER | CLONE_NEWNS | SIGCHLD, &start);
+  if (child < 0) {
+    write_all(out, no_own_tmp("clone"));
+    return kChildSkipped;
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFSIGNALED(status)) {
+    signal(WTERMSIG(status), SIG_DFL);
+    raise(WTERMSIG(status));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+// Runs `body` in a child process, which ends with the status it returns, with the /tmp that
+// `tmp` says; it writes to the file descriptor it is given. A child that hangs ends at its
+// deadline.
+ChildEnd in_child(const std::function<int(int)>& body, Tmp tmp = Tmp::machines) {
   ChildEnd end{-1, ""};
   int ends[2] = {-1, -1};
   if (pipe2(ends, O_CLOEXEC) != 0) return {-1, "no pipe could be made"};
   const pid_t child = fork();
   if (child == 0) {
     close(ends[0]);
-    const Deadline deadline{5};
-    _exit(body(ends[1]));
+    _exit(tmp == Tmp::own ? in_own_tmp(body, ends[1]) : within_deadline(body, ends[1]));
   }
   close(ends[1]);
   char buffer[512];
@@ -558,15 +618,6 @@ ChildEnd in_child(const std::function<int(int)>& body) {
   while (waitpid(child, &end.status, 0) < 0 && errno == EINTR) {
   }
   return end;
-}
-
-// The whole of `text` to the file descriptor `fd`, as far as it takes it.
-void write_all(int fd, const std::string& text) {
-  for (size_t at = 0; at < text.size();) {
-    const ssize_t put = write(fd, text.data() + at, text.size() - at);
-    if (put <= 0) return;
-    at += static_cast<size_t>(put);
-  }
 }
 
 // The failed checks of a test that runs in a child process, a line each.
@@ -590,22 +641,19 @@ class SdlDisplayStart : public testing::TestWithParam<Listens> {
   // says, in the folder in the child's own /tmp, and fails with each check that failed there.
   void beside_the_server(void (*checks)(ListeningDisplay&, Checks&)) {
     const Listens where = GetParam();
-    const ChildEnd end = in_child([where, checks](int out) {
-      std::string why;
-      if (where == Listens::in_folder && !own_tmp(why)) {
-        write_all(out, why);
-        return kChildSkipped;
-      }
-      ListeningDisplay server(where);
-      if (!server.started()) {
-        write_all(out, "no socket could be made to listen " + testing::PrintToString(where));
-        return kChildSkipped;
-      }
-      Checks said;
-      checks(server, said);
-      write_all(out, said.said());
-      return 0;
-    });
+    const ChildEnd end = in_child(
+        [where, checks](int out) {
+          ListeningDisplay server(where);
+          if (!server.started()) {
+            write_all(out, "no socket could be made to listen " + testing::PrintToString(where));
+            return kChildSkipped;
+          }
+          Checks said;
+          checks(server, said);
+          write_all(out, said.said());
+          return 0;
+        },
+        where == Listens::in_folder ? Tmp::own : Tmp::machines);
     if (WIFEXITED(end.status) && WEXITSTATUS(end.status) == kChildSkipped) GTEST_SKIP() << end.said;
     EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0)
         << "the checks' process ended with status " << end.status
@@ -723,21 +771,18 @@ TEST_P(SdlDisplayStart, TheWhyOfAFailedStartIsTrueOfTheServerThere) {
 // A stand-in in the folder leaves nothing in the machine's /tmp/.X11-unix, however its test ends:
 // here by a KILL, as a time limit sends, while its socket stands.
 TEST(SdlDisplayStartStandIn, ASocketInTheFolderGoesWithATestKilledMidway) {
-  const ChildEnd end = in_child([](int out) {
-    std::string why;
-    if (!own_tmp(why)) {
-      write_all(out, why);
-      return kChildSkipped;
-    }
-    ListeningDisplay server(Listens::in_folder);
-    if (!server.started()) {
-      write_all(out, "no socket could be made to listen in /tmp/.X11-unix");
-      return kChildSkipped;
-    }
-    write_all(out, server.path());
-    raise(SIGKILL);
-    return 0;
-  });
+  const ChildEnd end = in_child(
+      [](int out) {
+        ListeningDisplay server(Listens::in_folder);
+        if (!server.started()) {
+          write_all(out, "no socket could be made to listen in /tmp/.X11-unix");
+          return kChildSkipped;
+        }
+        write_all(out, server.path());
+        raise(SIGKILL);
+        return 0;
+      },
+      Tmp::own);
   if (WIFEXITED(end.status) && WEXITSTATUS(end.status) == kChildSkipped) GTEST_SKIP() << end.said;
   ASSERT_TRUE(WIFSIGNALED(end.status) && WTERMSIG(end.status) == SIGKILL)
       << "the stand-in's process ended with status " << end.status
