@@ -156,8 +156,7 @@ start_display() {
     # the server between making its lock file and setting its handlers ends it there, its files
     # left, and gone before the end could see it.
     (
-      stat_of "$BASHPID"
-      echo "$BASHPID ${fields[19]} $number" >>"$work_folder/x-servers"
+      note_x_server "$number"
       exec ${own_session:+setsid} Xvfb ":$number" -screen 0 "${size}x24" "${display_options[@]}"
     ) 2>"$file.log" &
     xvfb=$!
