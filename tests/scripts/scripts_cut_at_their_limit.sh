@@ -134,7 +134,7 @@ cut_case() {
     fi
     sleep 0.2
   done
-  echo "cut $moment: $(wc -l <"$folder/servers") servers noted"
+  echo "cut $moment: nothing left, of its X servers started: $(wc -l <"$folder/servers")"
 }
 
 cut_case starting

@@ -347,10 +347,10 @@ note_x_server() {
   echo "$BASHPID ${fields[19]} $1" >>"$work_folder/x-servers"
 }
 
-# For the script's end, once nothing it started runs: the files of each X server that noted itself
-# (note_x_server) and that has gone, as a server that a signal ended in its first moments leaves them,
-# before the end could see it (each server notes its pid, start time and number in the script's
-# folder before it runs). Its lock file goes where it holds the server's pid, and with it the
+# For the script's end, once nothing it started runs: the files of each X server that noted
+# itself (note_x_server) and that has gone, as a server that a signal ended in its first moments
+# leaves them, before the end could see it (each server notes its pid, start time and number in
+# the script's folder before it runs). Its lock file goes where it holds the server's pid, and with it the
 # socket at that number where nothing listens there: the server makes its lock file before its
 # socket, and no other takes the number while the lock file stands. Another's files at that
 # number, of a server starting or going beside the script's, are left.
@@ -377,9 +377,10 @@ remove_dead_sockets() {
 # What a script cut before its end leaves, as a KILL to every process of its tree at once leaves it
 # (CTest's at a test's time limit): its X servers' sockets and lock files, and its folder, which
 # the top shell removes at its end. A watcher outside the script's tree removes them: a process of
-# its own session, left to pid 1 (or the nearest that takes what is left), holding none of the
-# scripts' marks, so that neither a KILL to the tree nor a signal to its group or session reaches
-# it, and no end of the script's or of a script above takes it for the script's. The top shell
+# its own session, left to pid 1 (or the nearest that takes what is left), with an environment of
+# its own (PATH alone), so that neither a KILL to the tree nor a signal to its group or session
+# reaches it, and no end of the script's or of a script above, nor a test that looks for what a
+# script left by a mark in its environment, takes it for the script's. The top shell
 # alone holds the pipe's other end, `script_watch`, which the body and all it starts are given
 # closed: the watcher's read of it ends as the top shell ends, however. Where the top shell ended
 # by itself it has removed its folder last, and the watcher ends at once; where its folder is
@@ -388,12 +389,10 @@ remove_dead_sockets() {
 # removes what remove_dead_sockets removes and the folder. It gives up, leaving them, where
 # something of the script still runs half an hour on, the longest that a script test runs.
 watch_for_a_cut() {
-  local name
   exec {script_watch}> >(
-    for name in "${!STARTED_BY_SCRIPT_@}"; do unset "$name"; done
     cd / || exit 0
-    exec setsid -f "$BASH" -c "$(declare -f now_into stat_of still_runs read_unix_sockets \
-      listened_at remove_dead_sockets noted_x_servers_run remove_what_a_cut_left)
+    exec env -i PATH="$PATH" setsid -f "$BASH" -c "$(declare -f now_into stat_of still_runs \
+      read_unix_sockets listened_at remove_dead_sockets noted_x_servers_run remove_what_a_cut_left)
       remove_what_a_cut_left \"\$@\"" watcher "$work_folder" "$1" >/dev/null 2>&1
   )
 }
