@@ -130,7 +130,7 @@ cut_case() {
       [ "${#left[@]}" = 0 ] ||
         fail "cut $moment: 30 s after the KILL its servers' files stood: ${left[*]}"
       [ -z "$files" ] || fail "cut $moment: 30 s after the KILL its TMPDIR held: $files"
-      break
+      return
     fi
     sleep 0.2
   done
