@@ -350,10 +350,10 @@ note_x_server() {
 # For the script's end, once nothing it started runs: the files of each X server that noted
 # itself (note_x_server) and that has gone, as a server that a signal ended in its first moments
 # leaves them, before the end could see it (each server notes its pid, start time and number in
-# the script's folder before it runs). Its lock file goes where it holds the server's pid, and with it the
-# socket at that number where nothing listens there: the server makes its lock file before its
-# socket, and no other takes the number while the lock file stands. Another's files at that
-# number, of a server starting or going beside the script's, are left.
+# the script's folder before it runs). Its lock file goes where it holds the server's pid, and
+# with it the socket at that number where nothing listens there: the server makes its lock file
+# before its socket, and no other takes the number while the lock file stands. Another's files at
+# that number, of a server starting or going beside the script's, are left.
 remove_dead_sockets() {
   local pid start number lock held socket fields name
   [ -f "$work_folder/x-servers" ] || return 0
@@ -380,17 +380,24 @@ remove_dead_sockets() {
 # its own session, left to pid 1 (or the nearest that takes what is left), with an environment of
 # its own (PATH alone), so that neither a KILL to the tree nor a signal to its group or session
 # reaches it, and no end of the script's or of a script above, nor a test that looks for what a
-# script left by a mark in its environment, takes it for the script's. The top shell
-# alone holds the pipe's other end, `script_watch`, which the body and all it starts are given
-# closed: the watcher's read of it ends as the top shell ends, however. Where the top shell ended
-# by itself it has removed its folder last, and the watcher ends at once; where its folder is
-# still there, it waits until no process holds the script's mark, the pattern $1 (none is left of
-# a tree KILLed at once; another end may be ending what a KILL to the top shell alone left), then
-# removes what remove_dead_sockets removes and the folder. It gives up, leaving them, where
-# something of the script still runs half an hour on, the longest that a script test runs.
+# script left by a mark in its environment, takes it for the script's. The top shell alone holds
+# the pipe's other end, `script_watch`, which the body and all it starts are given closed: the
+# watcher's read of it ends as the top shell ends, however. Where the top shell ended by itself it
+# has removed its folder last, and the watcher ends at once; where its folder is still there, it
+# waits until no process holds the script's mark, the pattern $1, and no server it noted runs
+# (none is left of a tree KILLed at once; another end may be ending what a KILL to the top shell
+# alone left), then removes what remove_dead_sockets removes and the folder. It gives up, leaving
+# them, where something of the script still runs half an hour on, the longest a script test runs.
 watch_for_a_cut() {
+  local fd
   exec {script_watch}> >(
     cd / || exit 0
+    # It holds no file of the script's but the pipe: a reader waiting for the end of a pipe that
+    # the script writes to (CTest's of its output) would wait for it.
+    for fd in /proc/"$BASHPID"/fd/*; do
+      fd=${fd##*/}
+      [ "$fd" -le 2 ] || eval "exec $fd>&-"
+    done
     exec env -i PATH="$PATH" setsid -f "$BASH" -c "$(declare -f now_into stat_of still_runs \
       read_unix_sockets listened_at remove_dead_sockets noted_x_servers_run remove_what_a_cut_left)
       remove_what_a_cut_left \"\$@\"" watcher "$work_folder" "$1" >/dev/null 2>&1
