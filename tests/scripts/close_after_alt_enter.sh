@@ -37,12 +37,7 @@ run() {
   local game="" xvfb="" window="" round by what gone status said button signalled
   start_display 1280x1024 "" "$number_at" ||
     { say "no virtual display could be started: $display_failure"; return; }
-  openbox >"$work/openbox.log" 2>&1 &
-  # Until openbox has taken the screen (it names itself on the root window); twenty seconds.
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.2
-  done
+  start_window_manager || { say "no window manager: $why"; return; }
   for round in $(seq "$rounds"); do
     by=$([ $((round % 2)) = 1 ] && echo "the close button" || echo "Alt+F4")
     what="$name, round $round, closed by $by"

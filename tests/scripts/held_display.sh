@@ -42,8 +42,10 @@ hold_display() {
     number=$(free_display_number "$from")
     # In a session of its own: a hangup to the script's group would reset it, its sockets
     # going for a moment.
-    setsid Xvfb ":$number" -screen 0 "${held_size}x24" -nolisten tcp -noreset "$@" \
-      2>"$work/held-$number.log" &
+    (
+      note_x_server "$number"
+      exec setsid Xvfb ":$number" -screen 0 "${held_size}x24" -nolisten tcp -noreset "$@"
+    ) 2>"$work/held-$number.log" &
     pid=$!
     for _ in $(seq 200); do
       kill -0 "$pid" 2>/dev/null || break

@@ -12,7 +12,7 @@ set -uo pipefail
 # shellcheck source=lib/side_by_side.bash
 . "${0%"${0##*/}"}lib/side_by_side.bash"
 start_script 'exe' "$@"
-use_virtual_display Xvfb xdotool xwininfo xdpyinfo xprop import convert compare openbox xmessage
+use_virtual_display Xvfb xdotool xwininfo xdpyinfo import convert compare openbox xmessage
 
 # Until the window stands still: a window manager may place a window that leaves full screen more
 # than once, and a pointer put on the page moves with none of those places. Twenty seconds at most.
@@ -78,12 +78,7 @@ run() {
   start_display "$size" "" "$number_at" ||
     { say "no virtual display could be started: $display_failure"; return; }
   if [ "$manager" = openbox ]; then
-    openbox >"$work/openbox.log" 2>&1 &
-    # Until openbox has taken the screen (it names itself on the root window); twenty seconds.
-    for _ in $(seq 100); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-      sleep 0.2
-    done
+    start_window_manager || { say "no window manager: $why"; return; }
   fi
   launch_game
   find_window || { say "no game window opened: $why"; return; }

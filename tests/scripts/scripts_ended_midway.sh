@@ -62,8 +62,10 @@ start_desktop_x() {
       number=$((number + 1))
     done
     rm -f "$work/desktop-x"
-    Xvfb ":$number" -displayfd 3 -audit 2 -screen 0 640x480x24 -nolisten tcp -noreset \
-      3>"$work/desktop-x" 2>"$work/desktop-x.log" &
+    (
+      note_x_server "$number"
+      exec Xvfb ":$number" -displayfd 3 -audit 2 -screen 0 640x480x24 -nolisten tcp -noreset
+    ) 3>"$work/desktop-x" 2>"$work/desktop-x.log" &
     pid=$!
     for _ in $(seq $((desktop_ready_within * 10))); do
       [ -s "$work/desktop-x" ] && break

@@ -339,13 +339,21 @@ end_processes_below() {
   done
 }
 
-# For the script's end, once nothing it started runs: the files of each X server that start_display
-# started and that has gone, as a server that a signal ended in its first moments leaves them,
-# before the end could see it (each server notes its pid, start time and number in the script's
-# folder before it runs). Its lock file goes where it holds the server's pid, and with it the
-# socket at that number where nothing listens there: the server makes its lock file before its
-# socket, and no other takes the number while the lock file stands. Another's files at that
-# number, of a server starting or going beside the script's, are left.
+# Called by the process that is to become an X server at the number $1, just before its exec:
+# notes its pid, start time and number in the script's folder for remove_dead_sockets.
+note_x_server() {
+  local fields name
+  stat_of "$BASHPID"
+  echo "$BASHPID ${fields[19]} $1" >>"$work_folder/x-servers"
+}
+
+# For the script's end, once nothing it started runs: the files of each X server that noted
+# itself (note_x_server) and that has gone, as a server that a signal ended in its first moments
+# leaves them, before the end could see it (each server notes its pid, start time and number in
+# the script's folder before it runs). Its lock file goes where it holds the server's pid, and
+# with it the socket at that number where nothing listens there: the server makes its lock file
+# before its socket, and no other takes the number while the lock file stands. Another's files at
+# that number, of a server starting or going beside the script's, are left.
 remove_dead_sockets() {
   local pid start number lock held socket fields name
   [ -f "$work_folder/x-servers" ] || return 0
@@ -364,6 +372,59 @@ remove_dead_sockets() {
       rm -f -- "$lock" 2>/dev/null || true
     done
   done <"$work_folder/x-servers"
+}
+
+# What a script cut before its end leaves, as a KILL to every process of its tree at once leaves it
+# (CTest's at a test's time limit): its X servers' sockets and lock files, and its folder, which
+# the top shell removes at its end. A watcher outside the script's tree removes them: a process of
+# its own session, left to pid 1 (or the nearest that takes what is left), with an environment of
+# its own (PATH alone), so that neither a KILL to the tree nor a signal to its group or session
+# reaches it, and no end of the script's or of a script above, nor a test that looks for what a
+# script left by a mark in its environment, takes it for the script's. The top shell alone holds
+# the pipe's other end, `script_watch`, which the body and all it starts are given closed: the
+# watcher's read of it ends as the top shell ends, however. Where the top shell ended by itself it
+# has removed its folder last, and the watcher ends at once; where its folder is still there, it
+# waits until no process holds the script's mark, the pattern $1, and no server it noted runs
+# (none is left of a tree KILLed at once; another end may be ending what a KILL to the top shell
+# alone left), then removes what remove_dead_sockets removes and the folder. It gives up, leaving
+# them, where something of the script still runs half an hour on, the longest a script test runs.
+watch_for_a_cut() {
+  local fd
+  exec {script_watch}> >(
+    cd / || exit 0
+    # It holds no file of the script's but the pipe: a reader waiting for the end of a pipe that
+    # the script writes to (CTest's of its output) would wait for it.
+    for fd in /proc/"$BASHPID"/fd/*; do
+      fd=${fd##*/}
+      [ "$fd" -le 2 ] || eval "exec $fd>&-"
+    done
+    exec env -i PATH="$PATH" setsid -f "$BASH" -c "$(declare -f now_into stat_of still_runs \
+      read_unix_sockets listened_at remove_dead_sockets noted_x_servers_run remove_what_a_cut_left)
+      remove_what_a_cut_left \"\$@\"" watcher "$work_folder" "$1" >/dev/null 2>&1
+  )
+}
+noted_x_servers_run() {
+  local pid start
+  [ -f "$work_folder/x-servers" ] || return 1
+  while read -r pid start _; do
+    ! still_runs "$pid" "$start" || return 0
+  done <"$work_folder/x-servers"
+  return 1
+}
+remove_what_a_cut_left() {
+  local work_folder=$1 clock deadline
+  while read -r _; do :; done
+  [ -e "$work_folder" ] || exit 0
+  now_into clock
+  deadline=$((clock + 1800000000))
+  # A process that a KILL is ending shows no environment as it goes, a noted server too.
+  while grep -qzsxF -- "$2" /proc/[0-9]*/environ || noted_x_servers_run; do
+    now_into clock
+    [ "$clock" -lt "$deadline" ] || exit 0
+    sleep 0.2
+  done
+  remove_dead_sockets
+  rm -rf -- "$work_folder"
 }
 
 # The commands that this shell runs as it exits by itself (a signal's end is the top shell's, see
@@ -423,9 +484,12 @@ run_as_two_shells() {
     exit_list_of_its_own
     return 0
   fi
-  # Before the traps: a signal now ends the top shell at its default, and with it the pipe's
-  # only writer.
-  exec {script_errors}> >(exec cat >&2)
+  stat_of $$
+  work_folder=${TMPDIR:-/tmp}/script-$$-${fields[19]}
+  # Before the traps: a signal now ends the top shell at its default, and with it the watch's
+  # pipe and the forwarder's only writers.
+  watch_for_a_cut "STARTED_BY_SCRIPT_$$_${fields[19]}=1"
+  exec {script_errors}> >(exec cat >&2 {script_watch}>&-)
   script_forwarder=$!
   # The top shell holds the pipe's other end too: once the forwarder has gone, a write there
   # waits as the end comes (a TERM ends it there), where it would take a SIGPIPE.
@@ -446,8 +510,6 @@ run_as_two_shells() {
     ! declare -F script_stopped >/dev/null || script_stopped "$1" || true
     exit "$1"
   }
-  stat_of $$
-  work_folder=${TMPDIR:-/tmp}/script-$$-${fields[19]}
   # The script's folder goes once nothing it started runs, whatever ended it.
   trap '[ ! -e "$work_folder" ] || rm -rf "$work_folder"' EXIT
   trap 'script_ends_by 143' TERM
@@ -455,7 +517,7 @@ run_as_two_shells() {
   trap 'script_ends_by 130' INT
   mark_processes_of_script
   SCRIPT_BODY_OF=$$ "$BASH" "$0" "$@" <&0 2>&"$script_errors" {script_errors}>&- \
-    {script_errors_kept}<&- &
+    {script_errors_kept}<&- {script_watch}>&- &
   script_body=$!
   exec {script_errors}>&-
   script_status=0

@@ -156,8 +156,7 @@ start_display() {
     # the server between making its lock file and setting its handlers ends it there, its files
     # left, and gone before the end could see it.
     (
-      stat_of "$BASHPID"
-      echo "$BASHPID ${fields[19]} $number" >>"$work_folder/x-servers"
+      note_x_server "$number"
       exec ${own_session:+setsid} Xvfb ":$number" -screen 0 "${size}x24" "${display_options[@]}"
     ) 2>"$file.log" &
     xvfb=$!
@@ -202,6 +201,36 @@ $(server_words "$file.log")"
   done
   display_failure="tried :$first to :$((number - 1)); the last: $display_failure"
   return 1
+}
+
+# Starts the window manager (openbox) on the display, its messages into $work/openbox.log, and
+# waits until it manages windows, a minute at most. Openbox names itself on the root window as it
+# takes the screen, well before it has started: a window mapped meanwhile (a game started then)
+# is never mapped, its request to the window manager dropped, and stands unmapped for good,
+# showing nothing. Openbox runs its startup command once it manages windows. Sets
+# `window_manager`; false, with why in `why`, where it ended or did not get there.
+window_manager_within=60
+start_window_manager() {
+  local ready=$work/openbox.ready clock deadline command
+  rm -f "$ready"
+  # Openbox reads the command's words as a shell would.
+  printf -v command 'touch %q' "$ready"
+  openbox --startup "$command" >"$work/openbox.log" 2>&1 &
+  window_manager=$!
+  now_into clock
+  deadline=$((clock + window_manager_within * 1000000))
+  until [ -e "$ready" ]; do
+    if ! still_runs "$window_manager"; then
+      why="openbox ended as it started, saying: $(tail -n 4 "$work/openbox.log" | tr '\n' ' ')"
+      return 1
+    fi
+    now_into clock
+    if [ "$clock" -ge "$deadline" ]; then
+      why="openbox did not finish starting within $window_manager_within s"
+      return 1
+    fi
+    sleep 0.1
+  done
 }
 
 # Starts the game in the background, its messages going to the file $1 (default
@@ -315,6 +344,10 @@ find_window() {
     sleep 0.2
   done
   why="no window captioned Untitled showed a picture on $DISPLAY within a minute"
+  # One that stands unmapped was never shown (a window manager dropped its request).
+  for id in $(xdotool search --name '^Untitled$' 2>/dev/null || true); do
+    why+=", window $id $(xwininfo -id "$id" 2>/dev/null | sed -n 's/.*Map State: //p')"
+  done
   echo "$why; there:" >&2
   xwininfo -root -tree 2>&1 | head -20 >&2
   return 1
