@@ -531,8 +531,9 @@ pointer_follows() {
 # Until the screen shows the page $1.png in a maximized window: the whole screen below the frame's
 # title bar (24 rows), the picture as large as it goes and centred there; twenty seconds, the
 # pointer parked beside the picture. The picture stands a few rows lower than in full screen, so a
-# full screen does not pass for it.
-comes_back_maximized() {
+# full screen does not pass for it. maximized_within gives false where twenty seconds go by
+# without; comes_back_maximized fails the run, $2 saying where.
+maximized_within() {
   local pic_x pic_y pic_w pic_h
   letterbox "$screen_w" $((screen_h - 24)) 0 24
   park_pointer
@@ -544,7 +545,27 @@ comes_back_maximized() {
     [ "$(compare -metric AE "$work/maximized.png" "$work/$1.png" null: 2>&1 | cut -d. -f1)" -le 16 ] \
       2>/dev/null && return 0
   done
-  fail "$2: the window did not come back maximized"
+  return 1
+}
+comes_back_maximized() {
+  maximized_within "$@" || fail "$2: the window did not come back maximized"
+}
+# A double click on the title bar of the window whose picture stands at (pic_x, pic_y), until the
+# window shows the page $1.png maximized, three times at most. libdecor takes two presses for a
+# double click by the compositor's times of them, and weston times a press as it reads it: a
+# loaded weston that reads the second press after a repaint between (hundreds of milliseconds,
+# with GL on the processor) hands on two single presses, each the start of a move that no motion
+# follows, which leave the window as it was.
+maximize_by_title_bar() {
+  local try
+  for try in 1 2 3; do
+    pointer_follows
+    xdotool mousemove $((pic_x + 320)) $((pic_y - 12))
+    sleep 0.3
+    xdotool click --repeat 2 --delay 80 1
+    maximized_within "$1" "$2, double click $try" && return 0
+  done
+  fail "$2: the window did not come back maximized, after three double clicks"
 }
 
 # A window maximized from its frame (a double click on its title bar, above the picture), then
@@ -558,11 +579,7 @@ maximized_and_back() {
   key alt+Return
   settle window
   picture_in_window settled || fail "$why"
-  pointer_follows
-  xdotool mousemove $((pic_x + 320)) $((pic_y - 12))
-  sleep 0.3
-  xdotool click --repeat 2 --delay 80 1
-  comes_back_maximized at_start "a double click on the title bar"
+  maximize_by_title_bar at_start "a double click on the title bar"
   xdotool mousemove $((screen_w / 2)) $((screen_h / 2))
   xdotool click 1
   sleep 0.5
