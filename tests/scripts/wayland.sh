@@ -269,17 +269,30 @@ to_hunks_orders() {
   xdotool click 1
   sleep 0.5
   key Return
-  for _ in $(seq 300); do
+  first_unit_up "${1:-full}" HUNK
+}
+# Until the first unit of the empire $2, in colour 13, awaits orders, in full screen ($1 full) or
+# in a window ($1 window). The computer's empires move first: a sanitized game at a load of 130 to
+# 160 takes half a minute to its take-up, so the wait is three minutes by the clock, however long
+# each look at the screen takes.
+first_unit_up() {
+  local clock deadline
+  now_into clock
+  deadline=$((clock + 180000000))
+  while [ "$clock" -lt "$deadline" ]; do
     sleep 0.2
+    kill -0 "$game" 2>/dev/null ||
+      { game_gone && fail "the game ended before $2's first unit came up for orders, $ended_how"; }
     # The hand-out's panel shows no last text row.
-    if [ "${1:-full}" = full ]; then
+    if [ "$1" = full ]; then
       page_shown full orders
     else
       screen settled && window_page orders
     fi
-    hunk_awaits orders && break
+    hunk_awaits orders && return 0
+    now_into clock
   done
-  hunk_awaits orders || fail "HUNK's first unit did not come up for orders"
+  fail "$2's first unit did not come up for orders within 180 s"
 }
 
 # Two Alt+Enters keep the aim: the threat rings go off (with "/"), so that only the aim and the
