@@ -22,18 +22,21 @@
 # the pointer held from a take-up through Alt+Enter into a window, a click with a still hand once
 # the aim has come onto the bar acts where the compositor shows the pointer; in the hand-out of a
 # new game, with the pointer shown on the bar, after Alt+Enter into a window with a still hand the
-# ring stands where the compositor shows the pointer, over the map; the compositor outlives every
+# ring stands where the compositor shows the pointer, over the map; in full screen once the window
+# has had a click, a trip to the command bar reaches it and a click there acts on Instructions,
+# and the pointer shows on the bar across Alt+Enter both ways; the compositor outlives every
 # game; when the compositor goes, at the instructions and while the test
 # game plays, the game ends within seconds as a lost display, status 1 and its line.
 #   bash wayland.sh GAME SOURCE_FOLDER HELPERS_FOLDER
 # (the SOURCE_FOLDER only holds its place; the libraries that have the compositor cut the game's
 # connection and that stall the game's main thread stand in the HELPERS_FOLDER).
-# The nineteen runs (at the instructions, the aim through two Alt+Enters, the first trip to the
+# The twenty-one runs (at the instructions, the aim through two Alt+Enters, the first trip to the
 # bar, the hand out of the window and back, Alt+Enter with the pointer at rest on the bar, twice
 # from a window and from full screen at each of three sizes, the maximized window, the maximize
 # key in full screen, the connection cut, the main thread's stall, a turn's end after Alt+Enter,
-# the hand-out across Alt+Enter, the held pointer shown after Alt+Enter, and the pointer shown in
-# the hand-out across Alt+Enter) go side by side, each with a display and a compositor of its
+# the hand-out across Alt+Enter, the held pointer shown after Alt+Enter, the pointer shown in
+# the hand-out across Alt+Enter, a trip to the bar after a click in the window, and the pointer on
+# the bar across Alt+Enter) go side by side, each with a display and a compositor of its
 # own; DISPLAY_NUMBER=N gives the displays :N, :N+1 and so on instead of :0, :1 and so on.
 set -uo pipefail
 # shellcheck source=lib/compositor.bash
@@ -269,17 +272,30 @@ to_hunks_orders() {
   xdotool click 1
   sleep 0.5
   key Return
-  for _ in $(seq 300); do
+  first_unit_up "${1:-full}" HUNK
+}
+# Until the first unit of the empire $2, in colour 13, awaits orders, in full screen ($1 full) or
+# in a window ($1 window). The computer's empires move first: a sanitized game at a load of 130 to
+# 160 takes half a minute to its take-up, so the wait is three minutes by the clock, however long
+# each look at the screen takes.
+first_unit_up() {
+  local clock deadline
+  now_into clock
+  deadline=$((clock + 180000000))
+  while [ "$clock" -lt "$deadline" ]; do
     sleep 0.2
+    kill -0 "$game" 2>/dev/null ||
+      { game_gone && fail "the game ended before $2's first unit came up for orders, $ended_how"; }
     # The hand-out's panel shows no last text row.
-    if [ "${1:-full}" = full ]; then
+    if [ "$1" = full ]; then
       page_shown full orders
     else
       screen settled && window_page orders
     fi
-    hunk_awaits orders && break
+    hunk_awaits orders && return 0
+    now_into clock
   done
-  hunk_awaits orders || fail "HUNK's first unit did not come up for orders"
+  fail "$2's first unit did not come up for orders within 180 s"
 }
 
 # Two Alt+Enters keep the aim: the threat rings go off (with "/"), so that only the aim and the
@@ -531,8 +547,9 @@ pointer_follows() {
 # Until the screen shows the page $1.png in a maximized window: the whole screen below the frame's
 # title bar (24 rows), the picture as large as it goes and centred there; twenty seconds, the
 # pointer parked beside the picture. The picture stands a few rows lower than in full screen, so a
-# full screen does not pass for it.
-comes_back_maximized() {
+# full screen does not pass for it. maximized_within gives false where twenty seconds go by
+# without; comes_back_maximized fails the run, $2 saying where.
+maximized_within() {
   local pic_x pic_y pic_w pic_h
   letterbox "$screen_w" $((screen_h - 24)) 0 24
   park_pointer
@@ -544,7 +561,27 @@ comes_back_maximized() {
     [ "$(compare -metric AE "$work/maximized.png" "$work/$1.png" null: 2>&1 | cut -d. -f1)" -le 16 ] \
       2>/dev/null && return 0
   done
-  fail "$2: the window did not come back maximized"
+  return 1
+}
+comes_back_maximized() {
+  maximized_within "$@" || fail "$2: the window did not come back maximized"
+}
+# A double click on the title bar of the window whose picture stands at (pic_x, pic_y), until the
+# window shows the page $1.png maximized, three times at most. libdecor takes two presses for a
+# double click by the compositor's times of them, and weston times a press as it reads it: a
+# loaded weston that reads the second press after a repaint between (hundreds of milliseconds,
+# with GL on the processor) hands on two single presses, each the start of a move that no motion
+# follows, which leave the window as it was.
+maximize_by_title_bar() {
+  local try
+  for try in 1 2 3; do
+    pointer_follows
+    xdotool mousemove $((pic_x + 320)) $((pic_y - 12))
+    sleep 0.3
+    xdotool click --repeat 2 --delay 80 1
+    maximized_within "$1" "$2, double click $try" && return 0
+  done
+  fail "$2: the window did not come back maximized, after three double clicks"
 }
 
 # A window maximized from its frame (a double click on its title bar, above the picture), then
@@ -558,11 +595,7 @@ maximized_and_back() {
   key alt+Return
   settle window
   picture_in_window settled || fail "$why"
-  pointer_follows
-  xdotool mousemove $((pic_x + 320)) $((pic_y - 12))
-  sleep 0.3
-  xdotool click --repeat 2 --delay 80 1
-  comes_back_maximized at_start "a double click on the title bar"
+  maximize_by_title_bar at_start "a double click on the title bar"
   xdotool mousemove $((screen_w / 2)) $((screen_h / 2))
   xdotool click 1
   sleep 0.5
@@ -798,6 +831,119 @@ the map: $ring of its pixels there"
   compositor_lives "with the pointer shown in the hand-out across Alt+Enter"
 }
 
+# A new game in full screen once the window has had a click: Alt+Enter into a window, the window
+# dragged by its title bar to ($1, $2) where given, a click on the picture's top row (the
+# instructions' title), Alt+Enter back; a new game of ME (13, as HUNK's colour) and a computer
+# empire, .CPU, each taking a city in the hand-out by a held click; until ME's army awaits orders.
+# Leaves the window's picture place in window_x and window_y.
+me_awaits_after_window_click() {
+  local empire x y
+  launch
+  key alt+Return
+  settle window
+  picture_in_window settled || fail "$why"
+  if [ -n "${1:-}" ]; then
+    drag_window_to "$1" "$2"
+  else
+    pointer_follows
+    xdotool mousemove $((pic_x + 320)) $((pic_y + 2))
+    sleep 0.3
+    xdotool click 1
+    sleep 0.5
+  fi
+  window_x=$pic_x window_y=$pic_y
+  key alt+Return
+  settle full 100 still
+  picture_in_full_screen "$screen_w" "$screen_h"
+  key Escape
+  key Return
+  key Return
+  answer 2
+  key Return
+  answer ME
+  answer 13
+  answer .CPU
+  answer 15
+  key Return
+  wait_for_page full hand_out 'in_the_hand_out hand_out' || fail "the hand-out never came"
+  for empire in "100 138" "356 212"; do
+    key space
+    to_top_left_corner
+    read -r x y <<<"$(screen_point $empire)"
+    glide $((x - pic_x)) $((y - pic_y)) 8
+    sleep 0.5
+    xdotool mousedown 1
+    sleep 0.5
+    xdotool mouseup 1
+  done
+  sleep 0.5
+  key Return
+  first_unit_up full ME
+}
+# The first trip to the bar (the hand 600 px down), which may end over the map, then the hand
+# across the screen to its top left corner, and onto REFUELER (page 450,470).
+to_refueler() {
+  local x y
+  xdotool mousemove_relative 0 600
+  sleep 1
+  to_top_left_corner
+  read -r x y <<<"$(screen_point 450 470)"
+  glide $((x - pic_x)) $((y - pic_y)) 12
+}
+# A trip to the command bar in full screen once the window has had a click: onto REFUELER, then
+# 100 page px right onto Instructions: a click there must open them, not act on the map as an
+# order.
+bar_after_window_click() {
+  me_awaits_after_window_click
+  to_refueler
+  glide $((100 * pic_w / 640)) 0 4
+  xdotool click 1
+  wait_for_page full after_click '! shows_map after_click' ||
+    fail "a click on Instructions in full screen, once the window had had a click, acted \
+elsewhere: the map stayed"
+  end_with_break "a trip to the bar after a click in the window"
+  compositor_lives "a trip to the bar after a click in the window"
+}
+
+# The pointer shown on the bar across Alt+Enter, both ways. The window dragged to where its
+# Instructions (page 533,470) lie at the screen point of REFUELER (page 450,470) in full screen;
+# in ME's orders in full screen the hand brings the pointer onto REFUELER, and Alt+Enter into the
+# window and back with a still hand: the compositor's pointer stays at that screen point, on the
+# bar in both modes, and must show there each time (the page differs from the page with the
+# pointer over the map round where it lies); in the window a click with the still hand opens the
+# instructions.
+pointer_on_bar_across_modes() {
+  local x y window_x window_y
+  picture_in_full_screen "$screen_w" "$screen_h"
+  read -r x y <<<"$(screen_point 450 470)"
+  me_awaits_after_window_click $((x - 533)) $((y - 470))
+  page_shown full over_map
+  to_refueler
+  wait_for_page full on_bar '[ "$(part_differing over_map on_bar 24x12+446+466)" -gt 0 ]' ||
+    fail "in full screen no pointer showed on REFUELER, where the hand brought it"
+  key alt+Return
+  settle window 100 still
+  pic_x=$window_x pic_y=$window_y pic_w=640 pic_h=480
+  wait_for_page window in_window '[ "$(part_differing over_map in_window 24x12+529+466)" -gt 0 ]' ||
+    fail "after Alt+Enter into a window with the pointer shown on the bar, no pointer showed \
+over Instructions, where the compositor has it"
+  key alt+Return
+  settle full 100 still
+  picture_in_full_screen "$screen_w" "$screen_h"
+  wait_for_page full back '[ "$(part_differing over_map back 24x12+446+466)" -gt 0 ]' ||
+    fail "after Alt+Enter back into full screen with the pointer shown on the bar, no pointer \
+showed on REFUELER, where the compositor has it"
+  key alt+Return
+  settle window 100 still
+  pic_x=$window_x pic_y=$window_y pic_w=640 pic_h=480
+  xdotool click 1
+  wait_for_page window after_click '! shows_map after_click' ||
+    fail "a still click after Alt+Enter into a window, the pointer on Instructions, did not open \
+them: the map stayed"
+  end_with_break "with the pointer on the bar across Alt+Enter"
+  compositor_lives "with the pointer on the bar across Alt+Enter"
+}
+
 # One run, NAME (the function that plays it, or FUNCTION where given) and its place, at the screen
 # size SIZE (default 1280x720): on a display and a compositor of its own, which go with whatever
 # else it started as it ends, at a failure too.
@@ -824,6 +970,7 @@ runs=(at_the_instructions aim_kept first_trip hand_comes_back rest_on_bar
   "from_window_1080 from_window 1920x1080" "from_full_screen_1080 from_full_screen 1920x1080"
   maximized_and_back maximize_key_in_full_screen connection_cut main_thread_stalled
   turn_after_alt_enter hand_out_across_modes "held_pointer_shows held_pointer_shows 1280x1024"
-  shown_pointer_in_hand_out)
+  shown_pointer_in_hand_out "bar_after_window_click bar_after_window_click 1280x1024"
+  "pointer_on_bar_across_modes pointer_on_bar_across_modes 1280x1024")
 run_side_by_side wayland_run || exit 1
 echo "wayland test passed: ${#runs[@]} runs"

@@ -30,6 +30,12 @@ class WaylandSide : public WindowSide {
  public:
   WaylandSide(WindowPicture& picture, std::function<void()> present)
       : WindowSide(picture), present_(std::move(present)) {}
+  // A side that knows already whether the compositor can hold and confine the pointer, which
+  // window_made otherwise asks it (a side driven without a compositor's window, as in a test).
+  WaylandSide(WindowPicture& picture, std::function<void()> present, bool can_hold_and_confine)
+      : WaylandSide(picture, std::move(present)) {
+    can_hold_and_confine_ = can_hold_and_confine;
+  }
 
   // Before SDL's video driver connects, whichever it is.
   static void before_video_connects();

@@ -1,0 +1,152 @@
+// The Wayland side's rules of the game's pointer beside the system pointer, driven by the events
+// that SDL's Wayland driver hands on, on SDL's video driver that draws nowhere: the game's pointer
+// goes where the compositor has the system pointer wherever the compositor does not hold it, and
+// where it held it as it shows.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+#include "platform/mouse.h"
+#include "platform/sdl/window_picture.h"
+
+// After the framework: the side's header takes in the window systems' headers, whose Xlib
+// defines names such as None as macros.
+#include "platform/sdl/wayland/wayland_side.h"
+
+namespace {
+
+using platform::WaylandSide;
+
+// Where the compositor has the system pointer on the page as it comes onto the window, and where
+// the hand's motion takes the game's pointer while the compositor holds it.
+constexpr SDL_Point kSystemPointer{100, 50};
+constexpr SDL_Point kGameMove{320, 175};
+constexpr SDL_Point kHandMotion{340, 470};
+
+// What happens, in order, as the device hands it to the side and queues its records.
+enum Step {
+  press,      // a press on the window
+  hide,       // the game hides the pointer
+  game_move,  // the game moves its pointer to kGameMove
+  motion,     // the hand moves the pointer to kHandMotion (held: the game's pointer alone)
+  show,       // the game shows the pointer
+  leave,      // the pointer leaves the window
+};
+
+struct Case {
+  const char* what;
+  bool can_hold_and_confine;
+  std::vector<Step> steps;
+  SDL_Point game_pointer;  // the game's pointer at the end
+};
+
+const Case kCases[] = {
+    {"held from the game's move, shown where the compositor held it",
+     true,
+     {press, hide, game_move, motion, show},
+     kSystemPointer},
+    {"held from a press after the game's move, shown where the compositor held it",
+     true,
+     {hide, game_move, press, motion, show},
+     kSystemPointer},
+    // A hidden pointer not held goes with the system pointer: where the game moves it, it stays
+    // where the system pointer is, and shows where the hand took it.
+    {"not held: the window has had no press", true, {hide, game_move}, kSystemPointer},
+    {"not held, shown where the hand took it", true, {hide, game_move, motion, show}, kHandMotion},
+    {"let go as the pointer left the window, shown where it went",
+     true,
+     {press, hide, game_move, leave, motion, show},
+     kHandMotion},
+    {"a compositor that cannot hold", false, {press, hide, game_move}, kSystemPointer},
+    {"the game's move of a shown pointer", true, {press, game_move}, kSystemPointer},
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class WaylandSideTest : public testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_ShowCursor(SDL_ENABLE);
+    platform::reset_mouse();
+  }
+  void TearDown() override {
+    SDL_ShowCursor(SDL_ENABLE);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+    platform::reset_mouse();
+  }
+
+  // The game queues the record of its move as it asks the device, which has the side carry it
+  // out later, on its own thread.
+  static void game_moves(WaylandSide& side) {
+    platform::queue_mouse_place(kGameMove.x, kGameMove.y);
+    side.move_pointer(kGameMove, true);
+  }
+
+  platform::WindowPicture picture_;
+};
+
+TEST_P(WaylandSideTest, GamePointerFollowsTheSystemPointerWhereverItIsNotHeld) {
+  const Case& c = GetParam();
+  WaylandSide side(
+      picture_, [] {}, c.can_hold_and_confine);
+  // The compositor says where its pointer lies as it comes onto the window, with a motion of its
+  // own.
+  side.entered(kSystemPointer);
+  SDL_MouseMotionEvent word{};
+  word.type = SDL_MOUSEMOTION;
+  word.x = kSystemPointer.x;
+  word.y = kSystemPointer.y;
+  side.motion(word);
+  platform::queue_mouse_motion(word.x, word.y, 0, 0);
+  for (const Step step : c.steps) {
+    switch (step) {
+      case press: {
+        SDL_MouseButtonEvent button{};
+        button.type = SDL_MOUSEBUTTONDOWN;
+        button.button = SDL_BUTTON_LEFT;
+        side.button(button);
+        break;
+      }
+      case hide:
+        SDL_ShowCursor(SDL_DISABLE);
+        break;
+      case game_move:
+        game_moves(side);
+        break;
+      case motion: {
+        SDL_MouseMotionEvent ev{};
+        ev.type = SDL_MOUSEMOTION;
+        ev.x = kHandMotion.x;
+        ev.y = kHandMotion.y;
+        side.motion(ev);
+        platform::queue_mouse_motion(ev.x, ev.y, 0, 0);
+        break;
+      }
+      case show:
+        SDL_ShowCursor(SDL_ENABLE);
+        side.pointer_shown();
+        break;
+      case leave: {
+        SDL_Event ev{};
+        ev.type = SDL_WINDOWEVENT;
+        ev.window.event = SDL_WINDOWEVENT_LEAVE;
+        side.taken(ev);
+        break;
+      }
+    }
+  }
+  const platform::MouseEvent at = platform::newest_mouse_event();
+  EXPECT_EQ(at.x, c.game_pointer.x) << c.what;
+  EXPECT_EQ(at.y, c.game_pointer.y) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, WaylandSideTest, testing::ValuesIn(kCases));
+
+}  // namespace
