@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "platform/mouse.h"
@@ -36,6 +37,7 @@ enum Step {
 };
 
 struct Case {
+  const char* name;  // the case's name, after the test's
   const char* what;
   bool can_hold_and_confine;
   std::vector<Step> steps;
@@ -43,24 +45,43 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"held from the game's move, shown where the compositor held it",
+    {"HeldFromTheGamesMove",
+     "held from the game's move, shown where the compositor held it",
      true,
      {press, hide, game_move, motion, show},
      kSystemPointer},
-    {"held from a press after the game's move, shown where the compositor held it",
+    {"HeldFromAPressAfterTheMove",
+     "held from a press after the game's move, shown where the compositor held it",
      true,
      {hide, game_move, press, motion, show},
      kSystemPointer},
     // A hidden pointer not held goes with the system pointer: where the game moves it, it stays
     // where the system pointer is, and shows where the hand took it.
-    {"not held: the window has had no press", true, {hide, game_move}, kSystemPointer},
-    {"not held, shown where the hand took it", true, {hide, game_move, motion, show}, kHandMotion},
-    {"let go as the pointer left the window, shown where it went",
+    {"NotHeldWithoutAPress",
+     "not held: the window has had no press",
+     true,
+     {hide, game_move},
+     kSystemPointer},
+    {"NotHeldShownWhereTheHandWent",
+     "not held, shown where the hand took it",
+     true,
+     {hide, game_move, motion, show},
+     kHandMotion},
+    {"LetGoAsThePointerLeft",
+     "let go as the pointer left the window, shown where it went",
      true,
      {press, hide, game_move, leave, motion, show},
      kHandMotion},
-    {"a compositor that cannot hold", false, {press, hide, game_move}, kSystemPointer},
-    {"the game's move of a shown pointer", true, {press, game_move}, kSystemPointer},
+    {"CompositorCannotHold",
+     "a compositor that cannot hold",
+     false,
+     {press, hide, game_move},
+     kSystemPointer},
+    {"ShownPointerMoved",
+     "the game's move of a shown pointer",
+     true,
+     {press, game_move},
+     kSystemPointer},
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -147,6 +168,7 @@ TEST_P(WaylandSideTest, GamePointerFollowsTheSystemPointerWhereverItIsNotHeld) {
   EXPECT_EQ(at.y, c.game_pointer.y) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, WaylandSideTest, testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Steps, WaylandSideTest, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
