@@ -8,6 +8,7 @@
 #   down KEYSYM     / up KEYSYM
 # Each command's answer is a line: "ok", or "error: WHY".
 import sys
+import time
 
 import gi
 
@@ -17,17 +18,30 @@ from gi.repository import Gio, GLib  # noqa: E402
 NAME = "org.gnome.Mutter.RemoteDesktop"
 BUTTONS = {"1": 0x110, "2": 0x112, "3": 0x111}
 
-bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-
 
 def call(path, interface, method, args=None):
     return bus.call_sync(NAME, path, interface, method, args, None, Gio.DBusCallFlags.NONE, 5000,
                          None)
 
 
-session = call("/org/gnome/Mutter/RemoteDesktop", NAME, "CreateSession").unpack()[0]
-SESSION = NAME + ".Session"
-call(session, SESSION, "Start")
+# The script starts this once mutter's sockets are there, and a busy mutter may not have taken its
+# name on the bus by then: the name is waited for, twenty seconds at most, and where there is no
+# session the first line says why.
+try:
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    deadline = time.monotonic() + 20
+    while not bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                            "NameHasOwner", GLib.Variant("(s)", (NAME,)), None,
+                            Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]:
+        if time.monotonic() > deadline:
+            raise RuntimeError("mutter took no name " + NAME + " on the bus within 20 s")
+        time.sleep(0.05)
+    session = call("/org/gnome/Mutter/RemoteDesktop", NAME, "CreateSession").unpack()[0]
+    SESSION = NAME + ".Session"
+    call(session, SESSION, "Start")
+except Exception as e:  # noqa: BLE001 - the answer says why
+    print("error:", e, flush=True)
+    sys.exit(1)
 print("ok", flush=True)
 for line in sys.stdin:
     words = line.split()

@@ -322,7 +322,8 @@ inside() {
   export DISPLAY=:${socket##*/X} XAUTHORITY
   XAUTHORITY=$(compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" | head -n 1)
   coproc driver { /usr/bin/python3 "$here/remote_desktop.py" 2>&1; }
-  read -r -t 10 i <&"${driver[0]}" && [ "$i" = ok ] ||
+  # It waits up to twenty seconds for mutter's name on the bus.
+  read -r -t 30 i <&"${driver[0]}" && [ "$i" = ok ] ||
     fail "no remote-desktop session: ${i:-no answer}"
   (cd "$(dirname "$exe")" && exec env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$exe") \
     >"$work/game.log" 2>&1 &
