@@ -72,13 +72,36 @@ game_gone_within() {
   game=""
 }
 
-# Plays every run of the array `runs` side by side: for each line, the function $1 with the
-# line's words (the first the run's name) and the run's place among them, from 0 (its display is
-# that many numbers beyond DISPLAY_NUMBER, or 0). Each run works in the folder of its name in the
-# script's (`runs_folder`), and what it started goes as it returns; a run that must end what it
-# started at a failure too (its `exit`) makes an exit list of its own (exit_list_of_its_own).
-# Then tells what the passed runs said, and each failure with the game's messages and the run's
-# own; false where any failed.
+# A run starts only where the machine has room in memory for it (memory_room.py): the memory
+# available, less what the runs that started before it, of this script and of any other on the
+# machine, may yet take, leaves run_needs_mb for it and memory_reserve_mb besides. No run takes
+# more: a sanitized game on the compositor, the compositor and its display, with the picture
+# tools the script runs, hold up to 630 MB as their resident sizes count them (which count the
+# libraries they share in each), the game some 300 MB of it. The reserve is for the rest of the
+# machine: the builds and tests beside the scripts, and the runs of those that claim no room.
+# Where there is no room within room_within seconds (the runs of other scripts free theirs as
+# they end), the run fails saying so, with the figures.
+memory_room=$(cd "${BASH_SOURCE[0]%/*}" && pwd)/memory_room.py
+run_needs_mb=640 memory_reserve_mb=2048 room_within=600
+# The run's room, claimed until its shell has gone. False, with the run's verdict said, where it
+# had none.
+room_for_the_run() {
+  local room said=""
+  exec {room}< <(exec python3 "$memory_room" "$run_needs_mb" "$memory_reserve_mb" "$room_within")
+  read -r said <&"$room"
+  exec {room}<&-
+  [ "$said" = room ] && return 0
+  say "${said:-the look for room in memory ended without a word}"
+  return 1
+}
+
+# Plays every run of the array `runs` side by side: for each line, once it has room in memory
+# (room_for_the_run), the function $1 with the line's words (the first the run's name) and the
+# run's place among them, from 0 (its display is that many numbers beyond DISPLAY_NUMBER, or 0).
+# Each run works in the folder of its name in the script's (`runs_folder`), and what it started
+# goes as it returns; a run that must end what it started at a failure too (its `exit`) makes an
+# exit list of its own (exit_list_of_its_own). Then tells what the passed runs said, and each
+# failure with the game's messages and the run's own; false where any failed.
 run_side_by_side() {
   local line name i=0 failed=0 verdict folder log run_shells=()
   runs_folder=$work
@@ -88,8 +111,10 @@ run_side_by_side() {
     # Alone, each run's messages and the shell's word on the processes it killed stay in its
     # files.
     # shellcheck disable=SC2086
-    (work=$runs_folder/$name && "$1" $line "$i"; end_processes_below "$BASHPID") \
-      >"$runs_folder/$name.out" 2>&1 &
+    (
+      work=$runs_folder/$name && room_for_the_run && "$1" $line "$i"
+      end_processes_below "$BASHPID"
+    ) >"$runs_folder/$name.out" 2>&1 &
     run_shells+=($!)
     i=$((i + 1))
   done

@@ -11,14 +11,20 @@ key_held=$(cd "${BASH_SOURCE[0]%/*}" && pwd)/key_held.py
 # The game's settings, and the tools $@, without which the script has nothing to run (see
 # require_tools). The game under test: no sound device, and the leak checks left to the unit
 # tests (in the sanitized build the display's libraries, the message bus and the GL driver, leave
-# allocations behind at exit that are not the game's). The virtual display's GL keeps its shader
-# cache on a thread of the lowest priority, which a loaded machine leaves unscheduled for seconds:
-# a process that has ended at once gives its status only when that thread too has gone. Neither
-# the game nor a compositor needs a cache of shaders. A server that the script stops starts in a
-# session of its own (see start_display), which needs a shell without job control.
+# allocations behind at exit that are not the game's). The sanitized game keeps 32 MB of the
+# memory it frees in quarantine, in place of the sanitizer's 256: it frees some 150 MB as it
+# starts (the display's libraries and the GL driver) and a megabyte or so a second as it plays,
+# so the larger quarantine grew to 200 MB of a game's 500, where the scripts play twenty games
+# and more at once (see side_by_side.bash). A block it frees still stays there, where a use
+# after its free is caught, for some twenty seconds of play; the unit tests keep the whole
+# quarantine. The virtual display's GL keeps its shader cache on a thread of the lowest
+# priority, which a loaded machine leaves unscheduled for seconds: a process that has ended at
+# once gives its status only when that thread too has gone. Neither the game nor a compositor
+# needs a cache of shaders. A server that the script stops starts in a session of its own (see
+# start_display), which needs a shell without job control.
 use_virtual_display() {
   export SDL_AUDIODRIVER=dummy
-  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0:quarantine_size_mb=32"
   export MESA_SHADER_CACHE_DISABLE=true
   set +m
   # An empty folder of the script's own, the XDG_RUNTIME_DIR of each game on X: where SDL finds
