@@ -22,7 +22,9 @@ require() { command -v "$1" >/dev/null || { echo "skipped: $1 is not installed";
 require python3
 
 memory_room=$(dirname "$(readlink -f "$0")")/lib/memory_room.py
-meminfo=$work/meminfo
+# Deep in folders, as the test's own folder may be: the claims' names hold no path.
+meminfo=$work/$(printf 'deep%.0s' $(seq 30))/meminfo
+mkdir -p "${meminfo%/*}"
 failed=0
 fail() {
   echo "FAILED: $*" >&2
@@ -31,7 +33,9 @@ fail() {
 # The stand-in's memory available: $1 MB.
 available() { printf 'MemTotal: 8000000 kB\nMemAvailable: %d kB\n' $(($1 * 1024)) >"$meminfo"; }
 # The claims against the stand-in that stand.
-claims() { grep -c "@empires-test-run $meminfo " /proc/net/unix; }
+claims() {
+  grep -c "@empires-test-run $(printf %s "$meminfo" | sha1sum | cut -c1-16) " /proc/net/unix
+}
 
 # A run, named $1, of $2 MB that waits $3 s at most for room: what the look for room said goes
 # into $work/$1.said, and the run's shell stays, holding its room, until it is ended.

@@ -8,7 +8,8 @@
 # what they will take, and runs that have grown count in the memory available alone.
 #
 # The claims are machine-wide, whoever made them, and leave nothing behind: each is a socket in
-# the abstract namespace (its name says the MEMINFO, the run's pid and its NEED), which the
+# the abstract namespace (its name says the MEMINFO, by the first 16 hex digits of its path's
+# SHA-1, as a name there holds 107 bytes at most, and the run's pid and its NEED), which the
 # kernel removes as its holder ends, however it ends; and the one that looks for room holds a lock
 # on the MEMINFO file itself, so that two runs never take the same room. A KILL ends the lock with
 # its holder.
@@ -18,6 +19,7 @@
 # figures, and ends with status 1.
 #   memory_room.py NEED_MB RESERVE_MB SECONDS [MEMINFO]
 import fcntl
+import hashlib
 import os
 import signal
 import socket
@@ -30,7 +32,7 @@ need, reserve = int(sys.argv[1]) * 1024, int(sys.argv[2]) * 1024
 seconds = float(sys.argv[3])
 meminfo = sys.argv[4] if len(sys.argv) == 5 else "/proc/meminfo"
 run = os.getppid()
-prefix = f"empires-test-run {meminfo} "
+prefix = f"empires-test-run {hashlib.sha1(meminfo.encode()).hexdigest()[:16]} "
 page = os.sysconf("SC_PAGE_SIZE") // 1024
 
 
@@ -113,7 +115,11 @@ while True:
         )
     time.sleep(0.2)
 claim = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-claim.bind(f"\0{prefix}{run} {need}")
+try:
+    claim.bind(f"\0{prefix}{run} {need}")
+except OSError as error:
+    print(f"the run's claim of room in memory could not be made: {error.strerror}", flush=True)
+    sys.exit(1)
 os.close(lock)
 print("room", flush=True)
 # Held until the run's shell has gone: a run whose shell a KILL ended leaves its processes to
