@@ -109,6 +109,15 @@ class WaylandSideTest : public testing::TestWithParam<Case> {
     platform::queue_mouse_place(kGameMove.x, kGameMove.y);
     side.move_pointer(kGameMove, true);
   }
+  // The pointer's motion to `at`, as SDL hands it to the side and the device queues it.
+  static void moves_to(WaylandSide& side, SDL_Point at) {
+    SDL_MouseMotionEvent ev{};
+    ev.type = SDL_MOUSEMOTION;
+    ev.x = at.x;
+    ev.y = at.y;
+    side.motion(ev);
+    platform::queue_mouse_motion(ev.x, ev.y, 0, 0);
+  }
 
   platform::WindowPicture picture_;
 };
@@ -120,12 +129,7 @@ TEST_P(WaylandSideTest, GamePointerFollowsTheSystemPointerWhereverItIsNotHeld) {
   // The compositor says where its pointer lies as it comes onto the window, with a motion of its
   // own.
   side.entered(kSystemPointer);
-  SDL_MouseMotionEvent word{};
-  word.type = SDL_MOUSEMOTION;
-  word.x = kSystemPointer.x;
-  word.y = kSystemPointer.y;
-  side.motion(word);
-  platform::queue_mouse_motion(word.x, word.y, 0, 0);
+  moves_to(side, kSystemPointer);
   for (const Step step : c.steps) {
     switch (step) {
       case press: {
@@ -141,15 +145,9 @@ TEST_P(WaylandSideTest, GamePointerFollowsTheSystemPointerWhereverItIsNotHeld) {
       case game_move:
         game_moves(side);
         break;
-      case motion: {
-        SDL_MouseMotionEvent ev{};
-        ev.type = SDL_MOUSEMOTION;
-        ev.x = kHandMotion.x;
-        ev.y = kHandMotion.y;
-        side.motion(ev);
-        platform::queue_mouse_motion(ev.x, ev.y, 0, 0);
+      case motion:
+        moves_to(side, kHandMotion);
         break;
-      }
       case show:
         SDL_ShowCursor(SDL_ENABLE);
         side.pointer_shown();
