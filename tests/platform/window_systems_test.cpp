@@ -451,6 +451,20 @@ void sdl_gone() {
   SDL_Quit();
 }
 
+// SDL's video for a test that brings it up itself, gone with the object however the test ends:
+// declared after the servers it connects to, it goes before them.
+class SdlVideo {
+ public:
+  SdlVideo() : up_(SDL_Init(SDL_INIT_VIDEO) == 0) {}
+  ~SdlVideo() { sdl_gone(); }
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+  bool up() const { return up_; }
+
+ private:
+  bool up_;
+};
+
 // The game's window, the only one.
 SDL_Window* game_window() {
   for (Uint32 id = 1; id < 16; ++id)
@@ -805,7 +819,8 @@ void push_sdl_key(bool down, bool repeat) {
 TEST_F(XWindow, AKeysServerTimeIsTheKeySdlMadeOfItsEventAlone) {
   const Setting driver("SDL_VIDEODRIVER", "x11");
   const WindowSystemBlocks kept;
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  const SdlVideo video;
+  ASSERT_TRUE(video.up()) << SDL_GetError();
   {
     platform::XPresses presses;
     presses.filter_events();
@@ -931,7 +946,8 @@ const XMoveCase kXMoveCases[] = {
 TEST_F(XWindow, XsSideJudgesPressesByTheServersNoticeOfTheGamesMoveAndMovesAKeptPointer) {
   const Setting driver("SDL_VIDEODRIVER", "x11");
   const WindowSystemBlocks kept;
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  const SdlVideo video;
+  ASSERT_TRUE(video.up()) << SDL_GetError();
   for (const XMoveCase& c : kXMoveCases) {
     SCOPED_TRACE(c.what);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "0");
@@ -1093,7 +1109,8 @@ TEST_F(WaylandWindow, XsSideAsksNoMoveOfTheCompositorsServerThatTheCompositorDoe
   const Setting display("DISPLAY", xwayland.display());
   const Setting driver("SDL_VIDEODRIVER", "x11");
   const WindowSystemBlocks kept;
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  const SdlVideo video;
+  ASSERT_TRUE(video.up()) << SDL_GetError();
   {
     XSideOnWindow on;
     ASSERT_TRUE(on.made()) << SDL_GetError();
