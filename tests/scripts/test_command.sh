@@ -185,6 +185,8 @@ case ${0##*/} in
     exit 7
     ;;
   dpkg-query) echo "install ok installed" && exit 0 ;;
+  # The plain build's record of what the compiler took in: no file.
+  ninja) exit 0 ;;
   nproc) echo 2 && exit 0 ;;
   cmake)
     if [ "$1" = --build ]; then
@@ -279,7 +281,7 @@ fi
 exit "$late"
 EOF
 chmod +x "$work/bin/stub"
-for tool in cmake ctest dpkg-query nproc test_e2e; do
+for tool in cmake ctest dpkg-query ninja nproc test_e2e; do
   ln -s stub "$work/bin/$tool"
 done
 
