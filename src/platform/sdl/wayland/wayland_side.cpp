@@ -90,10 +90,7 @@ void WaylandSide::motion(const SDL_MouseMotionEvent& motion) {
   if (!held() || word) system_pointer_ = {motion.x, motion.y};
   if (held()) return;
   if (!can_hold_and_confine_ || !picture_.full_screen_shown() || picture_.bounds_set()) return;
-  const SDL_Rect on = picture_.picture();
-  SDL_Point at{};
-  SDL_GetMouseState(&at.x, &at.y);
-  if (SDL_PointInRect(&at, &on) == SDL_TRUE) picture_.keep_pointer_to(on);
+  picture_.keep_pointer_to_picture_if_on_it();
 }
 
 // A Wayland compositor tells where its pointer, held still, lies on the window it enters (after a
