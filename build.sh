@@ -430,7 +430,7 @@ case "$mode" in
       step "ThreadSanitizer window device tests" env -C build-thread \
         TSAN_OPTIONS=halt_on_error=1:suppressions=../tests/support/renderer_races.supp \
         bash ../tests/support/run_to_its_end.sh --within 1800 ./tests/test_platform \
-        --gtest_filter='Sdl*:XWindow.*:WaylandWindow.*:WaylandWideWindow.*' \
+        --gtest_filter='Sdl*:XWindow.*:XWideWindow.*:WaylandWindow.*:WaylandWideWindow.*' \
         >"${logs[ThreadSanitizer window device tests]}" 2>&1
       step "ThreadSanitizer whole-game tests" env -C build-thread TSAN_OPTIONS=halt_on_error=1 \
         ctest --output-on-failure -j "$jobs" -L e2e -E '^Soak\.TheDefaultDeal' \

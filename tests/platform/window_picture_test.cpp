@@ -84,6 +84,7 @@ TEST_F(SdlWindowPicture, LiesLetterboxedAndTakesPointsThereAndBack) {
 // In full screen the bounds are set, to the whole of the dummy driver's desktop (1024x768, of the
 // page's shape, where the picture fills it); in a window there are none, whatever bounds stood.
 // The bands beside a picture on a desktop of another shape stay out of the bounds by
+// XWideWindow.TheBoundsAreThePictureInFullScreenAlone and
 // WaylandWideWindow.TheBoundsWaitForTheCompositorsPointerOnThePicture.
 TEST_F(SdlWindowPicture, SetsTheBoundsToTheDesktopInFullScreenAndLiftsThemInAWindow) {
   picture_.keep_pointer_to({1, 2, 3, 4});

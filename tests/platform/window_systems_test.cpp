@@ -475,11 +475,13 @@ SDL_Window* game_window() {
 // A game or SDL's own window on the test's X server.
 class XWindow : public testing::Test {
  protected:
+  explicit XWindow(ScreenSize screen = kScreen) : screen_(screen) {}
+
   void SetUp() override {
     if (!installed("Xvfb")) GTEST_SKIP() << "no Xvfb";
     ASSERT_FALSE(folder_.path().empty());
     std::string why;
-    ASSERT_TRUE(x_.start(folder_.path(), why)) << why;
+    ASSERT_TRUE(x_.start(folder_.path(), why, screen_)) << why;
     settings_.emplace(folder_.path());
     display_.emplace("DISPLAY", x_.display());
     no_wayland_.emplace("WAYLAND_DISPLAY", std::nullopt);
@@ -494,6 +496,7 @@ class XWindow : public testing::Test {
   bool move_pointer(int x, int y) const { return x_.move_pointer(x, y); }
 
  private:
+  const ScreenSize screen_;
   Folder folder_{"x-window-test"};
   XServer x_;
   std::optional<GameSettings> settings_;
@@ -970,6 +973,43 @@ TEST_F(XWindow, XsSideJudgesPressesByTheServersNoticeOfTheGamesMoveAndMovesAKept
     // The server's times start near 0 as it starts: time 1 is before any move.
     EXPECT_EQ(on.press_made_before_game_move(1), c.early_press_before_move);
   }
+}
+
+// An X screen of another shape than the page's: in full screen, bands beside the picture.
+class XWideWindow : public XWindow {
+ protected:
+  XWideWindow() : XWindow({1280, 720}) {}
+};
+
+// The bounds of the game's window, told; "none" where there are none.
+std::string told_bounds(SDL_Window* window) {
+  const SDL_Rect* bounds = window != nullptr ? SDL_GetWindowMouseRect(window) : nullptr;
+  if (bounds == nullptr) return "none";
+  return std::to_string(bounds->x) + "," + std::to_string(bounds->y) + " " +
+         std::to_string(bounds->w) + "x" + std::to_string(bounds->h);
+}
+
+// In full screen the bounds keep the pointer to the picture, 960x720 at (160, 0) on this screen,
+// out of the bands beside it; back in a window there are none.
+TEST_F(XWideWindow, TheBoundsAreThePictureInFullScreenAlone) {
+  std::string in_full_screen, in_window;
+  const WindowSystemBlocks kept;
+  const int status = run_in_window(
+      [&](platform::SdlDevice& device) {
+        SDL_Window* const window = game_window();
+        device.set_fullscreen(true);
+        wait_until([&] { return told_bounds(window) == "160,0 960x720"; });
+        in_full_screen = told_bounds(window);
+        device.set_fullscreen(false);
+        wait_until([&] { return told_bounds(window) == "none"; });
+        in_window = told_bounds(window);
+        platform::request_close();
+        for (;;) platform::delay_seconds(0.01);
+      },
+      "x11", kStarvedTeardownBound);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(in_full_screen, "160,0 960x720");
+  EXPECT_EQ(in_window, "none");
 }
 
 // The X error that the README quotes for a destroyed window, from wherever the README or the
