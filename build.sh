@@ -372,10 +372,18 @@ case "$mode" in
           if (!sub(/^.*\/src\/platform\/sdl\//, "src/platform/sdl/", source) ||
               source !~ /^src\/platform\/sdl\/[^\/]+\.cpp\.o$/) source = ""
           sub(/\.o$/, "", source)
+          if (source == "src/platform/sdl/window_system.cpp") recorded = 1
           next
         }
         source != "" && source != "src/platform/sdl/window_system.cpp" &&
-          $1 ~ /\/(X11\/[^ ]+|wayland-[^\/ ]+|SDL_syswm\.h)$/ { print object, source, $1 }')
+          $1 ~ /\/(X11\/[^ ]+|wayland-[^\/ ]+|SDL_syswm\.h)$/ { print object, source, $1 }
+        END { if (!recorded) print "unrecorded" }')
+      # A record that lacks the one file known to take in such a header is no record to go by.
+      if [ "$bad" = unrecorded ]; then
+        echo "ninja has no record of what the compiler took in for the window device" \
+          "(ninja -C build -t deps)" >&2
+        exit 1
+      fi
       if [ -n "$bad" ]; then
         echo "a window system's header compiled into the window device's shared files" \
           "(src/platform/sdl/):" >&2

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -981,7 +982,7 @@ class XWideWindow : public XWindow {
   XWideWindow() : XWindow({1280, 720}) {}
 };
 
-// The bounds of the game's window, told; "none" where there are none.
+// The bounds of the window `window`, told; "none" where there are none.
 std::string told_bounds(SDL_Window* window) {
   const SDL_Rect* bounds = window != nullptr ? SDL_GetWindowMouseRect(window) : nullptr;
   if (bounds == nullptr) return "none";
@@ -989,20 +990,58 @@ std::string told_bounds(SDL_Window* window) {
          std::to_string(bounds->w) + "x" + std::to_string(bounds->h);
 }
 
+// The bounds of the game's window as the device's main thread has them, which sets them: read
+// there as each motion that the X server tells of goes into SDL's queue, for the game thread.
+class BoundsSeen {
+ public:
+  explicit BoundsSeen(std::thread::id main) : main_(main) {
+    SDL_AddEventWatch(&BoundsSeen::see, this);
+  }
+  ~BoundsSeen() { SDL_DelEventWatch(&BoundsSeen::see, this); }
+  BoundsSeen(const BoundsSeen&) = delete;
+  BoundsSeen& operator=(const BoundsSeen&) = delete;
+  std::string told() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return told_;
+  }
+
+ private:
+  static int SDLCALL see(void* self, SDL_Event* ev) {
+    auto* seen = static_cast<BoundsSeen*>(self);
+    if (ev->type != SDL_MOUSEMOTION || std::this_thread::get_id() != seen->main_) return 1;
+    const std::string told = told_bounds(SDL_GetWindowFromID(ev->motion.windowID));
+    const std::lock_guard<std::mutex> lock(seen->mutex_);
+    seen->told_ = told;
+    return 1;
+  }
+
+  const std::thread::id main_;
+  mutable std::mutex mutex_;
+  std::string told_ = "not seen";
+};
+
 // In full screen the bounds keep the pointer to the picture, 960x720 at (160, 0) on this screen,
-// out of the bands beside it; back in a window there are none.
+// out of the bands beside it; back in a window there are none. The hand moves the pointer over the
+// middle of the screen, on the window in either mode, until the device's thread has them so.
 TEST_F(XWideWindow, TheBoundsAreThePictureInFullScreenAlone) {
+  const std::thread::id main = std::this_thread::get_id();
   std::string in_full_screen, in_window;
   const WindowSystemBlocks kept;
   const int status = run_in_window(
       [&](platform::SdlDevice& device) {
-        SDL_Window* const window = game_window();
+        const BoundsSeen seen(main);
+        const auto seen_as = [&](const std::string& bounds) {
+          int step = 0;
+          wait_until([&] {
+            move_pointer(640 + (++step % 2), 360);
+            return seen.told() == bounds;
+          });
+          return seen.told();
+        };
         device.set_fullscreen(true);
-        wait_until([&] { return told_bounds(window) == "160,0 960x720"; });
-        in_full_screen = told_bounds(window);
+        in_full_screen = seen_as("160,0 960x720");
         device.set_fullscreen(false);
-        wait_until([&] { return told_bounds(window) == "none"; });
-        in_window = told_bounds(window);
+        in_window = seen_as("none");
         platform::request_close();
         for (;;) platform::delay_seconds(0.01);
       },
