@@ -359,6 +359,59 @@ case "$mode" in
     run cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_TESTS=ON \
       -DGAME_BENCH=ON >/dev/null
     step "plain build" cmake --build build -j "$jobs"
+    # The window device's shared files take in no window system's header through any other file
+    # either: what the compiler took in for each, as ninja recorded it in the plain build, but for
+    # the one that asks SDL for the window's handles. A file that does is named with the includes
+    # that brought the header in, by the compiler's own tree of them.
+    if passed "plain build"; then
+      bad=$(ninja -C build -t deps 2>/dev/null | awk '
+        /^[^ ]/ {
+          object = $1
+          sub(/:$/, "", object)
+          source = object
+          if (!sub(/^.*\/src\/platform\/sdl\//, "src/platform/sdl/", source) ||
+              source !~ /^src\/platform\/sdl\/[^\/]+\.cpp\.o$/) source = ""
+          sub(/\.o$/, "", source)
+          if (source == "src/platform/sdl/window_system.cpp") recorded = 1
+          next
+        }
+        source != "" && source != "src/platform/sdl/window_system.cpp" &&
+          $1 ~ /\/(X11\/[^ ]+|wayland-[^\/ ]+|SDL_syswm\.h)$/ { print object, source, $1 }
+        END { if (!recorded) print "unrecorded" }')
+      # A record that lacks the one file known to take in such a header is no record to go by.
+      if [ "$bad" = unrecorded ]; then
+        echo "ninja has no record of what the compiler took in for the window device" \
+          "(ninja -C build -t deps)" >&2
+        exit 1
+      fi
+      if [ -n "$bad" ]; then
+        echo "a window system's header compiled into the window device's shared files" \
+          "(src/platform/sdl/):" >&2
+        while read -r object source header; do
+          command=$(ninja -C build -t commands "$object" | tail -n 1)
+          brought=$( (cd build && eval "$command -fsyntax-only -H -MF /dev/null" 2>&1 >/dev/null) |
+            awk -v header="$header" -v root="$PWD/" '
+              /^\.+ / {
+                depth = index($0, " ") - 1
+                path = substr($0, depth + 2)
+                if (index(path, root) == 1) path = substr(path, length(root) + 1)
+                at[depth] = path
+                # A header that another window system header took in goes with that one.
+                if (path == header) {
+                  for (i = 1; i < depth; i++) {
+                    if (at[i] ~ /\/(X11\/[^ ]+|wayland-[^\/ ]+|SDL_syswm\.h)$/) exit
+                    chain = chain " " at[i] ","
+                  }
+                  print chain "."
+                  exit
+                }
+              }')
+          [ -z "$brought" ] ||
+            echo "$source takes in $header through$brought" | sed 's/ through\.$//; s/,\.$//' >&2
+        done <<<"$bad"
+        exit 1
+      fi
+    fi
     # The plain tests, ctest and its tests, run while the other trees build and test: the
     # thousand-turn soak among them takes minutes on one core. Their report follows at the end.
     plain=""
@@ -385,7 +438,7 @@ case "$mode" in
       step "ThreadSanitizer window device tests" env -C build-thread \
         TSAN_OPTIONS=halt_on_error=1:suppressions=../tests/support/renderer_races.supp \
         bash ../tests/support/run_to_its_end.sh --within 1800 ./tests/test_platform \
-        --gtest_filter='Sdl*:XWindow.*:WaylandWindow.*:WaylandWideWindow.*' \
+        --gtest_filter='Sdl*:XWindow.*:XWideWindow.*:WaylandWindow.*:WaylandWideWindow.*' \
         >"${logs[ThreadSanitizer window device tests]}" 2>&1
       step "ThreadSanitizer whole-game tests" env -C build-thread TSAN_OPTIONS=halt_on_error=1 \
         ctest --output-on-failure -j "$jobs" -L e2e -E '^Soak\.TheDefaultDeal' \

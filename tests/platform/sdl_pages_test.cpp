@@ -1,4 +1,6 @@
-// The window device shows the screen's visible page: what the game draws reaches its frames.
+// The window device takes the screen's visible page and its palette into the frames it shows (what
+// the window shows of them, read back from an X server, is XWindow's
+// ThePageTheGameDrawsAndItsPaletteAreWhatTheWindowShows).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,7 +18,7 @@ namespace {
 
 using namespace platform;
 
-TEST(SdlPages, TheVisiblePageAndItsPaletteReachTheWindow) {
+TEST(SdlPages, TheVisiblePageAndItsPaletteReachTheFramesTheDeviceShows) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   SdlDevice device;
   ASSERT_TRUE(device.open());

@@ -10,11 +10,8 @@
 #include <vector>
 
 #include "platform/mouse.h"
-#include "platform/sdl/window_picture.h"
-
-// After the framework: the side's header takes in the window systems' headers, whose Xlib
-// defines names such as None as macros.
 #include "platform/sdl/wayland/wayland_side.h"
+#include "platform/sdl/window_picture.h"
 
 namespace {
 

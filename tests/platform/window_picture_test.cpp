@@ -81,8 +81,12 @@ TEST_F(SdlWindowPicture, LiesLetterboxedAndTakesPointsThereAndBack) {
   }
 }
 
-// In full screen the pointer keeps to the picture; in a window it is free, whatever bounds stood.
-TEST_F(SdlWindowPicture, KeepsThePointerToThePictureInFullScreenAlone) {
+// In full screen the bounds are set, to the whole of the dummy driver's desktop (1024x768, of the
+// page's shape, where the picture fills it); in a window there are none, whatever bounds stood.
+// The bands beside a picture on a desktop of another shape stay out of the bounds by
+// XWideWindow.TheBoundsAreThePictureInFullScreenAlone and
+// WaylandWideWindow.TheBoundsWaitForTheCompositorsPointerOnThePicture.
+TEST_F(SdlWindowPicture, SetsTheBoundsToTheDesktopInFullScreenAndLiftsThemInAWindow) {
   picture_.keep_pointer_to({1, 2, 3, 4});
   ASSERT_FALSE(picture_.full_screen_shown());
   picture_.keep_pointer_to_picture();
@@ -94,7 +98,8 @@ TEST_F(SdlWindowPicture, KeepsThePointerToThePictureInFullScreenAlone) {
   picture_.keep_pointer_to_picture();
   const std::optional<SDL_Rect> bounds = picture_.bounds();
   ASSERT_TRUE(bounds.has_value());
-  EXPECT_TRUE(*bounds == picture_.picture());
+  EXPECT_TRUE(*bounds == (SDL_Rect{0, 0, 1024, 768}))
+      << bounds->x << "," << bounds->y << " " << bounds->w << "x" << bounds->h;
   picture_.lift_bounds();
   EXPECT_FALSE(picture_.bounds_set());
 }

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -28,9 +29,12 @@
 #include <vector>
 
 #include "platform/device.h"
+#include "platform/draw.h"
 #include "platform/events.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/pages.h"
+#include "platform/palette.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/socket_answer.h"
 #include "platform/sdl/wayland/wayland_client.h"
@@ -50,6 +54,7 @@
 // names such as None and Bool as macros.
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -437,19 +442,53 @@ struct GameSettings {
   Setting driver{"SDL_VIDEODRIVER", std::nullopt};
 };
 
+// SDL's video goes before the test's server, however the test ended: a test that brings SDL up
+// itself and fails an assertion returns before its own end, and SDL left connected to a server
+// that then ends would end the next test's program as a lost display. Nothing is left of the
+// test's event filter nor of its hidden pointer.
+void sdl_gone() {
+  SDL_SetEventFilter(nullptr, nullptr);
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_ShowCursor(SDL_ENABLE);
+  SDL_Quit();
+}
+
+// SDL's video for a test that brings it up itself, gone with the object however the test ends:
+// declared after the servers it connects to, it goes before them.
+class SdlVideo {
+ public:
+  SdlVideo() : up_(SDL_Init(SDL_INIT_VIDEO) == 0) {}
+  ~SdlVideo() { sdl_gone(); }
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+  bool up() const { return up_; }
+
+ private:
+  bool up_;
+};
+
+// The game's window, the only one.
+SDL_Window* game_window() {
+  for (Uint32 id = 1; id < 16; ++id)
+    if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+  return nullptr;
+}
+
 // A game or SDL's own window on the test's X server.
 class XWindow : public testing::Test {
  protected:
+  explicit XWindow(ScreenSize screen = kScreen) : screen_(screen) {}
+
   void SetUp() override {
     if (!installed("Xvfb")) GTEST_SKIP() << "no Xvfb";
     ASSERT_FALSE(folder_.path().empty());
     std::string why;
-    ASSERT_TRUE(x_.start(folder_.path(), why)) << why;
+    ASSERT_TRUE(x_.start(folder_.path(), why, screen_)) << why;
     settings_.emplace(folder_.path());
     display_.emplace("DISPLAY", x_.display());
     no_wayland_.emplace("WAYLAND_DISPLAY", std::nullopt);
   }
   void TearDown() override {
+    sdl_gone();
     no_wayland_.reset();
     display_.reset();
     settings_.reset();
@@ -458,6 +497,7 @@ class XWindow : public testing::Test {
   bool move_pointer(int x, int y) const { return x_.move_pointer(x, y); }
 
  private:
+  const ScreenSize screen_;
   Folder folder_{"x-window-test"};
   XServer x_;
   std::optional<GameSettings> settings_;
@@ -496,16 +536,16 @@ TEST_F(XWindow, TheEventsOfTheWindowsBirthReachTheDevice) {
   }
 }
 
-// Another client of the X server holds the pointer, kept to a small window of its own at the
-// screen's top left corner (as a menu or a drag does), so that the server moves it nowhere else.
+// Another client of the X server holds the pointer, kept to a small window of its own at (x, y)
+// on the screen (as a menu or a drag does), so that the server moves it nowhere else.
 class PointerHeldElsewhere {
  public:
-  explicit PointerHeldElsewhere(const char* display) : connection_(XOpenDisplay(display)) {
+  PointerHeldElsewhere(const char* display, int x, int y) : connection_(XOpenDisplay(display)) {
     if (connection_ == nullptr) return;
     XSetWindowAttributes attributes{};
     attributes.override_redirect = True;
     const Window corner =
-        XCreateWindow(connection_, DefaultRootWindow(connection_), 0, 0, kSide, kSide, 0,
+        XCreateWindow(connection_, DefaultRootWindow(connection_), x, y, kSide, kSide, 0,
                       CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect, &attributes);
     XMapRaised(connection_, corner);
     XSync(connection_, False);
@@ -526,22 +566,66 @@ class PointerHeldElsewhere {
   bool held_ = false;
 };
 
+// A connection of the test's own to its X server, beside the game's.
+class TestConnection {
+ public:
+  explicit TestConnection(const char* display) : connection_(XOpenDisplay(display)) {}
+  ~TestConnection() {
+    if (connection_ != nullptr) XCloseDisplay(connection_);
+  }
+  TestConnection(const TestConnection&) = delete;
+  TestConnection& operator=(const TestConnection&) = delete;
+  Display* get() const { return connection_; }
+
+  // Where the server has the pointer on `window`, in its points (off it too).
+  std::optional<SDL_Point> pointer_on(Window window) const {
+    Window root = 0, child = 0;
+    int root_x = 0, root_y = 0, x = 0, y = 0;
+    unsigned int buttons = 0;
+    if (connection_ == nullptr ||
+        !XQueryPointer(connection_, window, &root, &child, &root_x, &root_y, &x, &y, &buttons))
+      return std::nullopt;
+    return SDL_Point{x, y};
+  }
+
+  // The size of `window`, as the server has it.
+  std::optional<SDL_Point> size_of(Window window) const {
+    XWindowAttributes attributes{};
+    if (connection_ == nullptr || !XGetWindowAttributes(connection_, window, &attributes))
+      return std::nullopt;
+    return SDL_Point{attributes.width, attributes.height};
+  }
+
+ private:
+  Display* connection_;
+};
+
+// The X window of SDL's window `window`; 0 where SDL cannot tell it.
+Window x_window_of(SDL_Window* window) {
+  SDL_SysWMinfo system;
+  if (window == nullptr || !platform::window_system_info(window, system)) return 0;
+  return system.info.x11.window;
+}
+
 // A move of the pointer that the X server does not carry out is not taken as made: the game's
-// pointer goes where the server has the system pointer (inside the other client's window, off the
-// game's, so on the page's nearest corner), and no mark says that the pointer moved, by which a
-// press made after it would be dropped as made before the move.
+// pointer goes where the server has the system pointer (inside the other client's window, left of
+// the game's and down from its top, so on the page's left edge at that height), and no mark says
+// that the pointer moved, by which a press made after it would be dropped as made before the move.
 TEST_F(XWindow, AMoveTheServerDoesNotCarryOutLeavesTheGamesPointerUnderTheSystemPointer) {
   ASSERT_TRUE(move_pointer(1, 1));
   const char* const display = std::getenv("DISPLAY");
   ASSERT_NE(display, nullptr);
   bool held = false;
+  std::optional<SDL_Point> system_pointer, window_size;
   std::vector<int> after_move;
   int moves = -1;
   const WindowSystemBlocks kept;
   const int status = run_in_window(
       [&](platform::SdlDevice&) {
         all_taken();
-        const PointerHeldElsewhere elsewhere(display);
+        // The game's window, of the page's size, lies in the middle of the screen: the other
+        // client's lies left of it, a third of the way down.
+        const PointerHeldElsewhere elsewhere(display, 20, kScreen.h / 2 - 60);
         held = elsewhere.held();
         const MovesCarriedOut carried_out;
         platform::move_mouse_pointer(320, 160);
@@ -550,16 +634,143 @@ TEST_F(XWindow, AMoveTheServerDoesNotCarryOutLeavesTheGamesPointerUnderTheSystem
         wait_until([&] { return platform::mouse_records() > queued || carried_out.count() > 0; });
         after_move = newest_place();
         moves = carried_out.count();
+        const TestConnection test(display);
+        const Window window = x_window_of(game_window());
+        system_pointer = test.pointer_on(window);
+        window_size = test.size_of(window);
         platform::request_close();
         for (;;) platform::delay_seconds(0.01);
       },
       "x11", kStarvedTeardownBound);
   EXPECT_EQ(status, 0);
   ASSERT_TRUE(held) << "the other client could not hold the pointer";
-  ASSERT_EQ(after_move.size(), 2u);
-  EXPECT_LT(after_move[0], PointerHeldElsewhere::kSide);
-  EXPECT_LT(after_move[1], PointerHeldElsewhere::kSide);
+  ASSERT_TRUE(system_pointer.has_value() && window_size.has_value())
+      << "the server did not tell where its pointer is on the game's window";
+  ASSERT_EQ(window_size->x, 640);
+  ASSERT_EQ(window_size->y, 480);
+  // Off the window to its left, at a height of the window's own: the page's left edge there.
+  ASSERT_LT(system_pointer->x, 0);
+  ASSERT_GT(system_pointer->y, 0);
+  ASSERT_LT(system_pointer->y, 480);
+  EXPECT_EQ(after_move, (std::vector<int>{0, system_pointer->y}))
+      << "the system pointer stands at " << system_pointer->x << "," << system_pointer->y
+      << " on the window";
   EXPECT_EQ(moves, 0);
+}
+
+// What the window shows, as the X server has it: each page pixel's colour (0xRRGGBB) at its
+// middle on the window, where the picture fills a window of the page's size.
+class ShownPicture {
+ public:
+  explicit ShownPicture(const TestConnection& connection) : connection_(connection) {}
+  ~ShownPicture() {
+    if (image_ != nullptr) XDestroyImage(image_);
+  }
+  ShownPicture(const ShownPicture&) = delete;
+  ShownPicture& operator=(const ShownPicture&) = delete;
+
+  // Reads the window `window` anew; false where the server gave no picture of it.
+  bool read(Window window) {
+    if (image_ != nullptr) XDestroyImage(image_);
+    image_ = XGetImage(connection_.get(), window, 0, 0, 640, 480, AllPlanes, ZPixmap);
+    return image_ != nullptr;
+  }
+  uint32_t at(int x, int y) const {
+    const unsigned long pixel = XGetPixel(image_, x, y);
+    const auto component = [pixel](unsigned long mask) {
+      unsigned long c = pixel & mask;
+      for (; mask != 0 && (mask & 1) == 0; mask >>= 1) c >>= 1;
+      return static_cast<uint32_t>(c & 0xFF);
+    };
+    return component(image_->red_mask) << 16 | component(image_->green_mask) << 8 |
+           component(image_->blue_mask);
+  }
+
+ private:
+  const TestConnection& connection_;
+  XImage* image_ = nullptr;
+};
+
+// The rows of `shown` that are not all `want[row]`, told as ranges, at most a few; empty where
+// every row is.
+std::string rows_apart(const ShownPicture& shown, const std::vector<uint32_t>& want) {
+  std::ostringstream told;
+  int ranges = 0;
+  for (int y = 0; y < 480; ++y) {
+    int wrong_x = -1;
+    for (int x = 0; x < 640 && wrong_x < 0; ++x)
+      if (shown.at(x, y) != want[y]) wrong_x = x;
+    if (wrong_x < 0) continue;
+    int last = y;
+    while (last + 1 < 480) {
+      bool all = true;
+      for (int x = 0; x < 640 && all; ++x) all = shown.at(x, last + 1) == want[last + 1];
+      if (all) break;
+      ++last;
+    }
+    if (ranges++ < 4)
+      told << " rows " << y << "-" << last << " (at " << wrong_x << "," << y << " " << std::hex
+           << shown.at(wrong_x, y) << " for " << want[y] << std::dec << ")";
+    y = last;
+  }
+  return told.str();
+}
+
+// What the game draws on its visible page is what the window shows, read back from the X server
+// pixel by pixel: the page drawn whole, then a band of rows changed in the middle, which shows to
+// its last row beside the rows around it as they were, and then the page's palette changed.
+TEST_F(XWindow, ThePageTheGameDrawsAndItsPaletteAreWhatTheWindowShows) {
+  const char* const display = std::getenv("DISPLAY");
+  ASSERT_NE(display, nullptr);
+  constexpr int kFirst = 1, kSecond = 14;  // the standard palette's blue and yellow
+  constexpr int kBandTop = 200, kBandBottom = 216;
+  const uint32_t first = platform::standard_palette()[kFirst];
+  const uint32_t second = platform::standard_palette()[kSecond];
+  struct Step {
+    const char* what;
+    std::vector<uint32_t> rows;  // each row's colour
+    std::string apart;           // the rows shown otherwise at the end of the wait
+  };
+  std::vector<Step> steps;
+  bool read = false;
+  const WindowSystemBlocks kept;
+  const int status = run_in_window(
+      [&](platform::SdlDevice&) {
+        const TestConnection test(display);
+        const Window window = x_window_of(game_window());
+        ShownPicture shown(test);
+        const auto paint = [](int top, int bottom, int colour) {
+          for (int y = top; y < bottom; ++y) platform::draw_pixel_line(0, y, 639, y, colour);
+          platform::note_picture_change(platform::drawing_image());
+        };
+        // Until the window shows `rows`, ten seconds at most.
+        const auto shows = [&](const char* what, const std::vector<uint32_t>& rows) {
+          std::string apart = "no picture read";
+          wait_until([&] {
+            read = shown.read(window);
+            if (read) apart = rows_apart(shown, rows);
+            return read && apart.empty();
+          });
+          steps.push_back({what, rows, apart});
+        };
+        std::vector<uint32_t> rows(480, first);
+        paint(0, 480, kFirst);
+        shows("the page drawn whole", rows);
+        paint(kBandTop, kBandBottom, kSecond);
+        std::fill(rows.begin() + kBandTop, rows.begin() + kBandBottom, second);
+        shows("a band of rows changed", rows);
+        platform::set_palette_entry(kSecond, 63 * 256);  // pure green
+        std::fill(rows.begin() + kBandTop, rows.begin() + kBandBottom, 0x00FF00u);
+        shows("the palette changed", rows);
+        platform::request_close();
+        for (;;) platform::delay_seconds(0.01);
+      },
+      "x11", kStarvedTeardownBound);
+  EXPECT_EQ(status, 0);
+  ASSERT_TRUE(read) << "the X server gave no picture of the game's window";
+  ASSERT_EQ(steps.size(), 3u);
+  for (const Step& step : steps)
+    EXPECT_EQ(step.apart, "") << step.what << ": the window showed otherwise within 10 s";
 }
 
 // The X server's times of the keys, which the held-key rule goes by: each is read from the key's X
@@ -612,7 +823,8 @@ void push_sdl_key(bool down, bool repeat) {
 TEST_F(XWindow, AKeysServerTimeIsTheKeySdlMadeOfItsEventAlone) {
   const Setting driver("SDL_VIDEODRIVER", "x11");
   const WindowSystemBlocks kept;
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  const SdlVideo video;
+  ASSERT_TRUE(video.up()) << SDL_GetError();
   {
     platform::XPresses presses;
     presses.filter_events();
@@ -643,7 +855,6 @@ TEST_F(XWindow, AKeysServerTimeIsTheKeySdlMadeOfItsEventAlone) {
     SDL_SetEventFilter(nullptr, nullptr);
     SDL_DestroyWindow(window);
   }
-  SDL_Quit();
 }
 
 // X's side at its unit, on a window of SDL's X driver on the test's server, its hooks called as the
@@ -739,7 +950,8 @@ const XMoveCase kXMoveCases[] = {
 TEST_F(XWindow, XsSideJudgesPressesByTheServersNoticeOfTheGamesMoveAndMovesAKeptPointer) {
   const Setting driver("SDL_VIDEODRIVER", "x11");
   const WindowSystemBlocks kept;
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  const SdlVideo video;
+  ASSERT_TRUE(video.up()) << SDL_GetError();
   for (const XMoveCase& c : kXMoveCases) {
     SCOPED_TRACE(c.what);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "0");
@@ -756,11 +968,87 @@ TEST_F(XWindow, XsSideJudgesPressesByTheServersNoticeOfTheGamesMoveAndMovesAKept
     EXPECT_EQ(now->y, at.y);
     const std::optional<SDL_Rect> bounds = on.picture().bounds();
     ASSERT_EQ(bounds.has_value(), c.bounds.has_value()) << "the bounds did not stand after it";
-    if (bounds) EXPECT_TRUE(SDL_RectEquals(&*bounds, &*c.bounds));
+    if (bounds) {
+      EXPECT_TRUE(SDL_RectEquals(&*bounds, &*c.bounds));
+    }
     // The server's times start near 0 as it starts: time 1 is before any move.
     EXPECT_EQ(on.press_made_before_game_move(1), c.early_press_before_move);
   }
-  SDL_Quit();
+}
+
+// An X screen of another shape than the page's: in full screen, bands beside the picture.
+class XWideWindow : public XWindow {
+ protected:
+  XWideWindow() : XWindow({1280, 720}) {}
+};
+
+// The bounds of the window `window`, told; "none" where there are none.
+std::string told_bounds(SDL_Window* window) {
+  const SDL_Rect* bounds = window != nullptr ? SDL_GetWindowMouseRect(window) : nullptr;
+  if (bounds == nullptr) return "none";
+  return std::to_string(bounds->x) + "," + std::to_string(bounds->y) + " " +
+         std::to_string(bounds->w) + "x" + std::to_string(bounds->h);
+}
+
+// The bounds of the game's window as the device's main thread has them, which sets them: read
+// there as each motion that the X server tells of goes into SDL's queue, for the game thread.
+class BoundsSeen {
+ public:
+  explicit BoundsSeen(std::thread::id main) : main_(main) {
+    SDL_AddEventWatch(&BoundsSeen::see, this);
+  }
+  ~BoundsSeen() { SDL_DelEventWatch(&BoundsSeen::see, this); }
+  BoundsSeen(const BoundsSeen&) = delete;
+  BoundsSeen& operator=(const BoundsSeen&) = delete;
+  std::string told() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return told_;
+  }
+
+ private:
+  static int SDLCALL see(void* self, SDL_Event* ev) {
+    auto* seen = static_cast<BoundsSeen*>(self);
+    if (ev->type != SDL_MOUSEMOTION || std::this_thread::get_id() != seen->main_) return 1;
+    const std::string told = told_bounds(SDL_GetWindowFromID(ev->motion.windowID));
+    const std::lock_guard<std::mutex> lock(seen->mutex_);
+    seen->told_ = told;
+    return 1;
+  }
+
+  const std::thread::id main_;
+  mutable std::mutex mutex_;
+  std::string told_ = "not seen";
+};
+
+// In full screen the bounds keep the pointer to the picture, 960x720 at (160, 0) on this screen,
+// out of the bands beside it; back in a window there are none. The hand moves the pointer over the
+// middle of the screen, on the window in either mode, until the device's thread has them so.
+TEST_F(XWideWindow, TheBoundsAreThePictureInFullScreenAlone) {
+  const std::thread::id main = std::this_thread::get_id();
+  std::string in_full_screen, in_window;
+  const WindowSystemBlocks kept;
+  const int status = run_in_window(
+      [&](platform::SdlDevice& device) {
+        const BoundsSeen seen(main);
+        const auto seen_as = [&](const std::string& bounds) {
+          int step = 0;
+          wait_until([&] {
+            move_pointer(640 + (++step % 2), 360);
+            return seen.told() == bounds;
+          });
+          return seen.told();
+        };
+        device.set_fullscreen(true);
+        in_full_screen = seen_as("160,0 960x720");
+        device.set_fullscreen(false);
+        in_window = seen_as("none");
+        platform::request_close();
+        for (;;) platform::delay_seconds(0.01);
+      },
+      "x11", kStarvedTeardownBound);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(in_full_screen, "160,0 960x720");
+  EXPECT_EQ(in_window, "none");
 }
 
 // The X error that the README quotes for a destroyed window, from wherever the README or the
@@ -799,8 +1087,11 @@ std::string escaped_for_regex(const std::string& text) {
 // window (as SDL's second connection's, naming a window the game remade) ends nothing.
 constexpr int kRefusalPassedOver = 42;
 
+// The death tests fork from the test, whose server and folder the test alone ends: a child that
+// ran the test anew from its start would make a server and a folder of its own, and its end, an
+// _exit, would leave the folder behind.
 TEST_F(XWindow, ARefusedRequestOnTheGamesWindowAloneEndsTheGameAsALostDisplay) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  GTEST_FLAG_SET(death_test_style, "fast");
   const std::string quoted = quoted_bad_window();
   ASSERT_FALSE(quoted.empty()) << "neither README.md nor docs/*.md quotes the X error (BadWindow)";
   // A request on a window gone: the game's, or another one.
@@ -848,6 +1139,7 @@ class WaylandWindow : public testing::Test {
     no_x_.emplace("DISPLAY", std::nullopt);
   }
   void TearDown() override {
+    sdl_gone();
     frame_plugins_.reset();
     no_x_.reset();
     display_.reset();
@@ -896,7 +1188,8 @@ TEST_F(WaylandWindow, XsSideAsksNoMoveOfTheCompositorsServerThatTheCompositorDoe
   const Setting display("DISPLAY", xwayland.display());
   const Setting driver("SDL_VIDEODRIVER", "x11");
   const WindowSystemBlocks kept;
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  const SdlVideo video;
+  ASSERT_TRUE(video.up()) << SDL_GetError();
   {
     XSideOnWindow on;
     ASSERT_TRUE(on.made()) << SDL_GetError();
@@ -907,8 +1200,6 @@ TEST_F(WaylandWindow, XsSideAsksNoMoveOfTheCompositorsServerThatTheCompositorDoe
     ASSERT_TRUE(now.has_value());
     EXPECT_FALSE(now->x == 120 && now->y == 100) << "the move was asked of the server";
   }
-  SDL_ShowCursor(SDL_ENABLE);
-  SDL_Quit();
 }
 
 // SDL's Wayland driver moves no pointer that shows: the game's move leaves its pointer where the
@@ -1054,13 +1345,6 @@ TEST_F(WaylandWideWindow, TheBoundsWaitForTheCompositorsPointerOnThePicture) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(told(over_band), "none");
   EXPECT_EQ(told(on_picture), "160,0 960x720");
-}
-
-// The game's window, the only one.
-SDL_Window* game_window() {
-  for (Uint32 id = 1; id < 16; ++id)
-    if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
-  return nullptr;
 }
 
 // Asks the compositor for full screen behind SDL's back (xdg_toplevel's set_fullscreen, on no

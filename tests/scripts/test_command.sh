@@ -185,6 +185,13 @@ case ${0##*/} in
     exit 7
     ;;
   dpkg-query) echo "install ok installed" && exit 0 ;;
+  # The plain build's record of what the compiler took in: the window system's header where the
+  # window device takes it in alone.
+  ninja)
+    printf '%s\n' "CMakeFiles/platform_sdl.dir/src/platform/sdl/window_system.cpp.o: #deps 1," \
+      "    /usr/include/SDL2/SDL_syswm.h"
+    exit 0
+    ;;
   nproc) echo 2 && exit 0 ;;
   cmake)
     if [ "$1" = --build ]; then
@@ -279,7 +286,7 @@ fi
 exit "$late"
 EOF
 chmod +x "$work/bin/stub"
-for tool in cmake ctest dpkg-query nproc test_e2e; do
+for tool in cmake ctest dpkg-query ninja nproc test_e2e; do
   ln -s stub "$work/bin/$tool"
 done
 

@@ -4,35 +4,51 @@
 #include <utility>
 
 #include "platform/mouse.h"
-#include "platform/sdl/wayland/wayland_side.h"
-#include "platform/sdl/x/why_no_x_server.h"
-#include "platform/sdl/x/x_side.h"
 
 namespace platform {
+
+namespace {
+
+// In the order SDL tries its drivers where none is named.
+const WindowSideBootstrap* const kSides[] = {&x_side_bootstrap, &wayland_side_bootstrap};
+
+}  // namespace
+
+bool driver_tried(const WindowSideBootstrap& side) {
+  if (asked_for_by_name(side.driver)) return true;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (asked != nullptr && *asked != '\0') return false;
+  for (const WindowSideBootstrap* first : kSides)
+    if (first->display_named()) return first == &side;
+  return false;
+}
 
 std::unique_ptr<WindowSide> choose_window_side(WindowPicture& picture,
                                                std::function<void()> present) {
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver != nullptr && SDL_strcasecmp(driver, "x11") == 0)
-    return std::make_unique<XSide>(picture);
-  if (driver != nullptr && SDL_strcasecmp(driver, "wayland") == 0)
-    return std::make_unique<WaylandSide>(picture, std::move(present));
+  for (const WindowSideBootstrap* side : kSides)
+    if (driver != nullptr && SDL_strcasecmp(driver, side->driver) == 0)
+      return side->make(picture, std::move(present));
   return std::make_unique<WindowSide>(picture);
 }
 
 void before_video_connects() {
-  XSide::before_video_connects();
-  WaylandSide::before_video_connects();
+  for (const WindowSideBootstrap* side : kSides) side->before_video_connects(driver_tried(*side));
 }
 
 std::optional<std::string> why_video_did_not_connect() {
-  return WaylandSide::why_video_did_not_connect(SDL_getenv("DISPLAY"));
+  for (const WindowSideBootstrap* side : kSides)
+    if (side->why_not_connected != nullptr && driver_tried(*side))
+      if (std::optional<std::string> why = side->why_not_connected()) return why;
+  return std::nullopt;
 }
 
-// X's word where Wayland was not the window system meant: SDL tries X first.
+// The first driver's word on its server where no driver tried says better: SDL tries X first.
 std::string why_no_window_system() {
-  const char* display = SDL_getenv("DISPLAY");
-  return WaylandSide::why_video_did_not_connect(display).value_or(why_no_x_server(display));
+  if (std::optional<std::string> why = why_video_did_not_connect()) return *why;
+  for (const WindowSideBootstrap* side : kSides)
+    if (side->why_no_server != nullptr) return side->why_no_server();
+  return "no window system answered";
 }
 
 bool asked_for_by_name(const char* driver) {

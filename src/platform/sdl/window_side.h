@@ -100,6 +100,37 @@ class WindowSide {
   WindowPicture& picture_;
 };
 
+// A window system's side as the chooser knows it, as SDL knows each of its video drivers by a
+// bootstrap of its own: the chooser takes in no header of the window system's folder, which
+// defines its bootstrap beside its side. Its hooks that may be null are where the side knows no
+// better than SDL.
+struct WindowSideBootstrap {
+  // SDL's name of the driver.
+  const char* driver;
+  // Whether the environment names a display of the window system (its DISPLAY, say): SDL goes by
+  // it where the video driver setting names no driver.
+  bool (*display_named)();
+  // Before SDL's video driver connects, whichever it is; `tried` says whether SDL may try this
+  // one (see driver_tried).
+  void (*before_video_connects)(bool tried);
+  // Why the driver, tried, did not connect.
+  std::optional<std::string> (*why_not_connected)();
+  // Why no server of the window system answered, where SDL fell back on a driver that draws
+  // nowhere and no driver tried says better.
+  std::string (*why_no_server)();
+  // The side, once SDL's driver of this name has connected. `picture` is the device's, `present`
+  // shows the picture.
+  std::unique_ptr<WindowSide> (*make)(WindowPicture& picture, std::function<void()> present);
+};
+
+// Each window system's folder defines its own.
+extern const WindowSideBootstrap x_side_bootstrap;
+extern const WindowSideBootstrap wayland_side_bootstrap;
+
+// Whether SDL may try the driver of `side`: where the video driver setting names it, or, where it
+// names none, the first driver, in SDL's own order (X first), whose display the environment names.
+bool driver_tried(const WindowSideBootstrap& side);
+
 // The side of SDL's current video driver, connected. `picture` is the device's, `present` shows
 // the picture.
 std::unique_ptr<WindowSide> choose_window_side(WindowPicture& picture,

@@ -3,6 +3,7 @@
 
 #include <SDL_syswm.h>
 
+#include <memory>
 #include <utility>
 
 #include "platform/mouse.h"
@@ -13,24 +14,21 @@
 
 namespace platform {
 
-// A compositor that offers to frame windows may still ask a window to frame itself; SDL 2.26 then
-// takes the window down to frame it through libdecor, and it never comes back on the screen.
-// Framed through libdecor from the start, it shows under each; without libdecor SDL goes on
-// without it. SDL reads the hint as its driver connects.
-void WaylandSide::before_video_connects() {
-  SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_PREFER_LIBDECOR, "1");
-}
-
-// Wayland is the window system meant where its driver is asked for by name, or, with none named,
-// where WAYLAND_DISPLAY is set and DISPLAY not (SDL tries X first, and uses it wherever DISPLAY
-// names a display that answers).
-std::optional<std::string> WaylandSide::why_video_did_not_connect(const char* display) {
-  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  const bool meant = asked_for_by_name("wayland") || ((asked == nullptr || *asked == '\0') &&
-                                                      (display == nullptr || *display == '\0') &&
-                                                      SDL_getenv("WAYLAND_DISPLAY") != nullptr);
-  return meant ? why_no_compositor() : std::nullopt;
-}
+const WindowSideBootstrap wayland_side_bootstrap{
+    "wayland",
+    [] { return SDL_getenv("WAYLAND_DISPLAY") != nullptr; },
+    // A compositor that offers to frame windows may still ask a window to frame itself; SDL 2.26
+    // then takes the window down to frame it through libdecor, and it never comes back on the
+    // screen. Framed through libdecor from the start, it shows under each; without libdecor SDL
+    // goes on without it. SDL reads the hint as its driver connects.
+    [](bool) { SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_PREFER_LIBDECOR, "1"); },
+    // No compositor took the connection.
+    [] { return why_no_compositor(); },
+    nullptr,
+    [](WindowPicture& picture, std::function<void()> present) -> std::unique_ptr<WindowSide> {
+      return std::make_unique<WaylandSide>(picture, std::move(present));
+    },
+};
 
 void WaylandSide::before_window(WindowOpeningGuard& guard) {
   watch_compositor(guard);
@@ -92,10 +90,7 @@ void WaylandSide::motion(const SDL_MouseMotionEvent& motion) {
   if (!held() || word) system_pointer_ = {motion.x, motion.y};
   if (held()) return;
   if (!can_hold_and_confine_ || !picture_.full_screen_shown() || picture_.bounds_set()) return;
-  const SDL_Rect on = picture_.picture();
-  SDL_Point at{};
-  SDL_GetMouseState(&at.x, &at.y);
-  if (SDL_PointInRect(&at, &on) == SDL_TRUE) picture_.keep_pointer_to(on);
+  picture_.keep_pointer_to_picture_if_on_it();
 }
 
 // A Wayland compositor tells where its pointer, held still, lies on the window it enters (after a

@@ -37,12 +37,6 @@ class WaylandSide : public WindowSide {
     can_hold_and_confine_ = can_hold_and_confine;
   }
 
-  // Before SDL's video driver connects, whichever it is.
-  static void before_video_connects();
-  // Why the video driver did not connect where Wayland is the window system meant (DISPLAY is
-  // `display`) and no compositor took the connection; nullopt elsewhere.
-  static std::optional<std::string> why_video_did_not_connect(const char* display);
-
   void before_window(WindowOpeningGuard& guard) override;
   void window_made(SDL_Window* window) override;
   void opened() override;

@@ -1,22 +1,14 @@
 // Xlib's handlers: a broken connection or a refused request ends the game as a lost display.
 #include "platform/sdl/x/x_errors.h"
 
-#include <X11/Xlib.h>
-
 #include <atomic>
 
 #include "platform/sdl/way_out.h"
-#include "platform/sdl/window_system.h"
+#include "platform/sdl/x/x_client.h"
 
 namespace platform {
 
 namespace {
-
-// Xlib's own entry points, found where SDL loads the library: the game links nothing of X.
-using SetIoErrorHandler = XIOErrorHandler (*)(XIOErrorHandler);
-using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
-using GetErrorText = int (*)(Display*, int, char*, int);
-GetErrorText g_error_text = nullptr;
 
 int x_connection_broken(Display*) {
   leave_for_lost_display();
@@ -36,7 +28,8 @@ int x_request_refused(Display* display, XErrorEvent* error) {
   const unsigned long window = g_x_window.load();
   if (error->error_code == BadWindow && window != kNotTold && error->resourceid != window) return 0;
   char name[128] = "";
-  if (g_error_text != nullptr) g_error_text(display, error->error_code, name, sizeof name);
+  if (x_client().get_error_text != nullptr)
+    x_client().get_error_text(display, error->error_code, name, sizeof name);
   leave_for_lost_display(name);
 }
 
@@ -48,12 +41,9 @@ int x_request_refused(Display* display, XErrorEvent* error) {
 void leave_for_lost_display_on_x_errors() {
   // Loaded for good: the handlers are the library's own state. Where X is not installed there is
   // no X display to lose.
-  void* xlib = window_system_library(kXlib, true);
-  if (xlib == nullptr) return;
-  g_error_text = entry_point<GetErrorText>(xlib, "XGetErrorText");
-  if (auto set = entry_point<SetIoErrorHandler>(xlib, "XSetIOErrorHandler"))
-    set(&x_connection_broken);
-  if (auto set = entry_point<SetErrorHandler>(xlib, "XSetErrorHandler")) set(&x_request_refused);
+  const XClient& xlib = x_client(true);
+  if (xlib.set_io_error_handler != nullptr) xlib.set_io_error_handler(&x_connection_broken);
+  if (xlib.set_error_handler != nullptr) xlib.set_error_handler(&x_request_refused);
 }
 
 void x_window_in_use(unsigned long window) {

@@ -3,11 +3,8 @@
 
 namespace platform {
 
-// Xlib, as SDL loads it.
-inline constexpr const char* kXlib = "libX11.so.6";
-
 // From now on whatever the X window system reports as fatal ends the game as a lost display.
-// Called before the video driver connects (see XSide::before_video_connects).
+// Called before the video driver connects (see x_side_bootstrap).
 void leave_for_lost_display_on_x_errors();
 
 // The game's X window from now on (SDL may make it anew), or 0 once the game lets go of it: a

@@ -1,12 +1,9 @@
 // Where the X server has the pointer on the game's window, and whether it carries out a move.
 #include "platform/sdl/x/x_pointer.h"
 
-#include <X11/extensions/Xrandr.h>
-
 #include <cstring>
 
-#include "platform/sdl/window_system.h"
-#include "platform/sdl/x/x_errors.h"
+#include "platform/sdl/x/x_client.h"
 
 namespace platform {
 
@@ -15,39 +12,27 @@ namespace {
 // The names an X server of a Wayland compositor's gives its screens' outputs, where it lacks the
 // extension that says so (before 23.1).
 bool outputs_of_compositor(Display* display, Window window) {
-  using Resources = XRRScreenResources* (*)(Display*, Window);
-  using Output = XRROutputInfo* (*)(Display*, XRRScreenResources*, RROutput);
-  using FreeResources = void (*)(XRRScreenResources*);
-  using FreeOutput = void (*)(XRROutputInfo*);
-  constexpr const char* kXrandr = "libXrandr.so.2";
-  const auto resources = loaded_entry_point<Resources>(kXrandr, "XRRGetScreenResourcesCurrent");
-  const auto output = loaded_entry_point<Output>(kXrandr, "XRRGetOutputInfo");
-  const auto free_resources = loaded_entry_point<FreeResources>(kXrandr, "XRRFreeScreenResources");
-  const auto free_output = loaded_entry_point<FreeOutput>(kXrandr, "XRRFreeOutputInfo");
-  if (resources == nullptr || output == nullptr || free_resources == nullptr ||
-      free_output == nullptr)
+  const XRandr& xrandr = x_randr();
+  if (xrandr.screen_resources_current == nullptr || xrandr.output_info == nullptr ||
+      xrandr.free_screen_resources == nullptr || xrandr.free_output_info == nullptr)
     return false;
-  XRRScreenResources* screen = resources(display, window);
+  XRRScreenResources* screen = xrandr.screen_resources_current(display, window);
   if (screen == nullptr) return false;
   bool named = false;
   for (int i = 0; i < screen->noutput && !named; ++i) {
-    XRROutputInfo* info = output(display, screen, screen->outputs[i]);
+    XRROutputInfo* info = xrandr.output_info(display, screen, screen->outputs[i]);
     if (info == nullptr) continue;
     named = info->name != nullptr && std::strncmp(info->name, "XWAYLAND", 8) == 0;
-    free_output(info);
+    xrandr.free_output_info(info);
   }
-  free_resources(screen);
+  xrandr.free_screen_resources(screen);
   return named;
 }
 
 }  // namespace
 
 void XPointer::start(const SDL_SysWMinfo& system) {
-  using QueryExtension = int (*)(Display*, const char*, int*, int*, int*);
-  query_ = loaded_entry_point<QueryPointer>(kXlib, "XQueryPointer");
-  tree_ = loaded_entry_point<QueryTree>(kXlib, "XQueryTree");
-  free_ = loaded_entry_point<Free>(kXlib, "XFree");
-  const auto extension = loaded_entry_point<QueryExtension>(kXlib, "XQueryExtension");
+  const auto extension = x_client().query_extension;
   display_ = system.info.x11.display;
   window_ = system.info.x11.window;
   // An X server that a Wayland compositor runs tells itself by an extension of its name.
@@ -58,11 +43,12 @@ void XPointer::start(const SDL_SysWMinfo& system) {
 }
 
 std::optional<SDL_Point> XPointer::position() const {
-  if (query_ == nullptr) return std::nullopt;
+  const auto query = x_client().query_pointer;
+  if (query == nullptr) return std::nullopt;
   Window root = 0, child = 0;
   int root_x = 0, root_y = 0, x = 0, y = 0;
   unsigned int buttons = 0;
-  if (query_(display_, window_, &root, &child, &root_x, &root_y, &x, &y, &buttons) == 0)
+  if (query(display_, window_, &root, &child, &root_x, &root_y, &x, &y, &buttons) == 0)
     return std::nullopt;
   return SDL_Point{x, y};
 }
@@ -70,14 +56,15 @@ std::optional<SDL_Point> XPointer::position() const {
 // The game's window, or the window manager's frame round it, that the root window `root` holds;
 // 0 where it cannot be told.
 Window XPointer::top_level(Window& root) const {
-  if (tree_ == nullptr || free_ == nullptr) return 0;
+  const XClient& xlib = x_client();
+  if (xlib.query_tree == nullptr || xlib.free == nullptr) return 0;
   Window at = window_;
   for (;;) {
     Window parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
-    if (tree_(display_, at, &root, &parent, &children, &count) == 0) return 0;
-    if (children != nullptr) free_(children);
+    if (xlib.query_tree(display_, at, &root, &parent, &children, &count) == 0) return 0;
+    if (children != nullptr) xlib.free(children);
     if (parent == 0) return 0;
     if (parent == root) return at;
     at = parent;
@@ -87,13 +74,14 @@ Window XPointer::top_level(Window& root) const {
 // The root window's reply names the top-level window that the server's pointer stands over:
 // none where its compositor has the pointer on no window of the server's.
 bool XPointer::over_window() const {
-  if (query_ == nullptr) return false;
+  const auto query = x_client().query_pointer;
+  if (query == nullptr) return false;
   Window root = 0;
   const Window top = top_level(root);
   Window child = 0;
   int root_x = 0, root_y = 0, x = 0, y = 0;
   unsigned int buttons = 0;
-  if (top == 0 || query_(display_, root, &root, &child, &root_x, &root_y, &x, &y, &buttons) == 0)
+  if (top == 0 || query(display_, root, &root, &child, &root_x, &root_y, &x, &y, &buttons) == 0)
     return false;
   return child == top;
 }

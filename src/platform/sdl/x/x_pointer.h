@@ -26,17 +26,10 @@ class XPointer {
   bool over_window() const;
 
  private:
-  using QueryPointer = int (*)(Display*, Window, Window*, Window*, int*, int*, int*, int*,
-                               unsigned int*);
-  using QueryTree = int (*)(Display*, Window, Window*, Window*, Window**, unsigned int*);
-  using Free = int (*)(void*);
   Window top_level(Window& root) const;
 
   Display* display_ = nullptr;
   Window window_ = 0;
-  QueryPointer query_ = nullptr;
-  QueryTree tree_ = nullptr;
-  Free free_ = nullptr;
   bool of_compositor_ = false;
 };
 

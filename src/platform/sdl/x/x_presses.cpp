@@ -3,8 +3,7 @@
 
 #include <utility>
 
-#include "platform/sdl/window_system.h"
-#include "platform/sdl/x/x_errors.h"
+#include "platform/sdl/x/x_client.h"
 
 namespace platform {
 
@@ -20,11 +19,11 @@ void XPresses::start(const SDL_SysWMinfo& system) {
 }
 
 bool XPresses::open(const SDL_SysWMinfo& system) {
-  using InternAtom = Atom (*)(Display*, const char*, Bool);
-  const auto intern = loaded_entry_point<InternAtom>(kXlib, "XInternAtom");
-  change_property_ = loaded_entry_point<ChangeProperty>(kXlib, "XChangeProperty");
-  flush_ = loaded_entry_point<Flush>(kXlib, "XFlush");
-  next_request_ = loaded_entry_point<NextRequest>(kXlib, "XNextRequest");
+  const XClient& xlib = x_client();
+  const auto intern = xlib.intern_atom;
+  change_property_ = xlib.change_property;
+  flush_ = xlib.flush;
+  next_request_ = xlib.next_request;
   if (intern == nullptr || change_property_ == nullptr || flush_ == nullptr ||
       next_request_ == nullptr)
     return false;

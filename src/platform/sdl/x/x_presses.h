@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/sdl/x/move_order.h"
+#include "platform/sdl/x/x_client.h"
 
 namespace platform {
 
@@ -63,9 +64,9 @@ class XPresses {
   std::optional<uint32_t> spend_key_time(const SDL_KeyboardEvent& key);
 
  private:
-  using ChangeProperty = int (*)(Display*, Window, Atom, Atom, int, int, const unsigned char*, int);
-  using Flush = int (*)(Display*);
-  using NextRequest = unsigned long (*)(Display*);
+  using ChangeProperty = decltype(XClient::change_property);
+  using Flush = decltype(XClient::flush);
+  using NextRequest = decltype(XClient::next_request);
 
   // False where Xlib lacks any of it.
   bool open(const SDL_SysWMinfo& system);

@@ -3,24 +3,33 @@
 
 #include <SDL_syswm.h>
 
+#include <memory>
+
 #include "platform/mouse.h"
 #include "platform/presentation.h"
 #include "platform/sdl/window_system.h"
+#include "platform/sdl/x/why_no_x_server.h"
 #include "platform/sdl/x/x_errors.h"
 
 namespace platform {
 
-// Xlib's handlers serve every connection of the process, SDL's among them, from its first: an X
-// error can come while SDL connects. They are set wherever SDL may choose its X driver: where it
-// is asked for by name, or, with no driver named, where DISPLAY names a display (SDL tries X
-// first).
-void XSide::before_video_connects() {
-  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  const char* display = SDL_getenv("DISPLAY");
-  if (asked_for_by_name("x11") ||
-      ((asked == nullptr || *asked == '\0') && display != nullptr && *display != '\0'))
-    leave_for_lost_display_on_x_errors();
-}
+const WindowSideBootstrap x_side_bootstrap{
+    "x11",
+    [] {
+      const char* display = SDL_getenv("DISPLAY");
+      return display != nullptr && *display != '\0';
+    },
+    // Xlib's handlers serve every connection of the process, SDL's among them, from its first: an
+    // X error can come while SDL connects. They are set wherever SDL may try its X driver.
+    [](bool tried) {
+      if (tried) leave_for_lost_display_on_x_errors();
+    },
+    nullptr,
+    [] { return why_no_x_server(SDL_getenv("DISPLAY")); },
+    [](WindowPicture& picture, std::function<void()>) -> std::unique_ptr<WindowSide> {
+      return std::make_unique<XSide>(picture);
+    },
+};
 
 // A click is an order, also the one that brings the focus: SDL's X driver would drop it only where
 // it reads it within 10 ms of the focus, so a busy machine let it act now and then.

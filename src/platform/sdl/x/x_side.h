@@ -16,9 +16,6 @@ class XSide : public WindowSide {
  public:
   explicit XSide(WindowPicture& picture) : WindowSide(picture) {}
 
-  // Before SDL's video driver connects, whichever it is.
-  static void before_video_connects();
-
   void before_window(WindowOpeningGuard& guard) override;
   void window_made(SDL_Window* window) override;
   void renderer_made(SDL_Window* window) override;
