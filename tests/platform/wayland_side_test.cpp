@@ -1,7 +1,7 @@
 // The Wayland side's rules of the game's pointer beside the system pointer, driven by the events
 // that SDL's Wayland driver hands on, on SDL's video driver that draws nowhere: the game's pointer
-// goes where the compositor has the system pointer wherever the compositor does not hold it, and
-// where it held it as it shows.
+// goes where the compositor has the system pointer wherever the compositor does not hold it, with
+// the hand's motion while it holds it, and where it held it as it shows.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -18,19 +18,23 @@ namespace {
 using platform::WaylandSide;
 
 // Where the compositor has the system pointer on the page as it comes onto the window, and where
-// the hand's motion takes the game's pointer while the compositor holds it.
+// the hand's motion takes the game's pointer while the compositor holds it. SDL's own place of the
+// pointer, left outside the window (by a change of mode), comes onto the window's edge.
 constexpr SDL_Point kSystemPointer{100, 50};
 constexpr SDL_Point kGameMove{320, 175};
 constexpr SDL_Point kHandMotion{340, 470};
+constexpr SDL_Point kWindowEdge{639, 175};
 
 // What happens, in order, as the device hands it to the side and queues its records.
 enum Step {
-  press,      // a press on the window
-  hide,       // the game hides the pointer
-  game_move,  // the game moves its pointer to kGameMove
-  motion,     // the hand moves the pointer to kHandMotion (held: the game's pointer alone)
-  show,       // the game shows the pointer
-  leave,      // the pointer leaves the window
+  press,       // a press on the window
+  hide,        // the game hides the pointer
+  game_move,   // the game moves its pointer to kGameMove
+  motion,      // the hand moves the pointer to kHandMotion (held: the game's pointer alone)
+  show,        // the game shows the pointer
+  leave,       // the pointer leaves the window
+  enter,       // SDL has the pointer come onto the window, at kWindowEdge
+  off_window,  // SDL's motion to kWindowEdge, and the pointer's leave at once after it
 };
 
 struct Case {
@@ -79,6 +83,24 @@ const Case kCases[] = {
      true,
      {press, game_move},
      kSystemPointer},
+    {"HandsMotionWhileHeld",
+     "held: the hand's motion moves the game's pointer",
+     true,
+     {press, hide, game_move, motion},
+     kHandMotion},
+    // SDL's place of the pointer, which a change of mode left outside the window, comes onto its
+    // edge as a press finds it there: SDL's motion there and the pointer's leave, the press, and
+    // the pointer back. The press must act at the aim the game shows.
+    {"TakenOffTheWindowWhileHeld",
+     "held: SDL's motion as it takes its place of the pointer off the window, before a press",
+     true,
+     {press, hide, game_move, off_window, press, enter},
+     kGameMove},
+    {"TakenOffTheWindowNotHeld",
+     "not held: the pointer's motion off the window",
+     true,
+     {hide, game_move, off_window},
+     kWindowEdge},
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -106,14 +128,22 @@ class WaylandSideTest : public testing::TestWithParam<Case> {
     platform::queue_mouse_place(kGameMove.x, kGameMove.y);
     side.move_pointer(kGameMove, true);
   }
-  // The pointer's motion to `at`, as SDL hands it to the side and the device queues it.
+  // The pointer's motion to `at`, as SDL hands it to the side and the device queues it where the
+  // side says the game's pointer goes with it.
   static void moves_to(WaylandSide& side, SDL_Point at) {
     SDL_MouseMotionEvent ev{};
     ev.type = SDL_MOUSEMOTION;
     ev.x = at.x;
     ev.y = at.y;
-    side.motion(ev);
-    platform::queue_mouse_motion(ev.x, ev.y, 0, 0);
+    if (side.motion(ev)) platform::queue_mouse_motion(ev.x, ev.y, 0, 0);
+  }
+  // A press, queued where the side says it acts.
+  static void presses(WaylandSide& side) {
+    SDL_MouseButtonEvent button{};
+    button.type = SDL_MOUSEBUTTONDOWN;
+    button.button = SDL_BUTTON_LEFT;
+    const WaylandSide::Button taken = side.button(button);
+    platform::queue_mouse_button(platform::kMouseLeft, true, taken.at.x, taken.at.y);
   }
 
   platform::WindowPicture picture_;
@@ -129,13 +159,9 @@ TEST_P(WaylandSideTest, GamePointerFollowsTheSystemPointerWhereverItIsNotHeld) {
   moves_to(side, kSystemPointer);
   for (const Step step : c.steps) {
     switch (step) {
-      case press: {
-        SDL_MouseButtonEvent button{};
-        button.type = SDL_MOUSEBUTTONDOWN;
-        button.button = SDL_BUTTON_LEFT;
-        side.button(button);
+      case press:
+        presses(side);
         break;
-      }
       case hide:
         SDL_ShowCursor(SDL_DISABLE);
         break;
@@ -153,6 +179,22 @@ TEST_P(WaylandSideTest, GamePointerFollowsTheSystemPointerWhereverItIsNotHeld) {
         SDL_Event ev{};
         ev.type = SDL_WINDOWEVENT;
         ev.window.event = SDL_WINDOWEVENT_LEAVE;
+        side.taken(ev);
+        break;
+      }
+      case enter:
+        // The device puts the pointer back onto the game's pointer where the side says so.
+        if (side.entered(kWindowEdge)) side.move_pointer(platform::game_pointer(), false);
+        break;
+      case off_window: {
+        // SDL queues the leave behind its motion, and hands on both.
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        SDL_Event ev{};
+        ev.type = SDL_WINDOWEVENT;
+        ev.window.event = SDL_WINDOWEVENT_LEAVE;
+        ASSERT_EQ(SDL_PushEvent(&ev), 1) << SDL_GetError();
+        moves_to(side, kWindowEdge);
+        ASSERT_EQ(SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT), 1);
         side.taken(ev);
         break;
       }

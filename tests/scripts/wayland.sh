@@ -24,20 +24,25 @@
 # new game, with the pointer shown on the bar, after Alt+Enter into a window with a still hand the
 # ring stands where the compositor shows the pointer, over the map; in full screen once the window
 # has had a click, a trip to the command bar reaches it and a click there acts on Instructions,
-# and the pointer shows on the bar across Alt+Enter both ways; the compositor outlives every
-# game; when the compositor goes, at the instructions and while the test
-# game plays, the game ends within seconds as a lost display, status 1 and its line.
+# and the pointer shows on the bar across Alt+Enter both ways; with the pointer held from a
+# take-up, after Alt+Enter either way a click with a still hand, the aim east or north of the
+# steering point, has the army step onto the aim, and in the hand-out after Alt+Enter into a
+# window a press with a still hand takes the city in the ring; the compositor outlives every
+# game; when the compositor goes, at the instructions and while the test game plays, the game ends
+# within seconds as a lost display, status 1 and its line.
 #   bash wayland.sh GAME SOURCE_FOLDER HELPERS_FOLDER
 # (the SOURCE_FOLDER only holds its place; the libraries that have the compositor cut the game's
 # connection and that stall the game's main thread stand in the HELPERS_FOLDER).
-# The twenty-one runs (at the instructions, the aim through two Alt+Enters, the first trip to the
+# The twenty-six runs (at the instructions, the aim through two Alt+Enters, the first trip to the
 # bar, the hand out of the window and back, Alt+Enter with the pointer at rest on the bar, twice
 # from a window and from full screen at each of three sizes, the maximized window, the maximize
 # key in full screen, the connection cut, the main thread's stall, a turn's end after Alt+Enter,
 # the hand-out across Alt+Enter, the held pointer shown after Alt+Enter, the pointer shown in
-# the hand-out across Alt+Enter, a trip to the bar after a click in the window, and the pointer on
-# the bar across Alt+Enter) go side by side, each with a display and a compositor of its
-# own; DISPLAY_NUMBER=N gives the displays :N, :N+1 and so on instead of :0, :1 and so on.
+# the hand-out across Alt+Enter, a trip to the bar after a click in the window, the pointer on
+# the bar across Alt+Enter, the still click after Alt+Enter into a window and into full screen,
+# the aim east and north, and the hand-out's still press) go side by side, each with a display and
+# a compositor of its own; DISPLAY_NUMBER=N gives the displays :N, :N+1 and so on instead of :0,
+# :1 and so on.
 set -uo pipefail
 # shellcheck source=lib/compositor.bash
 . "${0%"${0##*/}"}lib/compositor.bash"
@@ -147,10 +152,13 @@ page_shown() {
   if [ "$1" = full ]; then page_of settled "$2"; else window_picture "$2"; fi
 }
 # Until the page the screen shows, in full screen ($1 full) or in a window ($1 window), into $2.png,
-# passes the check $3 (a command line, run with eval); false where ten seconds go by without.
+# passes the check $3 (a command line, run with eval); false where ten seconds go by without. A game
+# that has ended fails the run, saying how.
 wait_for_page() {
   for _ in $(seq 50); do
     sleep 0.2
+    kill -0 "$game" 2>/dev/null ||
+      { game_gone && fail "the game ended as the screen was awaited ($2), $ended_how"; }
     screen settled || continue
     if [ "$1" = full ]; then page_of settled "$2"; else window_page "$2"; fi
     eval "$3" && return 0
@@ -648,6 +656,8 @@ turn_after_alt_enter() {
   picture_in_window settled || fail "$why"
   window_page first_turn
   for _ in $(seq 100); do
+    kill -0 "$game" 2>/dev/null ||
+      { game_gone && fail "the game ended before the next turn's take-up, $ended_how"; }
     key space
     screen settled && window_page turn || continue
     hunk_awaits turn || continue
@@ -685,9 +695,19 @@ connection_cut() {
     sent=""
     launch
     [ "$where" = "at the instructions" ] || to_hunks_orders
-    kill -USR2 "$game"
-    for _ in $(seq 100); do [ -s "$work/cut" ] && read -r sent <"$work/cut" && break; sleep 0.05; done
-    [ -n "$sent" ] || fail "$where: the game made no request 5 s after it was asked to"
+    # The game may be gone already: then how it ended is the failure, not the request.
+    kill -USR2 "$game" 2>/dev/null
+    for _ in $(seq 100); do
+      [ -s "$work/cut" ] && read -r sent <"$work/cut" && break
+      kill -0 "$game" 2>/dev/null || break
+      sleep 0.05
+    done
+    [ -n "$sent" ] || { [ -s "$work/cut" ] && read -r sent <"$work/cut"; }
+    if [ -z "$sent" ]; then
+      kill -0 "$game" 2>/dev/null ||
+        { game_gone && fail "$where: the game ended before it made the request, $ended_how"; }
+      fail "$where: the game made no request 5 s after it was asked to"
+    fi
     game_gone_within 15 "$sent"
     [ -n "$status" ] || fail "$where: the game was still there 15 s after the compositor cut it off"
     [ "$status" = 1 ] || fail "$where: the game ended $ended_how"
@@ -709,8 +729,13 @@ main_thread_stalled() {
   local i game_env=("LD_PRELOAD=$main_thread_stall" "MAIN_THREAD_STALL=$work/stall"
     "ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0")
   launch
-  kill -USR1 "$game"
-  for _ in $(seq 100); do [ -f "$work/stall" ] && break; sleep 0.1; done
+  kill -USR1 "$game" 2>/dev/null
+  for _ in $(seq 100); do
+    [ -f "$work/stall" ] && break
+    kill -0 "$game" 2>/dev/null ||
+      { game_gone && fail "the game ended before its main thread stalled, $ended_how"; }
+    sleep 0.1
+  done
   [ -f "$work/stall" ] || fail "the game's main thread did not stall within 10 s of the USR1"
   for i in $(seq 600); do
     xdotool mousemove $((pic_x + 100 + i % 2 * 300)) $((pic_y + 100 + i % 3 * 100))
@@ -835,9 +860,20 @@ the map: $ring of its pixels there"
 # dragged by its title bar to ($1, $2) where given, a click on the picture's top row (the
 # instructions' title), Alt+Enter back; a new game of ME (13, as HUNK's colour) and a computer
 # empire, .CPU, each taking a city in the hand-out by a held click; until ME's army awaits orders.
-# Leaves the window's picture place in window_x and window_y.
+# Leaves the window's picture place in window_x and window_y. hand_out_after_window_click plays it
+# up to the hand-out.
 me_awaits_after_window_click() {
-  local empire x y
+  local empire
+  hand_out_after_window_click "$@"
+  for empire in "100 138" "356 212"; do
+    ring_onto $empire
+    held_press
+  done
+  sleep 0.5
+  key Return
+  first_unit_up full ME
+}
+hand_out_after_window_click() {
   launch
   key alt+Return
   settle window
@@ -866,19 +902,22 @@ me_awaits_after_window_click() {
   answer 15
   key Return
   wait_for_page full hand_out 'in_the_hand_out hand_out' || fail "the hand-out never came"
-  for empire in "100 138" "356 212"; do
-    key space
-    to_top_left_corner
-    read -r x y <<<"$(screen_point $empire)"
-    glide $((x - pic_x)) $((y - pic_y)) 8
-    sleep 0.5
-    xdotool mousedown 1
-    sleep 0.5
-    xdotool mouseup 1
-  done
+}
+# In the hand-out in full screen, the next empire's turn (space) and its ring brought onto the page
+# point ($1, $2): across the screen to its top left corner, and on from there.
+ring_onto() {
+  local x y
+  key space
+  to_top_left_corner
+  read -r x y <<<"$(screen_point "$1" "$2")"
+  glide $((x - pic_x)) $((y - pic_y)) 8
+}
+# A press held a while, as the hand-out reads it (once a pass).
+held_press() {
   sleep 0.5
-  key Return
-  first_unit_up full ME
+  xdotool mousedown 1
+  sleep 0.5
+  xdotool mouseup 1
 }
 # The first trip to the bar (the hand 600 px down), which may end over the map, then the hand
 # across the screen to its top left corner, and onto REFUELER (page 450,470).
@@ -944,6 +983,125 @@ them: the map stayed"
   compositor_lives "with the pointer on the bar across Alt+Enter"
 }
 
+# Pixels of ME's colour (13) in the part $2 of the page $1.png.
+me_pixels() {
+  convert "$work/$1.png[$2]" -fill black +opaque '#FF55FF' -fill white -opaque '#FF55FF' \
+    -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
+}
+# The box round the ring in ME's colour (13) on the map of the page $1.png, the hand-out's or the
+# one a unit's orders show, with the unit and the city in it, and its centre: into ring_w, ring_h,
+# ring_x and ring_y (its top left corner), ring_cx and ring_cy; false where the map shows none.
+ring_of() {
+  local box
+  box=$(convert "$work/$1.png[$map_part]" -fill black +opaque '#FF55FF' -format '%@' info: \
+    2>/dev/null)
+  IFS='x+' read -r ring_w ring_h ring_x ring_y <<<"$box"
+  [ "${ring_w:-0}" -gt 20 ] 2>/dev/null || return 1
+  ring_cx=$((ring_x + ring_w / 2)) ring_cy=$((ring_y + ring_h / 2))
+}
+# The aim on the page $1.png, the green cross within the ring that ring_of found there last:
+# its centre, into aim_x and aim_y; false where none shows there.
+aim_of() {
+  local box w h x y
+  box=$(convert "$work/$1.png" -crop "${ring_w}x$ring_h+$ring_x+$ring_y" +repage -fill black \
+    +opaque '#00AA00' -format '%@' info: 2>/dev/null)
+  IFS='x+' read -r w h x y <<<"$box"
+  [ "${w:-0}" -gt 2 ] 2>/dev/null && [ "$w" -lt "$ring_w" ] || return 1
+  aim_x=$((ring_x + x + w / 2)) aim_y=$((ring_y + y + h / 2))
+}
+# Until ME's army awaits orders again on a later date than in the page $2.png, in full screen ($1
+# full) or in a window ($1 window, the picture where picture_in_window last found it), then the
+# page with the picture still, into $3.png; three minutes by the clock, as first_unit_up.
+me_up_again() {
+  local clock deadline
+  now_into clock
+  deadline=$((clock + 180000000))
+  while [ "$clock" -lt "$deadline" ]; do
+    sleep 0.2
+    kill -0 "$game" 2>/dev/null ||
+      { game_gone && fail "the game ended before ME's army came up for orders again, $ended_how"; }
+    screen settled || continue
+    if [ "$1" = full ]; then page_of settled "$3"; else window_page "$3"; fi
+    if hunk_awaits "$3" && [ "$(part_differing "$2" "$3" "$date_part")" != 0 ]; then
+      sleep 0.5
+      page_shown "$1" "$3"
+      hunk_awaits "$3" && ring_of "$3" && return 0
+    fi
+    now_into clock
+  done
+  fail "ME's army did not come up for orders again within 180 s of the click"
+}
+
+# A click with a still hand after Alt+Enter in ME's orders, the pointer held since the take-up:
+# from full screen into a window ($1 full) or from a window into full screen ($1 window, the first
+# Alt+Enter into a window once ME's army awaits orders), the hand first moved 40 screen px east ($2
+# east) or north ($2 north) of the steering point, which puts the aim a few pixels off the army.
+# SDL's own place of the pointer may then lie outside the window (the steering point's place in
+# full screen lies one column past the window's last): the click must act at the aim the picture
+# shows, the army stepping onto it, so that in its next orders its ring stands round where the aim
+# stood, not a full step away towards the window's edge.
+still_click() {
+  local from=$1 other=window run_case="a still click after Alt+Enter from $1, the aim $2" dx dy
+  [ "$from" = window ] && other=full
+  me_awaits_after_window_click
+  if [ "$from" = window ]; then
+    key alt+Return
+    settle window 100 still
+    picture_in_window settled || fail "$why"
+  fi
+  if [ "$2" = east ]; then xdotool mousemove_relative 40 0; else xdotool mousemove_relative 0 -40; fi
+  sleep 1
+  key alt+Return
+  settle "$other" 100 still
+  if [ "$other" = full ]; then picture_in_full_screen "$screen_w" "$screen_h"; else
+    picture_in_window settled || fail "$why"
+  fi
+  page_shown "$other" before
+  { ring_of before && aim_of before; } || fail "$run_case: no ring with the aim in it showed"
+  xdotool click 1
+  me_up_again "$other" before after
+  dx=$((ring_cx - aim_x)) dy=$((ring_cy - aim_y))
+  [ "$dx" -ge -3 ] && [ "$dx" -le 3 ] && [ "$dy" -ge -3 ] && [ "$dy" -le 3 ] ||
+    fail "$run_case: the army did not step onto the aim, at page $aim_x,$aim_y: in its next orders \
+its ring stands round $ring_cx,$ring_cy"
+  told="the aim at page $aim_x,$aim_y, the army's ring next round $ring_cx,$ring_cy"
+  end_with_break "$run_case"
+  compositor_lives "$run_case"
+}
+still_click_into_window_east() { still_click full east; }
+still_click_into_window_north() { still_click full north; }
+still_click_into_full_screen_east() { still_click window east; }
+still_click_into_full_screen_north() { still_click window north; }
+
+# The hand-out's press with a still hand after Alt+Enter: in the new game that
+# me_awaits_after_window_click plays, .CPU takes its city by a held press in full screen, from which
+# the compositor holds the pointer; ME's ring is brought onto its city (page 356,212) in full
+# screen, and after Alt+Enter into a window a press with a still hand must take the city in the
+# ring for ME (SDL's own place of the pointer lay outside the window, and the press acted on the
+# window's edge, taking nothing): the city's cross, in the ring's middle, turns ME's colour, and
+# once the hand-out ends ME's army awaits orders.
+still_press_in_hand_out() {
+  local middle
+  hand_out_after_window_click
+  ring_onto 100 138
+  held_press
+  ring_onto 356 212
+  key alt+Return
+  settle window 100 still
+  picture_in_window settled || fail "$why"
+  window_page ring
+  ring_of ring || fail "after Alt+Enter into a window in the hand-out, no ring of ME's showed"
+  middle=9x9+$((ring_cx - 4))+$((ring_cy - 4))
+  held_press
+  wait_for_page window taken '[ "$(me_pixels taken "$middle")" -ge 5 ] 2>/dev/null' ||
+    fail "a still press after Alt+Enter into a window in the hand-out took no city in ME's ring, \
+round page $ring_cx,$ring_cy: no cross of ME's showed there"
+  key Return
+  first_unit_up window ME
+  end_with_break "a still press in the hand-out after Alt+Enter"
+  compositor_lives "a still press in the hand-out after Alt+Enter"
+}
+
 # One run, NAME (the function that plays it, or FUNCTION where given) and its place, at the screen
 # size SIZE (default 1280x720): on a display and a compositor of its own, which go with whatever
 # else it started as it ends, at a failure too.
@@ -971,6 +1129,11 @@ runs=(at_the_instructions aim_kept first_trip hand_comes_back rest_on_bar
   maximized_and_back maximize_key_in_full_screen connection_cut main_thread_stalled
   turn_after_alt_enter hand_out_across_modes "held_pointer_shows held_pointer_shows 1280x1024"
   shown_pointer_in_hand_out "bar_after_window_click bar_after_window_click 1280x1024"
-  "pointer_on_bar_across_modes pointer_on_bar_across_modes 1280x1024")
+  "pointer_on_bar_across_modes pointer_on_bar_across_modes 1280x1024"
+  "still_click_into_window_east still_click_into_window_east 1280x1024"
+  "still_click_into_window_north still_click_into_window_north 1280x1024"
+  "still_click_into_full_screen_east still_click_into_full_screen_east 1280x1024"
+  "still_click_into_full_screen_north still_click_into_full_screen_north 1280x1024"
+  "still_press_in_hand_out still_press_in_hand_out 1280x1024")
 run_side_by_side wayland_run || exit 1
 echo "wayland test passed: ${#runs[@]} runs"

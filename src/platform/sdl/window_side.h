@@ -49,8 +49,9 @@ class WindowSide {
   // window's size, the window shown). The bounds are set anew as the window shows.
   virtual void taken(const SDL_Event& ev);
   // A motion, before the device queues it: what the side makes of it stands before the game reads
-  // the motion.
-  virtual void motion(const SDL_MouseMotionEvent&) {}
+  // the motion. Returns whether the game's pointer goes with it; where it does not (a motion SDL
+  // makes of its own, which no hand and no window system made), the device passes it over.
+  virtual bool motion(const SDL_MouseMotionEvent&) { return true; }
   // The window system's time of the key SDL made `key` of, taken now; nullopt where it tells none.
   // The time is spent in any case.
   virtual std::optional<uint32_t> spend_key_time(const SDL_KeyboardEvent& key) {

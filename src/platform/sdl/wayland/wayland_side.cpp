@@ -85,12 +85,26 @@ WaylandSide::Button WaylandSide::button(const SDL_MouseButtonEvent& button) {
 // they are set, so a pointer that a change of mode leaves over a band stays where the hand left
 // it, and comes back onto the same point of the window with the way back. The first word that
 // puts the pointer on the picture sets them.
-void WaylandSide::motion(const SDL_MouseMotionEvent& motion) {
+// While the compositor holds the pointer, no pointer leaves the window but by the compositor's
+// leave, which comes with no motion. SDL's own place of the pointer may lie outside the window all
+// the same: a change of mode leaves it where the hand's motion took it in full screen, beyond
+// where the window's edge now lies. A press then finds it there, and SDL takes it off the window
+// with a motion of its own onto the window's edge and the pointer's leave at once after it: far
+// from the aim the game shows, where the click would act. The game's pointer goes with every
+// other motion, the hand's and the compositor's word.
+bool WaylandSide::motion(const SDL_MouseMotionEvent& motion) {
   const bool word = across_modes_.motion();
   if (!held() || word) system_pointer_ = {motion.x, motion.y};
-  if (held()) return;
-  if (!can_hold_and_confine_ || !picture_.full_screen_shown() || picture_.bounds_set()) return;
+  if (held()) return !leaves_window_next();
+  if (!can_hold_and_confine_ || !picture_.full_screen_shown() || picture_.bounds_set()) return true;
   picture_.keep_pointer_to_picture_if_on_it();
+  return true;
+}
+
+bool WaylandSide::leaves_window_next() {
+  SDL_Event next{};
+  return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+         next.type == SDL_WINDOWEVENT && next.window.event == SDL_WINDOWEVENT_LEAVE;
 }
 
 // A Wayland compositor tells where its pointer, held still, lies on the window it enters (after a

@@ -43,7 +43,9 @@ class WaylandSide : public WindowSide {
   void closing() override;
   void quit_taken() override;
   void taken(const SDL_Event& ev) override;
-  void motion(const SDL_MouseMotionEvent& motion) override;
+  // While the compositor holds the pointer, the game's pointer goes with every motion but SDL's
+  // own as it takes its place of the pointer off the window.
+  bool motion(const SDL_MouseMotionEvent& motion) override;
   // The game's pointer, which SDL's own place of the pointer may stand apart from: the system
   // pointer stays where the hand left it however the game puts its pointer, and SDL gives a
   // button its own place (just after a hold, where the game's pointer is not).
@@ -57,6 +59,8 @@ class WaylandSide : public WindowSide {
  private:
   void size_taken(int w, int h);
   bool held() const { return hold_.held(); }
+  // Whether the event that SDL hands on next is the pointer's leave.
+  static bool leaves_window_next();
   // Whether the game has hidden the pointer to steer with it (a unit's orders): SDL's Wayland
   // driver then holds the system pointer still and hands on only the hand's motion.
   bool steering() const;
