@@ -282,28 +282,39 @@ to_hunks_orders() {
   key Return
   first_unit_up "${1:-full}" HUNK
 }
-# Until the first unit of the empire $2, in colour 13, awaits orders, in full screen ($1 full) or
-# in a window ($1 window). The computer's empires move first: a sanitized game at a load of 130 to
-# 160 takes half a minute to its take-up, so the wait is three minutes by the clock, however long
-# each look at the screen takes.
-first_unit_up() {
-  local clock deadline
+# Runs the look "${@:2}" every 0.2 s until it holds, for three minutes by the clock however long
+# each look at the screen takes; fails where the game ends first, saying how, and returns 1 where
+# the three minutes pass. The computer's empires move first: a sanitized game at a load of 130 to
+# 160 takes half a minute to a take-up. $1 says what the game ended before.
+for_three_minutes() {
+  local before=$1 clock deadline
+  shift
   now_into clock
   deadline=$((clock + 180000000))
   while [ "$clock" -lt "$deadline" ]; do
     sleep 0.2
     kill -0 "$game" 2>/dev/null ||
-      { game_gone && fail "the game ended before $2's first unit came up for orders, $ended_how"; }
-    # The hand-out's panel shows no last text row.
-    if [ "$1" = full ]; then
-      page_shown full orders
-    else
-      screen settled && window_page orders
-    fi
-    hunk_awaits orders && return 0
+      { game_gone && fail "the game ended before $before, $ended_how"; }
+    "$@" && return 0
     now_into clock
   done
-  fail "$2's first unit did not come up for orders within 180 s"
+  return 1
+}
+# Whether the first unit awaits orders, in full screen ($1 full) or in a window ($1 window).
+first_unit_awaits() {
+  # The hand-out's panel shows no last text row.
+  if [ "$1" = full ]; then
+    page_shown full orders
+  else
+    screen settled && window_page orders
+  fi
+  hunk_awaits orders
+}
+# Until the first unit of the empire $2, in colour 13, awaits orders, in full screen ($1 full) or
+# in a window ($1 window).
+first_unit_up() {
+  for_three_minutes "$2's first unit came up for orders" first_unit_awaits "$1" ||
+    fail "$2's first unit did not come up for orders within 180 s"
 }
 
 # Two Alt+Enters keep the aim: the threat rings go off (with "/"), so that only the aim and the
@@ -1009,27 +1020,21 @@ aim_of() {
   [ "${w:-0}" -gt 2 ] 2>/dev/null && [ "$w" -lt "$ring_w" ] || return 1
   aim_x=$((ring_x + x + w / 2)) aim_y=$((ring_y + y + h / 2))
 }
-# Until ME's army awaits orders again on a later date than in the page $2.png, in full screen ($1
-# full) or in a window ($1 window, the picture where picture_in_window last found it), then the
-# page with the picture still, into $3.png; three minutes by the clock, as first_unit_up.
+# Whether ME's army awaits orders again on a later date than in the page $2.png, in full screen
+# ($1 full) or in a window ($1 window, the picture where picture_in_window last found it), then the
+# page with the picture still, into $3.png.
+me_awaits_again() {
+  screen settled || return 1
+  if [ "$1" = full ]; then page_of settled "$3"; else window_page "$3"; fi
+  hunk_awaits "$3" && [ "$(part_differing "$2" "$3" "$date_part")" != 0 ] || return 1
+  sleep 0.5
+  page_shown "$1" "$3"
+  hunk_awaits "$3" && ring_of "$3"
+}
+# Until ME's army awaits orders again (see me_awaits_again), within three minutes.
 me_up_again() {
-  local clock deadline
-  now_into clock
-  deadline=$((clock + 180000000))
-  while [ "$clock" -lt "$deadline" ]; do
-    sleep 0.2
-    kill -0 "$game" 2>/dev/null ||
-      { game_gone && fail "the game ended before ME's army came up for orders again, $ended_how"; }
-    screen settled || continue
-    if [ "$1" = full ]; then page_of settled "$3"; else window_page "$3"; fi
-    if hunk_awaits "$3" && [ "$(part_differing "$2" "$3" "$date_part")" != 0 ]; then
-      sleep 0.5
-      page_shown "$1" "$3"
-      hunk_awaits "$3" && ring_of "$3" && return 0
-    fi
-    now_into clock
-  done
-  fail "ME's army did not come up for orders again within 180 s of the click"
+  for_three_minutes "ME's army came up for orders again" me_awaits_again "$@" ||
+    fail "ME's army did not come up for orders again within 180 s of the click"
 }
 
 # A click with a still hand after Alt+Enter in ME's orders, the pointer held since the take-up:
