@@ -55,6 +55,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <wayland-client-core.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -1350,23 +1351,16 @@ TEST_F(WaylandWideWindow, TheBoundsWaitForTheCompositorsPointerOnThePicture) {
 // Asks the compositor for full screen behind SDL's back (xdg_toplevel's set_fullscreen, on no
 // output of the window's choosing), as a compositor's own full-screen key takes a window there.
 bool ask_full_screen_behind_sdl(SDL_Window* window) {
-  using Marshal = void* (*)(void*, uint32_t, const void*, uint32_t, uint32_t, ...);
-  using Version = uint32_t (*)(void*);
-  using Flush = int (*)(void*);
-  const auto marshal =
-      platform::loaded_entry_point<Marshal>(platform::kWaylandClient, "wl_proxy_marshal_flags");
-  const auto version =
-      platform::loaded_entry_point<Version>(platform::kWaylandClient, "wl_proxy_get_version");
-  const auto flush =
-      platform::loaded_entry_point<Flush>(platform::kWaylandClient, "wl_display_flush");
+  const platform::WaylandClient& library = platform::wayland_client();
   SDL_SysWMinfo system;
-  if (marshal == nullptr || version == nullptr || flush == nullptr || window == nullptr ||
+  if (library.marshal_flags == nullptr || library.get_version == nullptr || window == nullptr ||
       !platform::window_system_info(window, system) || system.subsystem != SDL_SYSWM_WAYLAND)
     return false;
   constexpr uint32_t kSetFullscreen = 11;
-  void* const toplevel = system.info.wl.xdg_toplevel;
-  marshal(toplevel, kSetFullscreen, nullptr, version(toplevel), 0, nullptr);
-  return flush(system.info.wl.display) >= 0;
+  auto* const toplevel = reinterpret_cast<wl_proxy*>(system.info.wl.xdg_toplevel);
+  library.marshal_flags(toplevel, kSetFullscreen, nullptr, library.get_version(toplevel), 0,
+                        nullptr);
+  return wl_display_flush(system.info.wl.display) >= 0;
 }
 
 // The compositor's own full screen is the mode the window shows: once the pointer comes onto the
