@@ -670,10 +670,11 @@ class ShownPicture {
   ShownPicture(const ShownPicture&) = delete;
   ShownPicture& operator=(const ShownPicture&) = delete;
 
-  // Reads the window `window` anew; false where the server gave no picture of it.
-  bool read(Window window) {
+  // Reads the window `window` anew, its top left w x h; false where the server gave no picture of
+  // it.
+  bool read(Window window, int w = 640, int h = 480) {
     if (image_ != nullptr) XDestroyImage(image_);
-    image_ = XGetImage(connection_.get(), window, 0, 0, 640, 480, AllPlanes, ZPixmap);
+    image_ = XGetImage(connection_.get(), window, 0, 0, w, h, AllPlanes, ZPixmap);
     return image_ != nullptr;
   }
   uint32_t at(int x, int y) const {
@@ -1050,6 +1051,135 @@ TEST_F(XWideWindow, TheBoundsAreThePictureInFullScreenAlone) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(in_full_screen, "160,0 960x720");
   EXPECT_EQ(in_window, "none");
+}
+
+// The size of the game's X window, as the server has it, is `size`.
+bool window_size_is(const TestConnection& test, SDL_Point size) {
+  const std::optional<SDL_Point> now = test.size_of(x_window_of(game_window()));
+  return now && now->x == size.x && now->y == size.y;
+}
+
+std::string told_point(std::optional<SDL_Point> at) {
+  return at ? std::to_string(at->x) + "," + std::to_string(at->y) : "nowhere";
+}
+
+// The game's move of the pointer puts the X server's pointer on the middle of the page pixel it
+// asked, as the player sees it there: in a window, where the picture fills it, and in full screen,
+// where the picture is 960x720 at (160, 0), each page pixel 1.5 window points wide and tall.
+TEST_F(XWideWindow, TheServerHasThePointerOnThePagePointTheGameMovedItTo) {
+  const char* const display = std::getenv("DISPLAY");
+  ASSERT_NE(display, nullptr);
+  struct Case {
+    const char* what;
+    bool full_screen;
+    SDL_Point size;    // the window's
+    SDL_Point page;    // the game's move
+    SDL_Point window;  // where the server must have the pointer on the window
+  };
+  const Case cases[] = {
+      {"in a window", false, {640, 480}, {320, 160}, {320, 160}},
+      {"in full screen", true, {1280, 720}, {320, 160}, {640, 240}},
+      {"in full screen, at the page's corner", true, {1280, 720}, {639, 479}, {1119, 719}},
+  };
+  struct Seen {
+    bool sized = false;
+    std::optional<SDL_Point> server;
+    std::vector<int> game;
+  };
+  std::vector<Seen> seen;
+  const WindowSystemBlocks kept;
+  const int status = run_in_window(
+      [&](platform::SdlDevice& device) {
+        const TestConnection test(display);
+        for (const Case& c : cases) {
+          Seen now;
+          device.set_fullscreen(c.full_screen);
+          now.sized = wait_until([&] { return window_size_is(test, c.size); });
+          const MovesCarriedOut carried_out;
+          platform::move_mouse_pointer(c.page.x, c.page.y);
+          wait_until([&] { return carried_out.count() > 0; });
+          now.server = test.pointer_on(x_window_of(game_window()));
+          now.game = newest_place();
+          seen.push_back(now);
+        }
+        platform::request_close();
+        for (;;) platform::delay_seconds(0.01);
+      },
+      "x11", kStarvedTeardownBound);
+  EXPECT_EQ(status, 0);
+  ASSERT_EQ(seen.size(), std::size(cases));
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.what);
+    EXPECT_TRUE(seen[i].sized) << "the window never took the size " << c.size.x << "x" << c.size.y;
+    EXPECT_EQ(told_point(seen[i].server), told_point(c.window))
+        << "where the X server has the pointer on the window after the game's move to "
+        << told_point(c.page);
+    EXPECT_EQ(seen[i].game, (std::vector<int>{c.page.x, c.page.y}));
+  }
+}
+
+// In full screen on a screen wider than the page's shape the window shows the page in the middle,
+// 960x720 at (160, 0), between black bands: read back from the X server, away from each edge's
+// pixel where the scaling may round either way. The page shows each quarter in a colour of its
+// own.
+TEST_F(XWideWindow, TheFullScreenPictureIsThePageBetweenBlackBands) {
+  const char* const display = std::getenv("DISPLAY");
+  ASSERT_NE(display, nullptr);
+  // The standard palette's blue, green, red and yellow, left to right and top to bottom.
+  constexpr int kQuarters[2][2] = {{1, 2}, {4, 14}};
+  const auto colour = [&](int column, int row) {
+    return platform::standard_palette()[kQuarters[row][column]];
+  };
+  // What the window must show at (x, y), or nullopt where it lies by an edge of the picture or of
+  // a quarter.
+  const auto wanted = [&](int x, int y) -> std::optional<uint32_t> {
+    constexpr int kLeft = 160, kRight = 1120, kMiddle = 640, kHalf = 360, kMargin = 2;
+    for (const int edge : {kLeft, kRight, kMiddle})
+      if (std::abs(x - edge) <= kMargin) return std::nullopt;
+    if (x < kLeft || x >= kRight) return 0u;
+    if (std::abs(y - kHalf) <= kMargin) return std::nullopt;
+    return colour(x >= kMiddle, y >= kHalf);
+  };
+  // The first place where the window shows otherwise, told; empty where it shows the picture.
+  const auto apart = [&](const ShownPicture& shown) {
+    for (int y = 0; y < 720; y += 3)
+      for (int x = 0; x < 1280; ++x) {
+        const std::optional<uint32_t> want = wanted(x, y);
+        if (!want || shown.at(x, y) == *want) continue;
+        std::ostringstream told;
+        told << "at " << x << "," << y << " " << std::hex << shown.at(x, y) << " for " << *want;
+        return told.str();
+      }
+    return std::string();
+  };
+  bool sized = false;
+  std::string shown_apart = "no picture read";
+  const WindowSystemBlocks kept;
+  const int status = run_in_window(
+      [&](platform::SdlDevice& device) {
+        const TestConnection test(display);
+        for (int row = 0; row < 2; ++row)
+          for (int column = 0; column < 2; ++column)
+            for (int y = row * 240; y < row * 240 + 240; ++y)
+              platform::draw_pixel_line(column * 320, y, column * 320 + 319, y,
+                                        kQuarters[row][column]);
+        platform::note_picture_change(platform::drawing_image());
+        device.set_fullscreen(true);
+        sized = wait_until([&] { return window_size_is(test, {1280, 720}); });
+        ShownPicture shown(test);
+        wait_until([&] {
+          if (!shown.read(x_window_of(game_window()), 1280, 720)) return false;
+          shown_apart = apart(shown);
+          return shown_apart.empty();
+        });
+        platform::request_close();
+        for (;;) platform::delay_seconds(0.01);
+      },
+      "x11", kStarvedTeardownBound);
+  EXPECT_EQ(status, 0);
+  ASSERT_TRUE(sized) << "the window never filled the screen in full screen";
+  EXPECT_EQ(shown_apart, "") << "the full-screen window showed otherwise within 10 s";
 }
 
 // The X error that the README quotes for a destroyed window, from wherever the README or the
