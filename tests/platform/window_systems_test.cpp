@@ -1377,6 +1377,39 @@ TEST_F(WaylandWindow, AHoldEndsAsTheWindowLosesTheFocus) {
   EXPECT_EQ(after_focus_lost, (std::vector<int>{70, 80}));
 }
 
+// While the compositor holds the pointer, SDL may take its own place of the pointer off the window
+// with a motion of its own onto the window's edge and the pointer's leave at once after it: the
+// game's pointer goes not with that motion, and a click after it acts at the aim the game shows.
+TEST_F(WaylandWindow, SdlsMotionOffTheWindowWhileHeldLeavesTheGamesPointerOnItsAim) {
+  std::vector<int> held, after_click;
+  const int status = play([&] {
+    const MovesCarriedOut carried_out;
+    click_on_window_at(50, 60);
+    platform::hide_mouse_pointer();
+    platform::move_mouse_pointer(320, 160);
+    wait_until([&] { return carried_out.count() >= 1; });
+    all_taken();
+    held = newest_place();
+    // Both in one go, so that nothing SDL reads meanwhile comes between them.
+    SDL_Event off[2]{};
+    off[0].type = SDL_MOUSEMOTION;
+    off[0].motion.which = 1;
+    off[0].motion.x = 639;
+    off[0].motion.y = 175;
+    off[1].type = SDL_WINDOWEVENT;
+    off[1].window.event = SDL_WINDOWEVENT_LEAVE;
+    ASSERT_EQ(SDL_PeepEvents(off, 2, SDL_ADDEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 2)
+        << SDL_GetError();
+    push_click(639, 175);
+    all_taken();
+    after_click = newest_place();
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(held, (std::vector<int>{320, 160})) << "the compositor held no pointer to begin with";
+  EXPECT_EQ(after_click, (std::vector<int>{320, 160}))
+      << "the click after SDL's motion off the window acted away from the game's aim";
+}
+
 // Into a mode the game has not been in, the compositor's pointer, left where it stood on the
 // screen, lies on a point of the window that it tells only once the hand moves. A pointer the game
 // hides (the hand-out's ring) is held there on the game's page point, where the compositor would
