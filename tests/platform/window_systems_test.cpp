@@ -1511,6 +1511,61 @@ TEST_F(WaylandWideWindow, TheBoundsWaitForTheCompositorsPointerOnThePicture) {
   EXPECT_EQ(told(on_picture), "160,0 960x720");
 }
 
+// An X server of a Wayland compositor's moves its own idea of the pointer at every move and says
+// so, but its compositor follows only a hidden pointer's: the game's move of a shown pointer is not
+// asked, and the game's pointer goes where the server has the system pointer. In full screen on the
+// compositor's wide output the picture is 960x720 at (160, 0): the system pointer at (400, 300) on
+// the screen stands on the page point (160, 200), where a click acts and the game's pointer shows.
+TEST_F(WaylandWideWindow, OnItsXServerInFullScreenTheGamesPointerGoesUnderTheSystemPointer) {
+  if (!installed("Xwayland")) GTEST_SKIP() << "no Xwayland";
+  XServer xwayland;
+  std::string why;
+  ASSERT_TRUE(xwayland.start(
+      folder(), why, kScreen,
+      {std::string("WAYLAND_DISPLAY=") + Compositor::kSocket, "XDG_RUNTIME_DIR=" + folder()}))
+      << why;
+  const Setting display("DISPLAY", xwayland.display());
+  bool sized = false, pointed = false;
+  std::vector<int> before_move, after_move;
+  std::optional<SDL_Point> screen_size, system_pointer;
+  const WindowSystemBlocks kept;
+  const int status = run_in_window(
+      [&](platform::SdlDevice& device) {
+        const TestConnection test(xwayland.display().c_str());
+        const Window root = DefaultRootWindow(test.get());
+        screen_size = test.size_of(root);
+        // The game shows its pointer (as over the map), which full screen then keeps shown.
+        platform::show_mouse_pointer();
+        device.set_fullscreen(true);
+        sized = wait_until([&] { return window_size_is(test, {1280, 720}); });
+        XWarpPointer(test.get(), 0, root, 0, 0, 0, 0, 400, 300);
+        XSync(test.get(), False);
+        pointed = wait_until([&] {
+          system_pointer = test.pointer_on(root);
+          return told_point(system_pointer) == "400,300" &&
+                 newest_place() == std::vector<int>{160, 200};
+        });
+        all_taken();
+        before_move = newest_place();
+        platform::move_mouse_pointer(320, 160);
+        // Behind the game's own record of its move.
+        const uint64_t queued = platform::mouse_records();
+        wait_until([&] { return platform::mouse_records() > queued; });
+        after_move = newest_place();
+        platform::request_close();
+        for (;;) platform::delay_seconds(0.01);
+      },
+      "x11", kStarvedTeardownBound);
+  EXPECT_EQ(status, 0);
+  ASSERT_TRUE(sized) << "the window never filled the compositor's X screen ("
+                     << told_point(screen_size) << ") in full screen";
+  ASSERT_TRUE(pointed) << "the system pointer, moved to 400,300, stands at "
+                       << told_point(system_pointer) << " and the game's pointer at "
+                       << before_move[0] << "," << before_move[1];
+  EXPECT_EQ(after_move, (std::vector<int>{160, 200}))
+      << "the game's pointer after its move of the shown pointer";
+}
+
 // Asks the compositor for full screen behind SDL's back (xdg_toplevel's set_fullscreen, on no
 // output of the window's choosing), as a compositor's own full-screen key takes a window there.
 bool ask_full_screen_behind_sdl(SDL_Window* window) {
