@@ -8,7 +8,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,8 +31,40 @@ namespace {
 
 using namespace platform;
 
-// The colour (0xRRGGBB) of each of the points `at` of the newest picture saved in `folder` that
-// can be read whole; nullopt where none can yet.
+// The little-endian number of `bytes` bytes at `at` of `file`.
+uint32_t number_at(const std::string& file, std::size_t at, int bytes) {
+  uint32_t n = 0;
+  for (int i = bytes - 1; i >= 0; --i) n = n << 8 | static_cast<uint8_t>(file[at + i]);
+  return n;
+}
+
+// The colour (0xRRGGBB) of each of the points `at` of the picture the file `path` holds, as the
+// dummy driver saves it (a bitmap of 24 or 32 bits a pixel, blue first); nullopt where it cannot
+// be read whole. Read here, not through SDL: the window's thread draws through SDL meanwhile.
+std::optional<std::vector<uint32_t>> picture_at(const std::string& path,
+                                                const std::vector<SDL_Point>& at) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (file.size() < 54 || file.compare(0, 2, "BM") != 0) return std::nullopt;
+  const uint32_t pixels = number_at(file, 10, 4);
+  const auto w = static_cast<int32_t>(number_at(file, 18, 4));
+  const auto h = static_cast<int32_t>(number_at(file, 22, 4));
+  const uint32_t bits = number_at(file, 28, 2);
+  if ((bits != 24 && bits != 32) || w <= 0 || h == 0) return std::nullopt;
+  const std::size_t stride = (static_cast<std::size_t>(w) * bits + 31) / 32 * 4;
+  std::vector<uint32_t> colours;
+  for (const SDL_Point& point : at) {
+    if (point.x >= w || point.y >= std::abs(h)) return std::nullopt;
+    // Rows go from the bottom up where the height is positive.
+    const int row = h > 0 ? h - 1 - point.y : point.y;
+    const std::size_t byte = pixels + row * stride + static_cast<std::size_t>(point.x) * bits / 8;
+    if (byte + 3 > file.size()) return std::nullopt;
+    colours.push_back(number_at(file, byte, 3));
+  }
+  return colours;
+}
+
+// The same of the newest picture saved in `folder` that can be read whole.
 std::optional<std::vector<uint32_t>> newest_picture_at(const std::string& folder,
                                                        const std::vector<SDL_Point>& at) {
   std::vector<std::string> saved;
@@ -38,21 +74,8 @@ std::optional<std::vector<uint32_t>> newest_picture_at(const std::string& folder
   // Each name ends in the picture's number, of eight digits: the newest last. It may be being
   // written still, so the one before it serves too.
   std::sort(saved.begin(), saved.end());
-  for (auto file = saved.rbegin(); file != saved.rend() && file - saved.rbegin() < 2; ++file) {
-    SDL_Surface* read = SDL_LoadBMP(file->c_str());
-    if (read == nullptr) continue;
-    SDL_Surface* picture = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGB888, 0);
-    SDL_FreeSurface(read);
-    if (picture == nullptr) continue;
-    std::vector<uint32_t> colours;
-    for (const SDL_Point& point : at) {
-      if (point.x >= picture->w || point.y >= picture->h) break;
-      const auto* row = static_cast<const uint8_t*>(picture->pixels) + point.y * picture->pitch;
-      colours.push_back(reinterpret_cast<const uint32_t*>(row)[point.x] & 0xFFFFFF);
-    }
-    SDL_FreeSurface(picture);
-    if (colours.size() == at.size()) return colours;
-  }
+  for (auto file = saved.rbegin(); file != saved.rend() && file - saved.rbegin() < 2; ++file)
+    if (std::optional<std::vector<uint32_t>> colours = picture_at(*file, at)) return colours;
   return std::nullopt;
 }
 
