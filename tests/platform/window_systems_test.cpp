@@ -1272,6 +1272,7 @@ class WaylandWindow : public testing::Test {
   void TearDown() override {
     sdl_gone();
     frame_plugins_.reset();
+    xwayland_display_.reset();
     no_x_.reset();
     display_.reset();
     settings_.reset();
@@ -1293,15 +1294,28 @@ class WaylandWindow : public testing::Test {
   bool move_pointer(int x, int y) const { return x_.move_pointer(x, y); }
   const std::string& folder() const { return folder_.path(); }
 
+  // Starts the compositor's X server (XWayland), whose screen is the compositor's output, and
+  // has DISPLAY name it; false, saying why in `why`, where it did not come up.
+  bool start_xwayland(std::string& why) {
+    if (!xwayland_.start(
+            folder(), why, screen_,
+            {std::string("WAYLAND_DISPLAY=") + Compositor::kSocket, "XDG_RUNTIME_DIR=" + folder()}))
+      return false;
+    xwayland_display_.emplace("DISPLAY", xwayland_.display());
+    return true;
+  }
+
  private:
   const ScreenSize screen_;
   Folder folder_{"wayland-window-test"};
   XServer x_;
   Compositor compositor_;
+  XServer xwayland_;
   std::optional<GameSettings> settings_;
   std::optional<Setting> display_;
   std::optional<Setting> no_x_;
   std::optional<Setting> frame_plugins_;
+  std::optional<Setting> xwayland_display_;
 };
 
 // The compositor's server moves its own idea of the pointer at every move and says so after it,
@@ -1310,13 +1324,8 @@ class WaylandWindow : public testing::Test {
 // X's side on the X server of the test's compositor (XWayland), as the game's window on it.
 TEST_F(WaylandWindow, XsSideAsksNoMoveOfTheCompositorsServerThatTheCompositorDoesNotFollow) {
   if (!installed("Xwayland")) GTEST_SKIP() << "no Xwayland";
-  XServer xwayland;
   std::string why;
-  ASSERT_TRUE(xwayland.start(
-      folder(), why, kScreen,
-      {std::string("WAYLAND_DISPLAY=") + Compositor::kSocket, "XDG_RUNTIME_DIR=" + folder()}))
-      << why;
-  const Setting display("DISPLAY", xwayland.display());
+  ASSERT_TRUE(start_xwayland(why)) << why;
   const Setting driver("SDL_VIDEODRIVER", "x11");
   const WindowSystemBlocks kept;
   const SdlVideo video;
@@ -1354,16 +1363,22 @@ TEST_F(WaylandWindow, AShownPointerStaysUnderTheSystemPointerThroughTheGamesMove
   EXPECT_EQ(moves, 0);
 }
 
+// After a click on the window at (50, 60) the game hides the pointer and moves it to (320, 160),
+// where the compositor holds it: on return `carried_out` has seen the move, ten seconds at most.
+void hold_on_the_games_move(const MovesCarriedOut& carried_out) {
+  click_on_window_at(50, 60);
+  platform::hide_mouse_pointer();
+  platform::move_mouse_pointer(320, 160);
+  wait_until([&] { return carried_out.count() >= 1; });
+}
+
 // The compositor lets go of a pointer it holds as the window loses the focus: the game's next move
 // leaves its pointer where the system pointer is, as the hand moved it since.
 TEST_F(WaylandWindow, AHoldEndsAsTheWindowLosesTheFocus) {
   std::vector<int> held, after_focus_lost;
   const int status = play([&] {
     const MovesCarriedOut carried_out;
-    click_on_window_at(50, 60);
-    platform::hide_mouse_pointer();
-    platform::move_mouse_pointer(320, 160);
-    wait_until([&] { return carried_out.count() >= 1; });
+    hold_on_the_games_move(carried_out);
     held = newest_place();
     push_window_event(SDL_WINDOWEVENT_FOCUS_LOST);
     push_motion(70, 80);
@@ -1384,10 +1399,8 @@ TEST_F(WaylandWindow, SdlsMotionOffTheWindowWhileHeldLeavesTheGamesPointerOnItsA
   std::vector<int> held, after_click;
   const int status = play([&] {
     const MovesCarriedOut carried_out;
-    click_on_window_at(50, 60);
-    platform::hide_mouse_pointer();
-    platform::move_mouse_pointer(320, 160);
-    wait_until([&] { return carried_out.count() >= 1; });
+    hold_on_the_games_move(carried_out);
+    // Its mark taken too.
     all_taken();
     held = newest_place();
     // Both in one go, so that nothing SDL reads meanwhile comes between them.
@@ -1511,27 +1524,22 @@ TEST_F(WaylandWideWindow, TheBoundsWaitForTheCompositorsPointerOnThePicture) {
   EXPECT_EQ(told(on_picture), "160,0 960x720");
 }
 
-// An X server of a Wayland compositor's moves its own idea of the pointer at every move and says
-// so, but its compositor follows only a hidden pointer's: the game's move of a shown pointer is not
-// asked, and the game's pointer goes where the server has the system pointer. In full screen on the
-// compositor's wide output the picture is 960x720 at (160, 0): the system pointer at (400, 300) on
-// the screen stands on the page point (160, 200), where a click acts and the game's pointer shows.
+// On the compositor's X server the game's move of a shown pointer is not asked (see
+// XsSideAsksNoMoveOfTheCompositorsServerThatTheCompositorDoesNotFollow), and the game's pointer
+// goes where the server has the system pointer. In full screen on the compositor's wide output the
+// picture is 960x720 at (160, 0): the system pointer at (400, 300) on the screen stands on the page
+// point (160, 200), where a click acts and the game's pointer shows.
 TEST_F(WaylandWideWindow, OnItsXServerInFullScreenTheGamesPointerGoesUnderTheSystemPointer) {
   if (!installed("Xwayland")) GTEST_SKIP() << "no Xwayland";
-  XServer xwayland;
   std::string why;
-  ASSERT_TRUE(xwayland.start(
-      folder(), why, kScreen,
-      {std::string("WAYLAND_DISPLAY=") + Compositor::kSocket, "XDG_RUNTIME_DIR=" + folder()}))
-      << why;
-  const Setting display("DISPLAY", xwayland.display());
+  ASSERT_TRUE(start_xwayland(why)) << why;
   bool sized = false, pointed = false;
   std::vector<int> before_move, after_move;
   std::optional<SDL_Point> screen_size, system_pointer;
   const WindowSystemBlocks kept;
   const int status = run_in_window(
       [&](platform::SdlDevice& device) {
-        const TestConnection test(xwayland.display().c_str());
+        const TestConnection test(std::getenv("DISPLAY"));
         const Window root = DefaultRootWindow(test.get());
         screen_size = test.size_of(root);
         // The game shows its pointer (as over the map), which full screen then keeps shown.
