@@ -1095,6 +1095,8 @@ TEST_F(XWideWindow, TheServerHasThePointerOnThePagePointTheGameMovedItTo) {
           Seen now;
           device.set_fullscreen(c.full_screen);
           now.sized = wait_until([&] { return window_size_is(test, c.size); });
+          // The change of mode served whole, its own move of the pointer among it.
+          all_taken();
           const MovesCarriedOut carried_out;
           platform::move_mouse_pointer(c.page.x, c.page.y);
           wait_until([&] { return carried_out.count() > 0; });
