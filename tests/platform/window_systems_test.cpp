@@ -55,6 +55,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <wayland-client-core.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -669,10 +670,11 @@ class ShownPicture {
   ShownPicture(const ShownPicture&) = delete;
   ShownPicture& operator=(const ShownPicture&) = delete;
 
-  // Reads the window `window` anew; false where the server gave no picture of it.
-  bool read(Window window) {
+  // Reads the window `window` anew, its top left w x h; false where the server gave no picture of
+  // it.
+  bool read(Window window, int w = 640, int h = 480) {
     if (image_ != nullptr) XDestroyImage(image_);
-    image_ = XGetImage(connection_.get(), window, 0, 0, 640, 480, AllPlanes, ZPixmap);
+    image_ = XGetImage(connection_.get(), window, 0, 0, w, h, AllPlanes, ZPixmap);
     return image_ != nullptr;
   }
   uint32_t at(int x, int y) const {
@@ -1051,6 +1053,137 @@ TEST_F(XWideWindow, TheBoundsAreThePictureInFullScreenAlone) {
   EXPECT_EQ(in_window, "none");
 }
 
+// The size of the game's X window, as the server has it, is `size`.
+bool window_size_is(const TestConnection& test, SDL_Point size) {
+  const std::optional<SDL_Point> now = test.size_of(x_window_of(game_window()));
+  return now && now->x == size.x && now->y == size.y;
+}
+
+std::string told_point(std::optional<SDL_Point> at) {
+  return at ? std::to_string(at->x) + "," + std::to_string(at->y) : "nowhere";
+}
+
+// The game's move of the pointer puts the X server's pointer on the middle of the page pixel it
+// asked, as the player sees it there: in a window, where the picture fills it, and in full screen,
+// where the picture is 960x720 at (160, 0), each page pixel 1.5 window points wide and tall.
+TEST_F(XWideWindow, TheServerHasThePointerOnThePagePointTheGameMovedItTo) {
+  const char* const display = std::getenv("DISPLAY");
+  ASSERT_NE(display, nullptr);
+  struct Case {
+    const char* what;
+    bool full_screen;
+    SDL_Point size;    // the window's
+    SDL_Point page;    // the game's move
+    SDL_Point window;  // where the server must have the pointer on the window
+  };
+  const Case cases[] = {
+      {"in a window", false, {640, 480}, {320, 160}, {320, 160}},
+      {"in full screen", true, {1280, 720}, {320, 160}, {640, 240}},
+      {"in full screen, at the page's corner", true, {1280, 720}, {639, 479}, {1119, 719}},
+  };
+  struct Seen {
+    bool sized = false;
+    std::optional<SDL_Point> server;
+    std::vector<int> game;
+  };
+  std::vector<Seen> seen;
+  const WindowSystemBlocks kept;
+  const int status = run_in_window(
+      [&](platform::SdlDevice& device) {
+        const TestConnection test(display);
+        for (const Case& c : cases) {
+          Seen now;
+          device.set_fullscreen(c.full_screen);
+          now.sized = wait_until([&] { return window_size_is(test, c.size); });
+          // The change of mode served whole, its own move of the pointer among it.
+          all_taken();
+          const MovesCarriedOut carried_out;
+          platform::move_mouse_pointer(c.page.x, c.page.y);
+          wait_until([&] { return carried_out.count() > 0; });
+          now.server = test.pointer_on(x_window_of(game_window()));
+          now.game = newest_place();
+          seen.push_back(now);
+        }
+        platform::request_close();
+        for (;;) platform::delay_seconds(0.01);
+      },
+      "x11", kStarvedTeardownBound);
+  EXPECT_EQ(status, 0);
+  ASSERT_EQ(seen.size(), std::size(cases));
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.what);
+    EXPECT_TRUE(seen[i].sized) << "the window never took the size " << c.size.x << "x" << c.size.y;
+    EXPECT_EQ(told_point(seen[i].server), told_point(c.window))
+        << "where the X server has the pointer on the window after the game's move to "
+        << told_point(c.page);
+    EXPECT_EQ(seen[i].game, (std::vector<int>{c.page.x, c.page.y}));
+  }
+}
+
+// In full screen on a screen wider than the page's shape the window shows the page in the middle,
+// 960x720 at (160, 0), between black bands: read back from the X server, away from each edge's
+// pixel where the scaling may round either way. The page shows each quarter in a colour of its
+// own.
+TEST_F(XWideWindow, TheFullScreenPictureIsThePageBetweenBlackBands) {
+  const char* const display = std::getenv("DISPLAY");
+  ASSERT_NE(display, nullptr);
+  // The standard palette's blue, green, red and yellow, left to right and top to bottom.
+  constexpr int kQuarters[2][2] = {{1, 2}, {4, 14}};
+  const auto colour = [&](int column, int row) {
+    return platform::standard_palette()[kQuarters[row][column]];
+  };
+  // What the window must show at (x, y), or nullopt where it lies by an edge of the picture or of
+  // a quarter.
+  const auto wanted = [&](int x, int y) -> std::optional<uint32_t> {
+    constexpr int kLeft = 160, kRight = 1120, kMiddle = 640, kHalf = 360, kMargin = 2;
+    for (const int edge : {kLeft, kRight, kMiddle})
+      if (std::abs(x - edge) <= kMargin) return std::nullopt;
+    if (x < kLeft || x >= kRight) return 0u;
+    if (std::abs(y - kHalf) <= kMargin) return std::nullopt;
+    return colour(x >= kMiddle, y >= kHalf);
+  };
+  // The first place where the window shows otherwise, told; empty where it shows the picture.
+  const auto apart = [&](const ShownPicture& shown) {
+    for (int y = 0; y < 720; y += 3)
+      for (int x = 0; x < 1280; ++x) {
+        const std::optional<uint32_t> want = wanted(x, y);
+        if (!want || shown.at(x, y) == *want) continue;
+        std::ostringstream told;
+        told << "at " << x << "," << y << " " << std::hex << shown.at(x, y) << " for " << *want;
+        return told.str();
+      }
+    return std::string();
+  };
+  bool sized = false;
+  std::string shown_apart = "no picture read";
+  const WindowSystemBlocks kept;
+  const int status = run_in_window(
+      [&](platform::SdlDevice& device) {
+        const TestConnection test(display);
+        for (int row = 0; row < 2; ++row)
+          for (int column = 0; column < 2; ++column)
+            for (int y = row * 240; y < row * 240 + 240; ++y)
+              platform::draw_pixel_line(column * 320, y, column * 320 + 319, y,
+                                        kQuarters[row][column]);
+        platform::note_picture_change(platform::drawing_image());
+        device.set_fullscreen(true);
+        sized = wait_until([&] { return window_size_is(test, {1280, 720}); });
+        ShownPicture shown(test);
+        wait_until([&] {
+          if (!shown.read(x_window_of(game_window()), 1280, 720)) return false;
+          shown_apart = apart(shown);
+          return shown_apart.empty();
+        });
+        platform::request_close();
+        for (;;) platform::delay_seconds(0.01);
+      },
+      "x11", kStarvedTeardownBound);
+  EXPECT_EQ(status, 0);
+  ASSERT_TRUE(sized) << "the window never filled the screen in full screen";
+  EXPECT_EQ(shown_apart, "") << "the full-screen window showed otherwise within 10 s";
+}
+
 // The X error that the README quotes for a destroyed window, from wherever the README or the
 // docs quote it ("(BadWindow ...)"); empty where none does.
 std::string quoted_bad_window() {
@@ -1141,6 +1274,7 @@ class WaylandWindow : public testing::Test {
   void TearDown() override {
     sdl_gone();
     frame_plugins_.reset();
+    xwayland_display_.reset();
     no_x_.reset();
     display_.reset();
     settings_.reset();
@@ -1162,15 +1296,28 @@ class WaylandWindow : public testing::Test {
   bool move_pointer(int x, int y) const { return x_.move_pointer(x, y); }
   const std::string& folder() const { return folder_.path(); }
 
+  // Starts the compositor's X server (XWayland), whose screen is the compositor's output, and
+  // has DISPLAY name it; false, saying why in `why`, where it did not come up.
+  bool start_xwayland(std::string& why) {
+    if (!xwayland_.start(
+            folder(), why, screen_,
+            {std::string("WAYLAND_DISPLAY=") + Compositor::kSocket, "XDG_RUNTIME_DIR=" + folder()}))
+      return false;
+    xwayland_display_.emplace("DISPLAY", xwayland_.display());
+    return true;
+  }
+
  private:
   const ScreenSize screen_;
   Folder folder_{"wayland-window-test"};
   XServer x_;
   Compositor compositor_;
+  XServer xwayland_;
   std::optional<GameSettings> settings_;
   std::optional<Setting> display_;
   std::optional<Setting> no_x_;
   std::optional<Setting> frame_plugins_;
+  std::optional<Setting> xwayland_display_;
 };
 
 // The compositor's server moves its own idea of the pointer at every move and says so after it,
@@ -1179,13 +1326,8 @@ class WaylandWindow : public testing::Test {
 // X's side on the X server of the test's compositor (XWayland), as the game's window on it.
 TEST_F(WaylandWindow, XsSideAsksNoMoveOfTheCompositorsServerThatTheCompositorDoesNotFollow) {
   if (!installed("Xwayland")) GTEST_SKIP() << "no Xwayland";
-  XServer xwayland;
   std::string why;
-  ASSERT_TRUE(xwayland.start(
-      folder(), why, kScreen,
-      {std::string("WAYLAND_DISPLAY=") + Compositor::kSocket, "XDG_RUNTIME_DIR=" + folder()}))
-      << why;
-  const Setting display("DISPLAY", xwayland.display());
+  ASSERT_TRUE(start_xwayland(why)) << why;
   const Setting driver("SDL_VIDEODRIVER", "x11");
   const WindowSystemBlocks kept;
   const SdlVideo video;
@@ -1223,16 +1365,22 @@ TEST_F(WaylandWindow, AShownPointerStaysUnderTheSystemPointerThroughTheGamesMove
   EXPECT_EQ(moves, 0);
 }
 
+// After a click on the window at (50, 60) the game hides the pointer and moves it to (320, 160),
+// where the compositor holds it: on return `carried_out` has seen the move, ten seconds at most.
+void hold_on_the_games_move(const MovesCarriedOut& carried_out) {
+  click_on_window_at(50, 60);
+  platform::hide_mouse_pointer();
+  platform::move_mouse_pointer(320, 160);
+  wait_until([&] { return carried_out.count() >= 1; });
+}
+
 // The compositor lets go of a pointer it holds as the window loses the focus: the game's next move
 // leaves its pointer where the system pointer is, as the hand moved it since.
 TEST_F(WaylandWindow, AHoldEndsAsTheWindowLosesTheFocus) {
   std::vector<int> held, after_focus_lost;
   const int status = play([&] {
     const MovesCarriedOut carried_out;
-    click_on_window_at(50, 60);
-    platform::hide_mouse_pointer();
-    platform::move_mouse_pointer(320, 160);
-    wait_until([&] { return carried_out.count() >= 1; });
+    hold_on_the_games_move(carried_out);
     held = newest_place();
     push_window_event(SDL_WINDOWEVENT_FOCUS_LOST);
     push_motion(70, 80);
@@ -1244,6 +1392,37 @@ TEST_F(WaylandWindow, AHoldEndsAsTheWindowLosesTheFocus) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(held, (std::vector<int>{320, 160})) << "the compositor held no pointer to begin with";
   EXPECT_EQ(after_focus_lost, (std::vector<int>{70, 80}));
+}
+
+// While the compositor holds the pointer, SDL may take its own place of the pointer off the window
+// with a motion of its own onto the window's edge and the pointer's leave at once after it: the
+// game's pointer goes not with that motion, and a click after it acts at the aim the game shows.
+TEST_F(WaylandWindow, SdlsMotionOffTheWindowWhileHeldLeavesTheGamesPointerOnItsAim) {
+  std::vector<int> held, after_click;
+  const int status = play([&] {
+    const MovesCarriedOut carried_out;
+    hold_on_the_games_move(carried_out);
+    // Its mark taken too.
+    all_taken();
+    held = newest_place();
+    // Both in one go, so that nothing SDL reads meanwhile comes between them.
+    SDL_Event off[2]{};
+    off[0].type = SDL_MOUSEMOTION;
+    off[0].motion.which = 1;
+    off[0].motion.x = 639;
+    off[0].motion.y = 175;
+    off[1].type = SDL_WINDOWEVENT;
+    off[1].window.event = SDL_WINDOWEVENT_LEAVE;
+    ASSERT_EQ(SDL_PeepEvents(off, 2, SDL_ADDEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 2)
+        << SDL_GetError();
+    push_click(639, 175);
+    all_taken();
+    after_click = newest_place();
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(held, (std::vector<int>{320, 160})) << "the compositor held no pointer to begin with";
+  EXPECT_EQ(after_click, (std::vector<int>{320, 160}))
+      << "the click after SDL's motion off the window acted away from the game's aim";
 }
 
 // Into a mode the game has not been in, the compositor's pointer, left where it stood on the
@@ -1347,26 +1526,69 @@ TEST_F(WaylandWideWindow, TheBoundsWaitForTheCompositorsPointerOnThePicture) {
   EXPECT_EQ(told(on_picture), "160,0 960x720");
 }
 
+// On the compositor's X server the game's move of a shown pointer is not asked (see
+// XsSideAsksNoMoveOfTheCompositorsServerThatTheCompositorDoesNotFollow), and the game's pointer
+// goes where the server has the system pointer. In full screen on the compositor's wide output the
+// picture is 960x720 at (160, 0): the system pointer at (400, 300) on the screen stands on the page
+// point (160, 200), where a click acts and the game's pointer shows.
+TEST_F(WaylandWideWindow, OnItsXServerInFullScreenTheGamesPointerGoesUnderTheSystemPointer) {
+  if (!installed("Xwayland")) GTEST_SKIP() << "no Xwayland";
+  std::string why;
+  ASSERT_TRUE(start_xwayland(why)) << why;
+  bool sized = false, pointed = false;
+  std::vector<int> before_move, after_move;
+  std::optional<SDL_Point> screen_size, system_pointer;
+  const WindowSystemBlocks kept;
+  const int status = run_in_window(
+      [&](platform::SdlDevice& device) {
+        const TestConnection test(std::getenv("DISPLAY"));
+        const Window root = DefaultRootWindow(test.get());
+        screen_size = test.size_of(root);
+        // The game shows its pointer (as over the map), which full screen then keeps shown.
+        platform::show_mouse_pointer();
+        device.set_fullscreen(true);
+        sized = wait_until([&] { return window_size_is(test, {1280, 720}); });
+        XWarpPointer(test.get(), 0, root, 0, 0, 0, 0, 400, 300);
+        XSync(test.get(), False);
+        pointed = wait_until([&] {
+          system_pointer = test.pointer_on(root);
+          return told_point(system_pointer) == "400,300" &&
+                 newest_place() == std::vector<int>{160, 200};
+        });
+        all_taken();
+        before_move = newest_place();
+        platform::move_mouse_pointer(320, 160);
+        // Behind the game's own record of its move.
+        const uint64_t queued = platform::mouse_records();
+        wait_until([&] { return platform::mouse_records() > queued; });
+        after_move = newest_place();
+        platform::request_close();
+        for (;;) platform::delay_seconds(0.01);
+      },
+      "x11", kStarvedTeardownBound);
+  EXPECT_EQ(status, 0);
+  ASSERT_TRUE(sized) << "the window never filled the compositor's X screen ("
+                     << told_point(screen_size) << ") in full screen";
+  ASSERT_TRUE(pointed) << "the system pointer, moved to 400,300, stands at "
+                       << told_point(system_pointer) << " and the game's pointer at "
+                       << before_move[0] << "," << before_move[1];
+  EXPECT_EQ(after_move, (std::vector<int>{160, 200}))
+      << "the game's pointer after its move of the shown pointer";
+}
+
 // Asks the compositor for full screen behind SDL's back (xdg_toplevel's set_fullscreen, on no
 // output of the window's choosing), as a compositor's own full-screen key takes a window there.
 bool ask_full_screen_behind_sdl(SDL_Window* window) {
-  using Marshal = void* (*)(void*, uint32_t, const void*, uint32_t, uint32_t, ...);
-  using Version = uint32_t (*)(void*);
-  using Flush = int (*)(void*);
-  const auto marshal =
-      platform::loaded_entry_point<Marshal>(platform::kWaylandClient, "wl_proxy_marshal_flags");
-  const auto version =
-      platform::loaded_entry_point<Version>(platform::kWaylandClient, "wl_proxy_get_version");
-  const auto flush =
-      platform::loaded_entry_point<Flush>(platform::kWaylandClient, "wl_display_flush");
+  const platform::WaylandClient& library = platform::wayland_client();
   SDL_SysWMinfo system;
-  if (marshal == nullptr || version == nullptr || flush == nullptr || window == nullptr ||
+  if (library.marshal_flags == nullptr || library.get_version == nullptr || window == nullptr ||
       !platform::window_system_info(window, system) || system.subsystem != SDL_SYSWM_WAYLAND)
     return false;
   constexpr uint32_t kSetFullscreen = 11;
-  void* const toplevel = system.info.wl.xdg_toplevel;
-  marshal(toplevel, kSetFullscreen, nullptr, version(toplevel), 0, nullptr);
-  return flush(system.info.wl.display) >= 0;
+  auto* const toplevel = reinterpret_cast<wl_proxy*>(system.info.wl.xdg_toplevel);
+  library.marshal_flags(toplevel, kSetFullscreen, nullptr, library.get_version(toplevel), 0,
+                        nullptr);
+  return wl_display_flush(system.info.wl.display) >= 0;
 }
 
 // The compositor's own full screen is the mode the window shows: once the pointer comes onto the

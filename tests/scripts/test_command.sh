@@ -186,10 +186,22 @@ case ${0##*/} in
     ;;
   dpkg-query) echo "install ok installed" && exit 0 ;;
   # The plain build's record of what the compiler took in: the window system's header where the
-  # window device takes it in alone.
+  # window device takes it in alone; where $STUB_DEPS says `shared`, also in one of its shared
+  # files, through a header of X's side, and where it says `none`, no record at all. Asked for a
+  # file's compiler command, it gives one that tells the tree of includes as the compiler's -H
+  # does, on its standard error.
   ninja)
+    if [ "$4" = commands ]; then
+      printf '%s\n' "printf '%s\\n' '. $PWD/src/platform/sdl/window_side.h' \
+'.. $PWD/src/platform/sdl/x/x_side.h' '... /usr/include/X11/Xlib.h' >&2 #"
+      exit 0
+    fi
+    [ "${STUB_DEPS:-}" = none ] && exit 0
     printf '%s\n' "CMakeFiles/platform_sdl.dir/src/platform/sdl/window_system.cpp.o: #deps 1," \
       "    /usr/include/SDL2/SDL_syswm.h"
+    [ "${STUB_DEPS:-}" = shared ] &&
+      printf '%s\n' "CMakeFiles/platform_sdl.dir/src/platform/sdl/window_side.cpp.o: #deps 2," \
+        "    $PWD/src/platform/sdl/x/x_side.h" "    /usr/include/X11/Xlib.h"
     exit 0
     ;;
   nproc) echo 2 && exit 0 ;;
@@ -438,6 +450,7 @@ check() {
   [ "$end" = runs ] || hold=$dir/hold
   env ${ctrl_c:+--default-signal=INT,HUP} TMPDIR="$dir/tmp" STUB_CALLS="$dir/calls" STUB_FAIL="$failing" \
     STUB_CUT="${STUB_CUT:-}" STUB_LATE="${STUB_LATE:-}" STUB_HANG="${STUB_HANG:-}" STUB_RUNS="${STUB_RUNS:-}" \
+    STUB_DEPS="${STUB_DEPS:-}" \
     STUB_HOLD="$hold" STUB_HOLD_STEP="${STUB_HOLD_STEP:-}" \
     PATH="$work/bin:$PATH" setsid bash "$dir/copy/build.sh" test >"$dir/out" 2>&1 &
   script=$!
@@ -664,6 +677,17 @@ check "the ThreadSanitizer build fails" "build build-thread" runs fail \
 check "the plain build fails" "build build" runs fail \
   "-ctest build,ctest build-thread,ctest build-sanitize" \
   "plain build: FAILED" "ThreadSanitizer whole-game tests: passed" "sanitized tests: passed"
+# The plain build's record of what the compiler took in: a window system's header in a shared file
+# of the window device fails the command, naming the includes that brought it in, and so does a
+# record that lacks the one file known to take one in, which would pass on nothing.
+STUB_DEPS=shared check "a shared file of the window device takes in a window system's header" \
+  "" runs fail "build build,-ctest build" \
+  "a window system's header compiled into the window device's shared files (src/platform/sdl/):" \
+  "src/platform/sdl/window_side.cpp takes in /usr/include/X11/Xlib.h through \
+src/platform/sdl/window_side.h, src/platform/sdl/x/x_side.h"
+STUB_DEPS=none check "ninja has no record of what the compiler took in" "" runs fail \
+  "build build,-ctest build" \
+  "ninja has no record of what the compiler took in for the window device (ninja -C build -t deps)"
 check "a configure step fails while the plain tests run" "configure build-sanitize" held fail ""
 # A signal while the plain tests run, and while another step runs besides: a build, or a configure
 # step.

@@ -514,7 +514,8 @@ void SdlDevice::Impl::take_event(const SDL_Event& ev) {
 }
 
 void SdlDevice::Impl::take_motion(const SDL_MouseMotionEvent& motion) {
-  // The side's word before the turn, which asks nothing of the side.
+  // The side's word first, as for a button (see take_button): a motion it passes over is none of
+  // the game's.
   if (!side->motion(motion)) return;
   // Judged and queued in one turn, which the game's record of a move it asks for meanwhile waits
   // for (see MouseQueueTurn).

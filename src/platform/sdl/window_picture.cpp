@@ -48,13 +48,11 @@ void WindowPicture::keep_pointer_to_picture() {
   keep_pointer_to(picture());
 }
 
-bool WindowPicture::keep_pointer_to_picture_if_on_it() {
+void WindowPicture::keep_pointer_to_picture_if_on_it() {
   const SDL_Rect on = picture();
   SDL_Point at{};
   SDL_GetMouseState(&at.x, &at.y);
-  if (SDL_PointInRect(&at, &on) != SDL_TRUE) return false;
-  keep_pointer_to_picture();
-  return true;
+  if (SDL_PointInRect(&at, &on) == SDL_TRUE) keep_pointer_to_picture();
 }
 
 void WindowPicture::keep_pointer_to(const SDL_Rect& bounds) {

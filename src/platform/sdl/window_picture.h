@@ -36,9 +36,9 @@ class WindowPicture {
   // In full screen the pointer keeps to the picture, out of the bands beside it; in a window it
   // is free.
   void keep_pointer_to_picture();
-  // The same, but only where SDL's pointer lies on the picture: a pointer outside the bounds is
-  // pulled onto them as they are set. Returns whether the bounds were set.
-  bool keep_pointer_to_picture_if_on_it();
+  // The same where SDL's pointer lies on the picture, and nothing otherwise: a pointer outside the
+  // bounds would be pulled onto them as they are set.
+  void keep_pointer_to_picture_if_on_it();
   void keep_pointer_to(const SDL_Rect& bounds);
   void lift_bounds();
   bool bounds_set() const { return bounds().has_value(); }

@@ -5,27 +5,33 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
+
 struct SDL_Window;
 struct SDL_SysWMinfo;
 
 namespace platform {
 
-// The window system's library `library` (as SDL names it): where `load_now`, loaded here if SDL
-// has not yet, for good; otherwise only where it is loaded already. nullptr where it cannot be
-// had. The reference taken stays: its entry points stay good whatever SDL unloads.
-inline void* window_system_library(const char* library, bool load_now = false) {
-  return dlopen(library, load_now ? RTLD_NOW : RTLD_NOW | RTLD_NOLOAD);
+// `point`, the entry point `name` of the loaded library `library`; nullptr where it lacks it.
+template <typename Point>
+void find_entry_point(void* library, Point& point, const char* name) {
+  point = reinterpret_cast<Point>(dlsym(library, name));
 }
 
-// The entry point `name` of the library `library` (see window_system_library), nullptr where the
-// library is not there or lacks it.
-template <typename Function>
-Function entry_point(void* library, const char* name) {
-  return library != nullptr ? reinterpret_cast<Function>(dlsym(library, name)) : nullptr;
-}
-template <typename Function>
-Function loaded_entry_point(const char* library, const char* name) {
-  return entry_point<Function>(window_system_library(library), name);
+// The entry points `Points` of the window system's library `library` (as SDL names it), which
+// `look_up` finds in it: all nullptr while it is not loaded. Where `load_now`, it is loaded here
+// for good if SDL has not loaded it yet. The reference taken stays, so the entry points stay good
+// whatever SDL unloads: they are looked up once, and from then on no call asks the loader again.
+template <typename Points, Points (*look_up)(void* library)>
+const Points& window_system_entry_points(const char* library, bool load_now = false) {
+  static std::atomic<const Points*> looked_up{nullptr};
+  if (const Points* found = looked_up.load(std::memory_order_acquire)) return *found;
+  static const Points none{};
+  void* loaded = dlopen(library, load_now ? RTLD_NOW : RTLD_NOW | RTLD_NOLOAD);
+  if (loaded == nullptr) return none;
+  static const Points found = look_up(loaded);
+  looked_up.store(&found, std::memory_order_release);
+  return found;
 }
 
 // The window's handles in its window system, into `info`; false where SDL cannot tell them.

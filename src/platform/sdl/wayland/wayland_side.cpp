@@ -15,17 +15,21 @@
 namespace platform {
 
 const WindowSideBootstrap wayland_side_bootstrap{
-    "wayland",
-    [] { return SDL_getenv("WAYLAND_DISPLAY") != nullptr; },
+    .driver = "wayland",
+    // Where WAYLAND_DISPLAY is set, even empty: the client library tries an empty name too (the
+    // runtime folder itself, see compositor_socket), and the line then says where none answered.
+    .display_named = [] { return SDL_getenv("WAYLAND_DISPLAY") != nullptr; },
     // A compositor that offers to frame windows may still ask a window to frame itself; SDL 2.26
     // then takes the window down to frame it through libdecor, and it never comes back on the
     // screen. Framed through libdecor from the start, it shows under each; without libdecor SDL
     // goes on without it. SDL reads the hint as its driver connects.
-    [](bool) { SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_PREFER_LIBDECOR, "1"); },
+    .before_video_connects = [](bool) { SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_PREFER_LIBDECOR, "1"); },
     // No compositor took the connection.
-    [] { return why_no_compositor(); },
-    nullptr,
-    [](WindowPicture& picture, std::function<void()> present) -> std::unique_ptr<WindowSide> {
+    .why_not_connected = [] { return why_no_compositor(); },
+    // Where SDL fell back on a driver that draws nowhere, X's word on its server goes first.
+    .why_no_server = nullptr,
+    .make = [](WindowPicture& picture,
+               std::function<void()> present) -> std::unique_ptr<WindowSide> {
       return std::make_unique<WaylandSide>(picture, std::move(present));
     },
 };

@@ -14,19 +14,23 @@
 namespace platform {
 
 const WindowSideBootstrap x_side_bootstrap{
-    "x11",
-    [] {
-      const char* display = SDL_getenv("DISPLAY");
-      return display != nullptr && *display != '\0';
-    },
+    .driver = "x11",
+    // Xlib takes an empty DISPLAY for none: it tries no server (see why_no_x_server).
+    .display_named =
+        [] {
+          const char* display = SDL_getenv("DISPLAY");
+          return display != nullptr && *display != '\0';
+        },
     // Xlib's handlers serve every connection of the process, SDL's among them, from its first: an
     // X error can come while SDL connects. They are set wherever SDL may try its X driver.
-    [](bool tried) {
-      if (tried) leave_for_lost_display_on_x_errors();
-    },
-    nullptr,
-    [] { return why_no_x_server(SDL_getenv("DISPLAY")); },
-    [](WindowPicture& picture, std::function<void()>) -> std::unique_ptr<WindowSide> {
+    .before_video_connects =
+        [](bool tried) {
+          if (tried) leave_for_lost_display_on_x_errors();
+        },
+    // SDL's own line says why its X driver did not connect.
+    .why_not_connected = nullptr,
+    .why_no_server = [] { return why_no_x_server(SDL_getenv("DISPLAY")); },
+    .make = [](WindowPicture& picture, std::function<void()>) -> std::unique_ptr<WindowSide> {
       return std::make_unique<XSide>(picture);
     },
 };
