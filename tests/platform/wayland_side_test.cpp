@@ -34,7 +34,8 @@ enum Step {
   show,        // the game shows the pointer
   leave,       // the pointer leaves the window
   enter,       // SDL has the pointer come onto the window, at kWindowEdge
-  off_window,  // SDL's motion to kWindowEdge, and the pointer's leave at once after it
+  off_window,  // SDL's motion to kWindowEdge, and the pointer's leave and a press at once after it
+  hand_off,    // the hand's motion to kWindowEdge, and the pointer's leave
   own_enter,   // a release, and SDL's own enter at kWindowEdge after it, with its motion there
 };
 
@@ -95,12 +96,20 @@ const Case kCases[] = {
     {"TakenOffTheWindowWhileHeld",
      "held: SDL's motion as it takes its place of the pointer off the window, before a press",
      true,
-     {press, hide, game_move, off_window, press, enter},
+     {press, hide, game_move, off_window, enter},
      kGameMove},
-    {"TakenOffTheWindowNotHeld",
-     "not held: the pointer's motion off the window",
+    // So where the compositor cannot hold the pointer and says nothing of it after a change of
+    // mode until the hand moves: the press acts where the game's pointer shows.
+    {"TakenOffTheWindowCompositorCannotHold",
+     "a compositor that cannot hold: SDL's motion as it takes its place of the pointer off the "
+     "window, before a press",
+     false,
+     {press, hide, game_move, off_window},
+     kSystemPointer},
+    {"HandOffTheWindowNotHeld",
+     "not held: the hand's motion off the window",
      true,
-     {hide, game_move, off_window},
+     {hide, game_move, hand_off},
      kWindowEdge},
     // The compositor's pointer, held, lies off the window after a change of mode, and it lets go
     // of it with a leave as the pointer shows: SDL's stale place, which its own motion and enter
@@ -110,7 +119,7 @@ const Case kCases[] = {
      "held: SDL's own motion and enter at a click, from its stale place, then the pointer shown "
      "and the next take-up",
      true,
-     {press, hide, game_move, off_window, press, own_enter, show, leave, hide, game_move},
+     {press, hide, game_move, off_window, own_enter, show, leave, hide, game_move},
      kGameMove},
 };
 
@@ -214,16 +223,27 @@ TEST_P(WaylandSideTest, GamePointerFollowsTheSystemPointerWhereverItIsNotHeld) {
         window_event(side, SDL_WINDOWEVENT_ENTER);
         moves_to(side, kWindowEdge);
         break;
-      case off_window: {
-        // SDL queues the leave behind its motion, and hands on both.
+      case off_window:
+      case hand_off: {
+        // SDL queues the leave behind the motion (and its press after that), and hands on all.
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         SDL_Event ev{};
         ev.type = SDL_WINDOWEVENT;
         ev.window.event = SDL_WINDOWEVENT_LEAVE;
         ASSERT_EQ(SDL_PushEvent(&ev), 1) << SDL_GetError();
+        SDL_Event press_ev{};
+        press_ev.button.type = SDL_MOUSEBUTTONDOWN;
+        press_ev.button.button = SDL_BUTTON_LEFT;
+        if (step == off_window) {
+          ASSERT_EQ(SDL_PushEvent(&press_ev), 1) << SDL_GetError();
+        }
         moves_to(side, kWindowEdge);
         ASSERT_EQ(SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT), 1);
         side.taken(ev);
+        if (step == off_window) {
+          SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+          presses(side);
+        }
         break;
       }
     }

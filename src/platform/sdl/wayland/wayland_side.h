@@ -44,8 +44,7 @@ class WaylandSide : public WindowSide {
   void quit_taken() override;
   void taken(const SDL_Event& ev) override;
   // The game's pointer goes with every motion but SDL's own: onto the window's edge as a press
-  // finds SDL's place of the pointer beyond it while the compositor holds the pointer, and after
-  // SDL's own enter at a release.
+  // finds SDL's place of the pointer beyond it, and after SDL's own enter at the release.
   bool motion(const SDL_MouseMotionEvent& motion) override;
   // The game's pointer, which SDL's own place of the pointer may stand apart from: the system
   // pointer stays where the hand left it however the game puts its pointer, and SDL gives a
@@ -60,8 +59,8 @@ class WaylandSide : public WindowSide {
  private:
   void size_taken(int w, int h);
   bool held() const { return hold_.held(); }
-  // Whether the event that SDL hands on next is the pointer's leave.
-  static bool leaves_window_next();
+  // Whether the events that SDL hands on next are the pointer's leave and a press.
+  static bool leaves_window_at_press_next();
   // Whether the game has hidden the pointer to steer with it (a unit's orders): SDL's Wayland
   // driver then holds the system pointer still and hands on only the hand's motion.
   bool steering() const;
