@@ -34,7 +34,9 @@ enum Step {
   show,        // the game shows the pointer
   leave,       // the pointer leaves the window
   enter,       // SDL has the pointer come onto the window, at kWindowEdge
-  off_window,  // SDL's motion to kWindowEdge, and the pointer's leave at once after it
+  off_window,  // SDL's motion to kWindowEdge, and the pointer's leave and a press at once after it
+  hand_off,    // the hand's motion to kWindowEdge, and the pointer's leave
+  own_enter,   // a release, and SDL's own enter at kWindowEdge after it, with its motion there
 };
 
 struct Case {
@@ -94,13 +96,31 @@ const Case kCases[] = {
     {"TakenOffTheWindowWhileHeld",
      "held: SDL's motion as it takes its place of the pointer off the window, before a press",
      true,
-     {press, hide, game_move, off_window, press, enter},
+     {press, hide, game_move, off_window, enter},
      kGameMove},
-    {"TakenOffTheWindowNotHeld",
-     "not held: the pointer's motion off the window",
+    // So where the compositor cannot hold the pointer and says nothing of it after a change of
+    // mode until the hand moves: the press acts where the game's pointer shows.
+    {"TakenOffTheWindowCompositorCannotHold",
+     "a compositor that cannot hold: SDL's motion as it takes its place of the pointer off the "
+     "window, before a press",
+     false,
+     {press, hide, game_move, off_window},
+     kSystemPointer},
+    {"HandOffTheWindowNotHeld",
+     "not held: the hand's motion off the window",
      true,
-     {hide, game_move, off_window},
+     {hide, game_move, hand_off},
      kWindowEdge},
+    // The compositor's pointer, held, lies off the window after a change of mode, and it lets go
+    // of it with a leave as the pointer shows: SDL's stale place, which its own motion and enter
+    // at a click brought onto the window's edge, is no place of the compositor's pointer, and the
+    // next take-up's move leaves the game's pointer on the steering point.
+    {"OwnMotionAndEnterFromAStalePlace",
+     "held: SDL's own motion and enter at a click, from its stale place, then the pointer shown "
+     "and the next take-up",
+     true,
+     {press, hide, game_move, off_window, own_enter, show, leave, hide, game_move},
+     kGameMove},
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -131,11 +151,18 @@ class WaylandSideTest : public testing::TestWithParam<Case> {
   // The pointer's motion to `at`, as SDL hands it to the side and the device queues it where the
   // side says the game's pointer goes with it.
   static void moves_to(WaylandSide& side, SDL_Point at) {
-    SDL_MouseMotionEvent ev{};
-    ev.type = SDL_MOUSEMOTION;
-    ev.x = at.x;
-    ev.y = at.y;
-    if (side.motion(ev)) platform::queue_mouse_motion(ev.x, ev.y, 0, 0);
+    SDL_Event ev{};
+    ev.motion.type = SDL_MOUSEMOTION;
+    ev.motion.x = at.x;
+    ev.motion.y = at.y;
+    if (side.motion(ev.motion)) platform::queue_mouse_motion(at.x, at.y, 0, 0);
+    side.taken(ev);
+  }
+  static void window_event(WaylandSide& side, SDL_WindowEventID event) {
+    SDL_Event ev{};
+    ev.type = SDL_WINDOWEVENT;
+    ev.window.event = event;
+    side.taken(ev);
   }
   // A press, queued where the side says it acts.
   static void presses(WaylandSide& side) {
@@ -144,6 +171,14 @@ class WaylandSideTest : public testing::TestWithParam<Case> {
     button.button = SDL_BUTTON_LEFT;
     const WaylandSide::Button taken = side.button(button);
     platform::queue_mouse_button(platform::kMouseLeft, true, taken.at.x, taken.at.y);
+  }
+  static void releases(WaylandSide& side) {
+    SDL_Event ev{};
+    ev.button.type = SDL_MOUSEBUTTONUP;
+    ev.button.button = SDL_BUTTON_LEFT;
+    const WaylandSide::Button taken = side.button(ev.button);
+    platform::queue_mouse_button(platform::kMouseLeft, false, taken.at.x, taken.at.y);
+    side.taken(ev);
   }
 
   platform::WindowPicture picture_;
@@ -175,27 +210,40 @@ TEST_P(WaylandSideTest, GamePointerFollowsTheSystemPointerWhereverItIsNotHeld) {
         SDL_ShowCursor(SDL_ENABLE);
         side.pointer_shown();
         break;
-      case leave: {
-        SDL_Event ev{};
-        ev.type = SDL_WINDOWEVENT;
-        ev.window.event = SDL_WINDOWEVENT_LEAVE;
-        side.taken(ev);
+      case leave:
+        window_event(side, SDL_WINDOWEVENT_LEAVE);
         break;
-      }
       case enter:
         // The device puts the pointer back onto the game's pointer where the side says so.
         if (side.entered(kWindowEdge)) side.move_pointer(platform::game_pointer(), false);
         break;
-      case off_window: {
-        // SDL queues the leave behind its motion, and hands on both.
+      case own_enter:
+        releases(side);
+        if (side.entered(kWindowEdge)) side.move_pointer(platform::game_pointer(), false);
+        window_event(side, SDL_WINDOWEVENT_ENTER);
+        moves_to(side, kWindowEdge);
+        break;
+      case off_window:
+      case hand_off: {
+        // SDL queues the leave behind the motion (and its press after that), and hands on all.
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         SDL_Event ev{};
         ev.type = SDL_WINDOWEVENT;
         ev.window.event = SDL_WINDOWEVENT_LEAVE;
         ASSERT_EQ(SDL_PushEvent(&ev), 1) << SDL_GetError();
+        SDL_Event press_ev{};
+        press_ev.button.type = SDL_MOUSEBUTTONDOWN;
+        press_ev.button.button = SDL_BUTTON_LEFT;
+        if (step == off_window) {
+          ASSERT_EQ(SDL_PushEvent(&press_ev), 1) << SDL_GetError();
+        }
         moves_to(side, kWindowEdge);
         ASSERT_EQ(SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT), 1);
         side.taken(ev);
+        if (step == off_window) {
+          SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+          presses(side);
+        }
         break;
       }
     }

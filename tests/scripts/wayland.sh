@@ -26,21 +26,24 @@
 # has had a click, a trip to the command bar reaches it and a click there acts on Instructions,
 # and the pointer shows on the bar across Alt+Enter both ways; with the pointer held from a
 # take-up, after Alt+Enter either way a click with a still hand, the aim east or north of the
-# steering point, has the army step onto the aim, and in the hand-out after Alt+Enter into a
+# steering point, has the army step onto the aim, and so into a window, the aim east or not moved,
+# at 1920x1080 and with the window dragged away from the held pointer, where the army's next orders
+# must start with the aim on it and "Awaiting Orders", and in the hand-out after Alt+Enter into a
 # window a press with a still hand takes the city in the ring; the compositor outlives every
 # game; when the compositor goes, at the instructions and while the test game plays, the game ends
 # within seconds as a lost display, status 1 and its line.
 #   bash wayland.sh GAME SOURCE_FOLDER HELPERS_FOLDER
 # (the SOURCE_FOLDER only holds its place; the libraries that have the compositor cut the game's
 # connection and that stall the game's main thread stand in the HELPERS_FOLDER).
-# The twenty-six runs (at the instructions, the aim through two Alt+Enters, the first trip to the
+# The thirty runs (at the instructions, the aim through two Alt+Enters, the first trip to the
 # bar, the hand out of the window and back, Alt+Enter with the pointer at rest on the bar, twice
 # from a window and from full screen at each of three sizes, the maximized window, the maximize
 # key in full screen, the connection cut, the main thread's stall, a turn's end after Alt+Enter,
 # the hand-out across Alt+Enter, the held pointer shown after Alt+Enter, the pointer shown in
 # the hand-out across Alt+Enter, a trip to the bar after a click in the window, the pointer on
 # the bar across Alt+Enter, the still click after Alt+Enter into a window and into full screen,
-# the aim east and north, and the hand-out's still press) go side by side, each with a display and
+# the aim east and north, and into a window at 1920x1080 and with the window dragged, the aim east
+# and not moved, and the hand-out's still press) go side by side, each with a display and
 # a compositor of its own; DISPLAY_NUMBER=N gives the displays :N, :N+1 and so on instead of :0,
 # :1 and so on.
 set -uo pipefail
@@ -1040,21 +1043,32 @@ me_up_again() {
 # A click with a still hand after Alt+Enter in ME's orders, the pointer held since the take-up:
 # from full screen into a window ($1 full) or from a window into full screen ($1 window, the first
 # Alt+Enter into a window once ME's army awaits orders), the hand first moved 40 screen px east ($2
-# east) or north ($2 north) of the steering point, which puts the aim a few pixels off the army.
+# east) or north ($2 north) of the steering point, which puts the aim a few pixels off the army, or
+# not at all ($2 still); the window first dragged by its title bar to ($3, $4) where given.
 # SDL's own place of the pointer may then lie outside the window (the steering point's place in
-# full screen lies one column past the window's last): the click must act at the aim the picture
-# shows, the army stepping onto it, so that in its next orders its ring stands round where the aim
-# stood, not a full step away towards the window's edge.
+# full screen lies one column past the window's last), and so may the compositor's held pointer
+# (at 1920x1080, or with the window dragged away from it): the click must act at the aim the
+# picture shows, the army stepping onto it, so that in its next orders its ring stands round where
+# the aim stood, not a full step away towards the window's edge; and there the aim must start on
+# the army, the prompt saying "Awaiting Orders" as it did before the click (the game's pointer
+# went to SDL's own stale place of the pointer as it showed, and each take-up's move after pulled
+# it back there: the aim a full reach south-east of the army, or on the command bar, no aim shown
+# and no prompt).
 still_click() {
   local from=$1 other=window run_case="a still click after Alt+Enter from $1, the aim $2" dx dy
+  local aim_at_x aim_at_y
   [ "$from" = window ] && other=full
-  me_awaits_after_window_click
+  [ -n "${3:-}" ] && run_case+=", the window dragged to $3,$4"
+  me_awaits_after_window_click "${@:3}"
   if [ "$from" = window ]; then
     key alt+Return
     settle window 100 still
     picture_in_window settled || fail "$why"
   fi
-  if [ "$2" = east ]; then xdotool mousemove_relative 40 0; else xdotool mousemove_relative 0 -40; fi
+  case $2 in
+    east) xdotool mousemove_relative 40 0 ;;
+    north) xdotool mousemove_relative 0 -40 ;;
+  esac
   sleep 1
   key alt+Return
   settle "$other" 100 still
@@ -1063,20 +1077,36 @@ still_click() {
   fi
   page_shown "$other" before
   { ring_of before && aim_of before; } || fail "$run_case: no ring with the aim in it showed"
+  aim_at_x=$aim_x aim_at_y=$aim_y
   xdotool click 1
   me_up_again "$other" before after
-  dx=$((ring_cx - aim_x)) dy=$((ring_cy - aim_y))
+  dx=$((ring_cx - aim_at_x)) dy=$((ring_cy - aim_at_y))
   [ "$dx" -ge -3 ] && [ "$dx" -le 3 ] && [ "$dy" -ge -3 ] && [ "$dy" -le 3 ] ||
-    fail "$run_case: the army did not step onto the aim, at page $aim_x,$aim_y: in its next orders \
-its ring stands round $ring_cx,$ring_cy"
-  told="the aim at page $aim_x,$aim_y, the army's ring next round $ring_cx,$ring_cy"
+    fail "$run_case: the army did not step onto the aim, at page $aim_at_x,$aim_at_y: in its next \
+orders its ring stands round $ring_cx,$ring_cy"
+  aim_of after || fail "$run_case: in the army's next orders no aim showed in its ring, round \
+page $ring_cx,$ring_cy"
+  dx=$((aim_x - ring_cx)) dy=$((aim_y - ring_cy))
+  [ "$dx" -ge -3 ] && [ "$dx" -le 3 ] && [ "$dy" -ge -3 ] && [ "$dy" -le 3 ] ||
+    fail "$run_case: in the army's next orders the aim started at page $aim_x,$aim_y, off the army \
+at $ring_cx,$ring_cy"
+  [ "$(part_differing before after "$prompt_part")" = 0 ] ||
+    fail "$run_case: in the army's next orders the prompt did not say \"Awaiting Orders\""
+  told="the aim at page $aim_at_x,$aim_at_y, the army's ring next round $ring_cx,$ring_cy"
   end_with_break "$run_case"
   compositor_lives "$run_case"
 }
+# The prompt's row of the status panel, where it says "Awaiting Orders".
+prompt_part=120x16+280+352
 still_click_into_window_east() { still_click full east; }
 still_click_into_window_north() { still_click full north; }
+still_click_into_window_still() { still_click full still; }
 still_click_into_full_screen_east() { still_click window east; }
 still_click_into_full_screen_north() { still_click window north; }
+# The window's picture dragged to 600,500 at 1280x1024, off the screen point where the compositor
+# holds its pointer from the take-up in full screen.
+still_click_dragged_east() { still_click full east 600 500; }
+still_click_dragged_still() { still_click full still 600 500; }
 
 # The hand-out's press with a still hand after Alt+Enter: in the new game that
 # me_awaits_after_window_click plays, .CPU takes its city by a held press in full screen, from which
@@ -1139,6 +1169,10 @@ runs=(at_the_instructions aim_kept first_trip hand_comes_back rest_on_bar
   "still_click_into_window_north still_click_into_window_north 1280x1024"
   "still_click_into_full_screen_east still_click_into_full_screen_east 1280x1024"
   "still_click_into_full_screen_north still_click_into_full_screen_north 1280x1024"
+  "still_click_into_window_east_1080 still_click_into_window_east 1920x1080"
+  "still_click_into_window_still_1080 still_click_into_window_still 1920x1080"
+  "still_click_dragged_east still_click_dragged_east 1280x1024"
+  "still_click_dragged_still still_click_dragged_still 1280x1024"
   "still_press_in_hand_out still_press_in_hand_out 1280x1024")
 run_side_by_side wayland_run || exit 1
 echo "wayland test passed: ${#runs[@]} runs"

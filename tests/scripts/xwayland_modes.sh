@@ -9,6 +9,10 @@
 # a click where the hand brings the pointer is taken as its order, and the next take-up moves the
 # pointer onto the steering point. The three runs go one after another.
 #   bash xwayland_modes.sh GAME [SOURCE_FOLDER [HELPERS_FOLDER]]
+# HOLD_AFTER_SIZE_MS=N holds the game N milliseconds each time it sizes its window, before it asks
+# the window's place, as a loaded machine may hold it (the compositor meanwhile puts the window at
+# the screen's top left): the helpers' library that holds it stands in the HELPERS_FOLDER. RUNS
+# names the runs to play, of those three.
 # mutter takes the lowest X display number that it finds free, so each run has namespaces of its
 # own: its network's, where the abstract X sockets are its own, and its mounts', where /tmp is a
 # folder of the run's that shows the script's folder, this script's and the game's where they
@@ -91,16 +95,47 @@ window_in() {
 }
 # The ring's middle on the page (the ring is the only part of the map's rows in the first empire's
 # colour larger than a city's cross), into `ring`; false where the picture shows none. A ring that
-# the page's top or left edge cuts is as wide as it is high.
+# the page's top or left edge cuts is as wide as it is high. Where a city's cross of that colour
+# touches the ring, the two make one part, longer one way than the ring: the ring's size is then
+# the part's shorter side, and it lies at whichever end of the longer side more of the part's
+# pixels lie on a circle of that size round its middle (the cross at the ring's foot put the
+# middle 3 px low).
 ring_now() {
+  local box
   ring=""
   timeout 10 import -window "$window" "$work/shot.png" 2>/dev/null || return 1
-  ring=$(convert "$work/shot.png" -sample '640x480!' -crop 640x350+0+0 +repage \
-    -fill black +opaque "$map_colour" -fill white -opaque "$map_colour" \
-    -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
-    awk '/srgb\(255,255,255\)/ && $4 > 30 { split($2, b, /[x+]/); d = b[1] > b[2] ? b[1] : b[2]
-      x = b[3] == 0 ? b[1] - d / 2 : b[3] + b[1] / 2; y = b[4] == 0 ? b[2] - d / 2 : b[4] + b[2] / 2
-      print int(x), int(y); exit }')
+  convert "$work/shot.png" -sample '640x480!' -crop 640x350+0+0 +repage \
+    -fill black +opaque "$map_colour" -fill white -opaque "$map_colour" "$work/ring.png" \
+    2>/dev/null || return 1
+  box=$(convert "$work/ring.png" -define connected-components:verbose=true -connected-components 8 \
+    null: 2>/dev/null | awk '/(srgb\(255,255,255\)|gray\(255\))$/ && $4 > 30 { print $2; exit }')
+  [ -n "$box" ] || return 1
+  ring=$(convert "$work/ring.png" -crop "$box" +repage txt:- 2>/dev/null | awk -v box="$box" '
+    function on_circle(left, top,   cx, cy, n, i, d) {
+      cx = left + (size - 1) / 2; cy = top + (size - 1) / 2; n = 0
+      for (i = 0; i < pixels; i++) {
+        d = sqrt((px[i] - cx) ^ 2 + (py[i] - cy) ^ 2) - (size - 1) / 2
+        if (d >= -1 && d <= 1) n++
+      }
+      return n
+    }
+    BEGIN { split(box, b, /[x+]/); w = b[1]; h = b[2]; x0 = b[3]; y0 = b[4] }
+    /#FFFFFF|white/ { split($1, p, /[,:]/); px[pixels] = x0 + p[1]; py[pixels] = y0 + p[2]; pixels++ }
+    END {
+      d = w > h ? w : h
+      x = x0 == 0 ? w - d / 2 : x0 + w / 2; y = y0 == 0 ? h - d / 2 : y0 + h / 2
+      if (x0 > 0 && y0 > 0 && w != h) {
+        size = w < h ? w : h
+        if (w > h) {
+          x = x0 + size / 2
+          if (on_circle(x0 + w - size, y0) > on_circle(x0, y0)) x = x0 + w - size + size / 2
+        } else {
+          y = y0 + size / 2
+          if (on_circle(x0, y0 + h - size) > on_circle(x0, y0)) y = y0 + h - size + size / 2
+        }
+      }
+      print int(x), int(y)
+    }')
   [ -n "$ring" ]
 }
 # Until two pictures in a row show the ring at one place, into `ring`; ten seconds.
@@ -325,7 +360,9 @@ inside() {
   # It waits up to twenty seconds for mutter's name on the bus.
   read -r -t 30 i <&"${driver[0]}" && [ "$i" = ok ] ||
     fail "no remote-desktop session: ${i:-no answer}"
-  (cd "$(dirname "$exe")" && exec env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$exe") \
+  local held=()
+  [ -z "${SIZE_HOLD_MS:-}" ] || held=(LD_PRELOAD="$size_hold" SIZE_HOLD_MS="$SIZE_HOLD_MS")
+  (cd "$(dirname "$exe")" && exec env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "${held[@]}" "$exe") \
     >"$work/game.log" 2>&1 &
   game=$!
   find_window || fail "no window"
@@ -341,7 +378,7 @@ inside() {
 }
 
 if [ -n "${XWAYLAND_MODES_RUN:-}" ]; then
-  work=$1 exe=$2
+  work=$1 exe=$2 size_hold=${3:-}
   inside "$XWAYLAND_MODES_RUN"
   exit 0
 fi
@@ -349,6 +386,12 @@ fi
 # --- The script.
 start_script 'exe' "$@"
 use_virtual_display mutter Xwayland dbus-run-session unshare xdotool xwininfo import convert
+size_hold=""
+if [ -n "${HOLD_AFTER_SIZE_MS:-}" ]; then
+  size_hold=${helpers:-}/libsize_hold.so
+  [ -f "$size_hold" ] ||
+    { echo "FAILED: HOLD_AFTER_SIZE_MS asks for a hold, and no library holds the game at $size_hold"; exit 1; }
+fi
 /usr/bin/python3 -c 'import gi; gi.require_version("Gio", "2.0")' 2>/dev/null ||
   { echo "skipped: Python's GObject bindings (python3-gi) are not installed"; exit 77; }
 
@@ -371,7 +414,8 @@ in_own_namespaces() {
     mount --rbind "$own" /tmp
     exec "$@"' sh "$own" "${shown[@]}" -- \
     env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$folder/$1-runtime" XWAYLAND_MODES_RUN="$1" \
-    dbus-run-session -- "$BASH" "$here/${0##*/}" "$folder" "$exe"
+    SIZE_HOLD_MS="${HOLD_AFTER_SIZE_MS:-}" \
+    dbus-run-session -- "$BASH" "$here/${0##*/}" "$folder" "$exe" "$size_hold"
 }
 unshare --user --map-root-user --mount --net -- true 2>/dev/null ||
   { echo "skipped: no namespaces of its own can be made for mutter's X server"; exit 77; }

@@ -3,7 +3,8 @@
 
 namespace platform {
 
-void PointerAcrossModes::leave(bool full_screen, SDL_Point at, std::optional<Size> screen) {
+void PointerAcrossModes::leave(bool full_screen, std::optional<SDL_Point> at,
+                               std::optional<Size> screen) {
   left_[full_screen ? 1 : 0] = at;
   awaited_size_ = full_screen ? std::nullopt : screen;
   awaited_ = Awaited::new_size;

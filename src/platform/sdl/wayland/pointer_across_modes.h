@@ -26,8 +26,9 @@ class PointerAcrossModes {
     int h;
   };
   // The game leaves full screen (`full_screen` true) or the window, the pointer at the page point
-  // `at`; into full screen the window takes the screen's size `screen`, where it is known.
-  void leave(bool full_screen, SDL_Point at, std::optional<Size> screen);
+  // `at` (none where it is not known); into full screen the window takes the screen's size
+  // `screen`, where it is known.
+  void leave(bool full_screen, std::optional<SDL_Point> at, std::optional<Size> screen);
   // The page point the pointer stood on as the game last left the mode it comes back to, where
   // no hand has moved it since.
   std::optional<SDL_Point> back_in(bool full_screen) const;

@@ -71,9 +71,14 @@ void WaylandSide::quit_taken() {
 }
 
 void WaylandSide::taken(const SDL_Event& ev) {
+  if (ev.type != SDL_WINDOWEVENT || ev.window.event != SDL_WINDOWEVENT_ENTER) own_enter_ = false;
+  released_ = ev.type == SDL_MOUSEBUTTONUP;
   if (ev.type != SDL_WINDOWEVENT) return;
   if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) size_taken(ev.window.data1, ev.window.data2);
-  if (ev.window.event == SDL_WINDOWEVENT_LEAVE) hold_.leave();
+  if (ev.window.event == SDL_WINDOWEVENT_LEAVE) {
+    hold_.leave();
+    system_pointer_.reset();
+  }
   if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) hold_.focus_lost();
 }
 
@@ -82,43 +87,46 @@ WaylandSide::Button WaylandSide::button(const SDL_MouseButtonEvent& button) {
   return {std::nullopt, game_pointer()};
 }
 
-// A motion outside a hold tells the compositor's own place of the pointer, and so does the
-// compositor's word after a change of mode on a pointer it holds: sway tells where it holds it on
-// the window in its new size, and the game's pointer goes there as it shows. In full screen the
-// bounds wait for it: a compositor pulls a pointer that stands outside the bounds onto them as
-// they are set, so a pointer that a change of mode leaves over a band stays where the hand left
-// it, and comes back onto the same point of the window with the way back. The first word that
-// puts the pointer on the picture sets them.
-// While the compositor holds the pointer, no pointer leaves the window but by the compositor's
-// leave, which comes with no motion. SDL's own place of the pointer may lie outside the window all
-// the same: a change of mode leaves it where the hand's motion took it in full screen, beyond
-// where the window's edge now lies. A press then finds it there, and SDL takes it off the window
-// with a motion of its own onto the window's edge and the pointer's leave at once after it: far
-// from the aim the game shows, where the click would act. The game's pointer goes with every
-// other motion, the hand's and the compositor's word.
+// Where the compositor's pointer is: a motion outside a hold tells it, and so does the
+// compositor's word after a change of mode on a pointer it holds (sway tells where it holds it on
+// the window in its new size, and the game's pointer goes there as it shows).
+// SDL makes motions of its own from its own place of the pointer, which a change of mode leaves
+// where the hand took it in the mode before, while the compositor says nothing (it holds the
+// pointer, or tells nothing until the hand moves): as a press finds that place beyond the window's
+// edge (onto the edge, SDL's leave and the press at once after it: the compositor's own leave comes
+// with no motion, and no press follows it), and as its own enter after the release brings it back
+// onto the window. They tell nothing of the compositor's pointer.
+// In full screen the bounds wait for the compositor's word: a compositor pulls a pointer that
+// stands outside the bounds onto them as they are set, so a pointer that a change of mode leaves
+// over a band stays where the hand left it, and comes back onto the same point of the window with
+// the way back. The first word that puts the pointer on the picture sets them.
 bool WaylandSide::motion(const SDL_MouseMotionEvent& motion) {
+  if (own_enter_ || leaves_window_at_press_next()) return false;
   const bool word = across_modes_.motion();
-  if (!held() || word) system_pointer_ = {motion.x, motion.y};
-  if (held()) return !leaves_window_next();
+  if (!held() || word) system_pointer_ = SDL_Point{motion.x, motion.y};
+  if (held()) return true;
   if (!can_hold_and_confine_ || !picture_.full_screen_shown() || picture_.bounds_set()) return true;
   picture_.keep_pointer_to_picture_if_on_it();
   return true;
 }
 
-bool WaylandSide::leaves_window_next() {
-  SDL_Event next{};
-  return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
-         next.type == SDL_WINDOWEVENT && next.window.event == SDL_WINDOWEVENT_LEAVE;
+bool WaylandSide::leaves_window_at_press_next() {
+  SDL_Event next[2]{};
+  return SDL_PeepEvents(next, 2, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 2 &&
+         next[0].type == SDL_WINDOWEVENT && next[0].window.event == SDL_WINDOWEVENT_LEAVE &&
+         next[1].type == SDL_MOUSEBUTTONDOWN;
 }
 
 // A Wayland compositor tells where its pointer, held still, lies on the window it enters (after a
 // change of mode, say), with a motion of its own that follows: no hand moved. SDL goes back onto
-// the game's pointer, and the motion is passed over. A pointer hidden but not held (shown and
-// hidden again since its hold) comes in where the hand brings it, and the game's pointer follows
-// it from there: held at that edge, it would show there at the bar, whatever the hand did after.
+// the game's pointer. A pointer hidden but not held (shown and hidden again since its hold) comes
+// in where the hand brings it, and the game's pointer follows it from there: held at that edge, it
+// would show there at the bar, whatever the hand did after. The place is the motion's: SDL enters
+// too, of its own, as a release finds its own place of the pointer back on the window.
 bool WaylandSide::entered(SDL_Point at) {
-  across_modes_.enter();
-  system_pointer_ = at;
+  (void)at;
+  own_enter_ = released_;
+  if (!own_enter_) across_modes_.enter();
   return hold_.enter() && steering();
 }
 
@@ -127,7 +135,7 @@ bool WaylandSide::steering() const {
 }
 
 void WaylandSide::follow_system_pointer() const {
-  queue_mouse_place(system_pointer_.x, system_pointer_.y);
+  if (system_pointer_) queue_mouse_place(system_pointer_->x, system_pointer_->y);
 }
 
 // A Wayland compositor gives the window its new size some time after the request, and in full
@@ -206,7 +214,12 @@ WindowSide::Aim WaylandSide::mode_changing(WindowMode to, int display) {
 // page point by the hand's motion, and a click acts there.
 bool WaylandSide::mode_changed(WindowMode to, int) {
   if (to == WindowMode::window && maximized_before_) ask_maximized(toplevel());
-  if (held()) return false;
+  if (held()) {
+    // Where the compositor held its pointer on the page of the mode left says nothing of where it
+    // lies on the new one's, until the compositor tells.
+    system_pointer_.reset();
+    return false;
+  }
   const bool full_screen = to == WindowMode::full_screen;
   const auto back = across_modes_.back_in(full_screen);
   if (!back && can_hold_and_confine_ && steering() && hold_.would_hold()) return false;

@@ -43,8 +43,8 @@ class WaylandSide : public WindowSide {
   void closing() override;
   void quit_taken() override;
   void taken(const SDL_Event& ev) override;
-  // While the compositor holds the pointer, the game's pointer goes with every motion but SDL's
-  // own as it takes its place of the pointer off the window.
+  // The game's pointer goes with every motion but SDL's own: onto the window's edge as a press
+  // finds SDL's place of the pointer beyond it, and after SDL's own enter at the release.
   bool motion(const SDL_MouseMotionEvent& motion) override;
   // The game's pointer, which SDL's own place of the pointer may stand apart from: the system
   // pointer stays where the hand left it however the game puts its pointer, and SDL gives a
@@ -59,8 +59,8 @@ class WaylandSide : public WindowSide {
  private:
   void size_taken(int w, int h);
   bool held() const { return hold_.held(); }
-  // Whether the event that SDL hands on next is the pointer's leave.
-  static bool leaves_window_next();
+  // Whether the events that SDL hands on next are the pointer's leave and a press.
+  static bool leaves_window_at_press_next();
   // Whether the game has hidden the pointer to steer with it (a unit's orders): SDL's Wayland
   // driver then holds the system pointer still and hands on only the hand's motion.
   bool steering() const;
@@ -76,8 +76,14 @@ class WaylandSide : public WindowSide {
   std::unique_ptr<ConnectionWatch> watch_;
   std::unique_ptr<WaylandReader> reader_;
   PointerHold hold_;
-  SDL_Point system_pointer_{0, 0};
+  // Where the compositor last said its pointer lies on the page; none where it has not said so
+  // since the pointer left the window, or since a change of mode under a pointer it holds.
+  std::optional<SDL_Point> system_pointer_;
   PointerAcrossModes across_modes_;
+  // SDL enters of its own as a release finds its own place of the pointer back on the window, with
+  // a motion there: the event just taken was a release, and the one taken now is that enter.
+  bool released_ = false;
+  bool own_enter_ = false;
   // Whether the window was maximized as it went into full screen.
   bool maximized_before_ = false;
   // Whether the compositor can hold the pointer (zwp_locked_pointer_v1) and confine it to bounds

@@ -40,12 +40,28 @@ const WindowSideBootstrap x_side_bootstrap{
 void XSide::before_window(WindowOpeningGuard&) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   presses_.filter_events();
+  SDL_GetEventFilter(&presses_filter_, &presses_data_);
+  SDL_SetEventFilter(&XSide::keep_wanted, this);
+}
+
+bool XSide::configures_window(const SDL_Event& ev) const {
+  if (ev.type != SDL_SYSWMEVENT) return false;
+  const XEvent& x = ev.syswm.msg->msg.x11.event;
+  return x.type == ConfigureNotify && x_window_ != 0 && x.xconfigure.window == x_window_;
+}
+
+int SDLCALL XSide::keep_wanted(void* side, SDL_Event* ev) {
+  const auto* self = static_cast<const XSide*>(side);
+  if (self->configures_window(*ev)) return 1;
+  return self->presses_filter_ == nullptr ? 1 : self->presses_filter_(self->presses_data_, ev);
 }
 
 // The X window SDL has now, for the lost display's judgement of a refused request.
 void XSide::window_made(SDL_Window* window) {
   SDL_SysWMinfo system;
-  if (window_system_info(window, system)) x_window_in_use(system.info.x11.window);
+  if (!window_system_info(window, system)) return;
+  x_window_in_use(system.info.x11.window);
+  x_window_ = system.info.x11.window;
 }
 
 // The renderer may have made SDL make the X window anew.
@@ -53,6 +69,7 @@ void XSide::renderer_made(SDL_Window* window) {
   SDL_SysWMinfo system;
   if (!window_system_info(window, system)) return;
   x_window_in_use(system.info.x11.window);
+  x_window_ = system.info.x11.window;
   presses_.start(system);
   pointer_.start(system);
 }
@@ -73,8 +90,15 @@ void XSide::closing() {
 // pointer for a move, it lets it go there), and its server hands on a motion made on the way, read
 // by the window's size or place before or after: the game's pointer goes where the server has the
 // system pointer with the window where it is now.
+// SDL tells no move that the game asked (it has taken the place already as it asked), and the
+// compositor may carry that one out long after putting the window elsewhere first, the game's own
+// move of the pointer and the motions meanwhile read by that place: as the server tells the window's
+// new place, the pointer and the game's are brought together again, the server's moved onto the
+// game's where the compositor follows a move (see move_pointer), else the game's onto the server's.
 void XSide::taken(const SDL_Event& ev) {
   if (ev.type == SDL_SYSWMEVENT) presses_.take(*ev.syswm.msg);
+  if (pointer_.of_compositor() && configures_window(ev))
+    move_pointer(picture_.window_point(game_pointer()), false);
   if (ev.type == SDL_WINDOWEVENT && pointer_.of_compositor() &&
       (ev.window.event == SDL_WINDOWEVENT_MOVED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
     under_system_pointer(pointer_.position());

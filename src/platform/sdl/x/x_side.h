@@ -35,9 +35,18 @@ class XSide : public WindowSide {
   // lifted for the move to the window point `at` and set again at once: the pointer lands inside
   // them and never acts from the bands beside the picture.
   void warp(SDL_Point at);
+  // Whether `ev` is the server's word that the game's window has a new place or size.
+  bool configures_window(const SDL_Event& ev) const;
+  // The events SDL queues: those the presses' filter keeps (see XPresses), and the server's word on
+  // the window's new places.
+  static int SDLCALL keep_wanted(void* side, SDL_Event* ev);
 
   XPresses presses_;
   XPointer pointer_;
+  SDL_EventFilter presses_filter_ = nullptr;
+  void* presses_data_ = nullptr;
+  // The game's X window; 0 until it is made.
+  Window x_window_ = 0;
 };
 
 }  // namespace platform
