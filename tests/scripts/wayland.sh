@@ -81,13 +81,17 @@ big_change=2000
 # hand's would, and only the pictures after the move count; where $3 is "still", the hand stays
 # still and the picture counts at once.
 settle() {
-  local tries=${2:-100} previous="" moved=${3:-}
+  local tries=${2:-100} previous="" moved=${3:-} pic_x pic_y pic_w pic_h why
   for _ in $(seq "$tries"); do
     sleep 0.2
     kill -0 "$game" 2>/dev/null ||
       { game_gone && fail "the game ended before it showed its picture ($1), $ended_how"; }
     screen latest || continue
-    if shows_background latest; then [ "$1" = window ] || continue; else
+    # A window's picture counts once the window stands in it: the background with the
+    # compositor's pointer alone shows no game.
+    if shows_background latest; then
+      [ "$1" = window ] && picture_in_window latest || continue
+    else
       [ "$1" = full ] || continue
     fi
     [ "$(convert "$work/latest.png" -format '%k' info:)" -gt 2 ] || continue
