@@ -45,9 +45,18 @@ cases=(
   "window_opening_crash.sh 1:0"
   "no_desktop_bus.sh 1:0"
 )
+# Each script that takes the GAME plays it, but those that hand it to other scripts: each one
+# has its case.
+for script in "$here"/*.sh; do
+  played_by=${script##*/}
+  case $played_by in scripts_*.sh | arguments.sh) continue ;; esac
+  grep -q "^start_script '[^']*exe" "$script" || continue
+  [[ " ${cases[*]} " == *" $played_by "* ]] || fail "$played_by plays the game and has no case here"
+done
 cases_at_once=${CASES_AT_ONCE:-6}
-# Seconds a script has from its start to its end: its own bound under CTest.
-case_within=900
+# Seconds a script has from its start to its end, a third of its own bound under CTest: one that
+# plays on to its end takes some minutes, one whose game has gone fails within a minute of it.
+case_within=300
 # How a failure names the game's end: the library's words for a KILL, or its status.
 named_end='signal 9|KILL|status 137'
 
@@ -153,7 +162,7 @@ run_case() {
       "$(tail -n 3 "$out")" >"$folder/verdict"
   elif [ -n "$unnamed" ]; then
     echo "$what: a failure did not say how the game ended: $unnamed" >"$folder/verdict"
-  elif ! grep FAILED "$out" | grep -qE "$named_end"; then
+  elif ! grep -qE "FAILED.*($named_end)" "$out"; then
     echo "$what: no failure said how the game ended: $(grep FAILED "$out" | head -n 3)" \
       >"$folder/verdict"
   else

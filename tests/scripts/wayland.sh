@@ -60,7 +60,9 @@ require_frame_plugin
   { echo "FAILED: no library that stalls the game's main thread at $main_thread_stall"; exit 1; }
 # A failure is its run's verdict and ends the run; the compositor's last lines go with it.
 fail() {
-  say "$*"
+  local said
+  failure_said "$@"
+  say "$said"
   compositor_last_lines
   exit 1
 }

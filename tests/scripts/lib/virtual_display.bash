@@ -67,13 +67,23 @@ require_ctrl_c_at_default() {
   exit 77
 }
 
-# Says what failed, with the game's messages, and ends the script (its exit list cleans up); in
-# a run of several side by side (side_by_side.bash), ends the run, its verdict said. A script that
-# goes on past a failure defines its own.
+# The words of a failure, $*, into `said`, with how the game ended where it has: a look that
+# found nothing because the game had gone would otherwise give a reason of its own.
+failure_said() {
+  said=$*
+  [ -n "${game:-}" ] && ! still_runs "$game" || return 0
+  game_gone
+  said+=" (the game had ended $ended_how)"
+}
+# Says what failed (failure_said), with the game's messages, and ends the script (its exit list
+# cleans up); in a run of several side by side (side_by_side.bash), ends the run, its verdict
+# said. A script that goes on past a failure defines its own.
 fail() {
-  echo "FAILED: $*" >&2
+  local said
+  failure_said "$@"
+  echo "FAILED: $said" >&2
   if [ -n "${runs_folder:-}" ] && [ -n "${name:-}" ] && declare -F say >/dev/null; then
-    say "$*"
+    say "$said"
   fi
   [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" >&2
   exit 1
