@@ -83,16 +83,18 @@ big_change=2000
 # hand's would, and only the pictures after the move count; where $3 is "still", the hand stays
 # still and the picture counts at once.
 settle() {
-  local tries=${2:-100} previous="" moved=${3:-} pic_x pic_y pic_w pic_h why
+  local tries=${2:-100} previous="" moved=${3:-}
   for _ in $(seq "$tries"); do
     sleep 0.2
     kill -0 "$game" 2>/dev/null ||
       { game_gone && fail "the game ended before it showed its picture ($1), $ended_how"; }
     screen latest || continue
-    # A window's picture counts once the window stands in it: the background with the
-    # compositor's pointer alone shows no game.
+    # A window's picture counts once the window stands in it, on the screen or partly off it:
+    # the background with the compositor's pointer alone (some hundreds of pixels) shows no game.
     if shows_background latest; then
-      [ "$1" = window ] && picture_in_window latest || continue
+      [ "$1" = window ] && [ "$(convert "$work/latest.png" -fill white +opaque "$background" \
+        -fill black -opaque "$background" -format '%[fx:int(mean * w * h)]' info:)" -ge 4096 ] \
+        2>/dev/null || continue
     else
       [ "$1" = full ] || continue
     fi
