@@ -45,6 +45,9 @@ cases=(
   "window_opening_crash.sh 1:0"
   "no_desktop_bus.sh 1:0"
 )
+# Settings of a script's own for its cases: xwayland_modes.sh plays one of its runs, which go one
+# after another, each with a mutter of its own and one game.
+declare -A case_settings=([xwayland_modes.sh]=RUNS=off_window)
 # Each script that takes the GAME plays it, but those that hand it to other scripts: each one
 # has its case.
 for script in "$here"/*.sh; do
@@ -129,7 +132,9 @@ run_case() {
   mkdir -p "$folder/tmp" "$folder/game"
   make_stand_ins "$folder/game"
   echo "${moment%%:*} ${moment#*:}" >"$folder/game/case"
-  start_unreported "$folder/pid" env TMPDIR="$folder/tmp" PATH="$folder/game:$PATH" \
+  # shellcheck disable=SC2086 # the settings are words of their own
+  start_unreported "$folder/pid" env ${case_settings[$script]:-} TMPDIR="$folder/tmp" \
+    PATH="$folder/game:$PATH" \
     DISPLAY_NUMBER=$((${DISPLAY_NUMBER:-0} + places)) \
     bash "$here/$script" "$folder/game/${exe##*/}" "$src" "$helpers" >"$out" 2>&1 ||
     { echo "$what: the script did not start" >"$folder/verdict"; return; }
