@@ -129,11 +129,11 @@ run_case() {
   what="$script, game ${moment%%:*} KILLed ${moment#*:}"
   [ "${moment#*:}" = break ] && what="$script, game ${moment%%:*} KILLed at its Break" ||
     what+=" s in"
-  mkdir -p "$folder/tmp" "$folder/game"
+  mkdir -p "$folder/t" "$folder/game"
   make_stand_ins "$folder/game"
   echo "${moment%%:*} ${moment#*:}" >"$folder/game/case"
   # shellcheck disable=SC2086 # the settings are words of their own
-  start_unreported "$folder/pid" env ${case_settings[$script]:-} TMPDIR="$folder/tmp" \
+  start_unreported "$folder/pid" env ${case_settings[$script]:-} TMPDIR="$folder/t" \
     PATH="$folder/game:$PATH" \
     DISPLAY_NUMBER=$((${DISPLAY_NUMBER:-0} + places)) \
     bash "$here/$script" "$folder/game/${exe##*/}" "$src" "$helpers" >"$out" 2>&1 ||
@@ -173,7 +173,7 @@ run_case() {
   else
     echo "ok $what: $(grep -m 1 FAILED "$out" | head -c 200)" >"$folder/verdict"
   fi
-  rm -rf "$folder/tmp"
+  rm -rf "$folder/t"
 }
 
 # Every case, cases_at_once at a time, each one's display numbers 32 apart.
@@ -183,8 +183,8 @@ i=0
 for line in "${cases[@]}"; do
   read -r script moments <<<"$line"
   for moment in $moments; do
-    folders+=("$work/case-$i")
-    pending+=("$script $moment $work/case-$i $((200 + 32 * i))")
+    folders+=("$work/$i")
+    pending+=("$script $moment $work/$i $((200 + 32 * i))")
     i=$((i + 1))
   done
 done
@@ -196,7 +196,7 @@ done
 wait
 skipped=""
 for folder in "${folders[@]}"; do
-  verdict=$(cat "$folder/verdict" 2>/dev/null || echo "${folder##*/}: no verdict")
+  verdict=$(cat "$folder/verdict" 2>/dev/null || echo "case ${folder##*/}: no verdict")
   case $verdict in
     "ok "*) echo "$verdict" ;;
     "skipped "*) echo "$verdict" && skipped=1 ;;
