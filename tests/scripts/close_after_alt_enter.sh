@@ -19,15 +19,18 @@ game_env=(SDL_AUDIODRIVER=)
 no_audio_says="No audio device was found: the game plays on without sound."
 rounds=5
 
-# The frame's close button, as openbox draws it by default: at the right end of the title bar
-# above the window, in the middle of its height (the frame's top extent, less its border).
+# The frame's close button, as openbox draws it by default, into `button`: at the right end of
+# the title bar above the window, in the middle of its height (the frame's top extent, less its
+# border). False where the window has no frame; the run fails, saying how, where the game ended.
 close_button() {
-  local extents left right top
+  local extents right="" top=""
+  button=""
   extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')
-  IFS=', ' read -r left right top _ <<<"$extents"
-  [ -n "$top" ] || return 1
+  IFS=', ' read -r _ right top _ <<<"$extents"
+  game_runs "as the window's frame was read"
+  [[ $right =~ ^[0-9]+$ && $top =~ ^[0-9]+$ ]] || return 1
   window_geometry
-  echo $((win_x + win_w + right - 4 - top / 2)) $((win_y - top / 2))
+  button="$((win_x + win_w + right - 4 - top / 2)) $((win_y - top / 2))"
 }
 
 # One run: NAME and the run's place. Each round starts a game, waits at its instructions, takes
@@ -56,7 +59,7 @@ run() {
       # Openbox takes the chord from the keyboard, not from a key sent to the window.
       xdotool key alt+F4
     else
-      button=$(close_button) || { say "the window has no frame"; return; }
+      close_button || { say "the window has no frame"; return; }
       # shellcheck disable=SC2086
       xdotool mousemove $button click 1
     fi

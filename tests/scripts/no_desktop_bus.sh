@@ -70,7 +70,8 @@ if [ "$status" = timeout ]; then
     "$passes_within s after its start" >&2
   failed=1
 elif [ "$status" != 0 ] && [ "$status" != 77 ]; then
-  echo "FAILED: no_display.sh from a desktop with no session bus ended with status $status" >&2
+  echo "FAILED: no_display.sh from a desktop with no session bus ended with status $status:" \
+    "$(grep -m 1 '^FAILED' "$work/out")" >&2
   failed=1
 fi
 if [ -n "$failed" ]; then

@@ -43,22 +43,14 @@ skip() {
 }
 
 # Starts the game with the environment changes given and waits at most 10 s for its end (a hang
-# is killed); sets `status`, 124 for a game still there. The game runs in the background, so that
-# a signal to the script ends it at once (the shell takes it only once a command in the
-# foreground has ended).
-run_game() {
-  (cd "$(dirname "$exe")" &&
-    exec timeout -k 5 10 env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@" "$exe") >"$work/game.log" \
-    2>&1 &
-  wait $!
-  status=$?
-}
+# is ended); sets `status`, and `timed_out` for a game still there (see game_within).
+run_game() { game_within 10 -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@"; }
 # The game ended with status 1 and said why in one line of its own, the line $2 (the window
 # system's libraries may say things of theirs before it).
 ended_saying() {
   local said
   said=$(grep -cE '^(cannot start the display:|the display was lost)' "$work/game.log")
-  if [ "$status" = 124 ] || [ "$status" = 137 ]; then
+  if [ -n "$timed_out" ]; then
     fail "$1: the game was still running 10 s after it started"
   elif [ "$status" != 1 ]; then
     game_ended_with "$status"
@@ -253,11 +245,12 @@ if ! kill -0 "$game" 2>/dev/null; then
   game_gone
   fail "SDL_VIDEODRIVER=dummy: the game ended at once, $ended_how"
 else
-  processes_end_within=$game_ends_within end_process "$game" ended
-  if [ "$ended" = 137 ]; then
+  kill -TERM "$game"
+  game_ends_by "$game_ends_within"
+  if [ -n "$timed_out" ]; then
     fail "SDL_VIDEODRIVER=dummy: the game did not end within $game_ends_within s of a TERM"
-  elif [ "$ended" != 0 ]; then
-    game_ended_with "$ended"
+  elif [ "$status" != 0 ]; then
+    game_ended_with "$status"
     fail "SDL_VIDEODRIVER=dummy: after a TERM the game ended $ended_how"
   fi
 fi

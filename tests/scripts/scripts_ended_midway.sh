@@ -186,17 +186,30 @@ is_the_script() {
   return 1
 }
 
-# Sends the script $2, which holds the mark $5, the signal $3 (as signal_said takes it) $1 seconds
-# after its process group is there; where the group never comes within group_within seconds, or
-# the signal finds no process, says so in the file $4.
+# Whether the script $1, started by the job $2 (see start_unreported), still runs: there, no
+# zombie, and the job's still (the job waits for it, and its pid may name another process soon
+# after). Before its group comes, it is a process on its way through env and setsid, which hold
+# no mark yet.
+script_runs() { stat_of "$1" && [ "${fields[0]}" != Z ] && [ "${fields[1]}" = "$2" ]; }
+
+# Sends the script $2, started by the job $6, which holds the mark $5, the signal $3 (as
+# signal_said takes it) $1 seconds after its process group is there; where the group never comes
+# within group_within seconds while the script runs, or the signal finds no process, says so in
+# the file $4. A script that ends by itself before its group is seen (a quick one, between two
+# looks on a busy machine) is one the signal found gone.
 signal_at() {
   local fields name
   for _ in $(seq $((group_within * 100))); do
     stat_of "$2" && [ "${fields[2]}" = "$2" ] && break
+    script_runs "$2" "$6" || break
     sleep 0.01
   done
   if ! stat_of "$2" || [ "${fields[2]}" != "$2" ]; then
-    echo "its process group never came within $group_within s" >"$4"
+    if script_runs "$2" "$6"; then
+      echo "its process group never came within $group_within s" >"$4"
+    else
+      echo "the signal found no process" >"$4"
+    fi
     return
   fi
   sleep "$1"
@@ -319,6 +332,26 @@ no_file_left() {
 # its own each), no lock file or socket of a server it started, and no new socket in /tmp where
 # nothing listens. Each starts unreported: bash tells of a job that a hangup ends before its trap
 # is set, as one at the first moment does.
+# The case's word on the script $1, as `what` names its case, from what signal_at said in the file
+# $2 (none: the signal was sent), its status $3, the status $4 the signal gives, and its output
+# in the file $5: a failure, or its name added to `by_itself`, where the signal found it gone or
+# came as it went, and it had ended by itself, passed or skipped.
+judge_script() {
+  local lost=""
+  [ ! -e "$2" ] || lost=$(<"$2")
+  if [ -n "$lost" ] && [ "$lost" != "the signal found no process" ]; then
+    fail "$what: $lost, its status $3:" "$(head -c 300 "$5")"
+  elif [ -n "$lost" ] || [ "$3" != "$4" ]; then
+    if [[ $3 == @(0|77) ]] && ! grep -q FAILED "$5"; then
+      by_itself+=" $1"
+    else
+      fail "$what: the script ended with status $3, not $4${lost:+ ($lost)}:" "$(head -c 300 "$5")"
+    fi
+  elif grep -q FAILED "$5"; then
+    fail "$what: the script told of a failure:" "$(grep FAILED "$5" | head -c 300)"
+  fi
+}
+
 # Each script's servers take numbers from a place of their own, far above the first free ones:
 # held_display.sh holds a display that listens only in /tmp/.X11-unix at the first free number
 # for a moment, and a server that picks its own number, the first whose abstract name is free,
@@ -350,7 +383,8 @@ ended_at_a_moment() {
     fi
     pids[i]=$started_pid
     jobs[i]=$job
-    signal_at "$moment" "${pids[i]}" "$signal" "$work/lost-${tokens[i]}" "${tokens[i]}" &
+    signal_at "$moment" "${pids[i]}" "$signal" "$work/lost-${tokens[i]}" "${tokens[i]}" \
+      "${jobs[i]}" &
     signallers+=($!)
   done
   launched=$(now)
@@ -385,22 +419,9 @@ ended_at_a_moment() {
   took=$(($(now) - launched))
   note_scripts_files "$marks"
   for i in "${!scripts[@]}"; do
-    local what="${scripts[i]##*/}, $said $moment s after its start" out="$work/out-${tokens[i]}"
-    lost=""
-    [ ! -e "$work/lost-${tokens[i]}" ] || lost=$(<"$work/lost-${tokens[i]}")
-    if [ -n "$lost" ] && [ "$lost" != "the signal found no process" ]; then
-      fail "$what: $lost, its status ${statuses[i]}:" "$(head -c 300 "$out")"
-    elif [ -n "$lost" ] || [ "${statuses[i]}" != "$want" ]; then
-      # The signal found it gone, or came as it went: it had ended by itself, passed or skipped.
-      if [[ ${statuses[i]} == @(0|77) ]] && ! grep -q FAILED "$out"; then
-        by_itself+=" ${scripts[i]##*/}"
-      else
-        fail "$what: the script ended with status ${statuses[i]}, not $want${lost:+ ($lost)}:" \
-          "$(head -c 300 "$out")"
-      fi
-    elif grep -q FAILED "$out"; then
-      fail "$what: the script told of a failure:" "$(grep FAILED "$out" | head -c 300)"
-    fi
+    local what="${scripts[i]##*/}, $said $moment s after its start"
+    judge_script "${scripts[i]##*/}" "$work/lost-${tokens[i]}" "${statuses[i]}" "$want" \
+      "$work/out-${tokens[i]}"
     check_nothing_left "$mark=${tokens[i]}" "$work/t$i" "$work/h$i"
   done
   no_file_left "$said $moment s after the start"
@@ -440,6 +461,35 @@ fi
 kill "$pid" 2>/dev/null
 wait "$pid"
 rm -f "$work/exec-told" "$work/exec-running"
+
+# The word on a script that ends by itself before its process group is seen, as a quick one may
+# on a busy machine, and on one whose group never comes while it runs: stand-ins that never make
+# a group of their own, each with what the case must say of it (`by itself`: named among those
+# that ended before the signal came, no failure) and its words.
+judged=(
+  "by itself|exit 0"
+  "by itself|exit 77"
+  "the script ended with status 1, not 130 (the signal found no process)|echo 'FAILED: why' >&2; exit 1"
+  "its process group never came within 1 s|exec sleep $gone_within"
+)
+for case in "${judged[@]}"; do
+  said_of_it=${case%%|*}
+  start_unreported "$work/judged-pid" env "$mark=$$-judged" sh -c "${case#*|}" \
+    >"$work/judged-out" 2>&1 || fail "a stand-in script did not start within 10 s"
+  group_within=1 signal_at 0 "$started_pid" INT "$work/judged-lost" "$$-judged" "$job"
+  ! script_runs "$started_pid" "$job" || kill -KILL "$started_pid"
+  status=0
+  wait "$job" || status=$?
+  said=$(
+    what=stand-in by_itself=""
+    fail() { echo "$*"; }
+    judge_script stand-in "$work/judged-lost" "$status" 130 "$work/judged-out"
+    [ -z "$by_itself" ] || echo "by itself"
+  )
+  [[ $said == "$said_of_it"* || $said == "stand-in: $said_of_it"* ]] ||
+    fail "a stand-in script that ran '${case#*|}' was judged \"$said\", not \"$said_of_it\""
+  rm -f "$work"/judged-*
+done
 
 # Given the wrong arguments, each script says its usage in one line and ends with status 2,
 # starting nothing: four of them, each script's, and the cases a developer met, a game's folder

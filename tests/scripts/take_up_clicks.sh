@@ -27,11 +27,7 @@ find_window || fail "no game window appeared: $why"
 
 # The game opens in full screen: Alt+Enter takes it into a window, twenty seconds at most.
 xdotool key --window "$window" alt+Return
-for _ in $(seq 100); do
-  [ "$(window_size)" = "640 480" ] && break
-  sleep 0.2
-done
-[ "$(window_size)" = "640 480" ] || fail "Alt+Enter never brought the window to 640 480"
+window_becomes "640 480" || fail "Alt+Enter never brought the window to 640 480"
 
 # Until the X pointer stands on the steering point, the map's centre, and the unit taken up
 # awaits orders in a picture that stands still; twenty seconds at most.
@@ -60,6 +56,7 @@ xmessage -geometry "50x60+$((steer_x - 30))+$((steer_y - 30))" cover >/dev/null 
 cover=$!
 covered=""
 for _ in $(seq 100); do
+  game_runs "as the cover was to show"
   xwininfo -name xmessage 2>/dev/null | grep -q IsViewable && covered=1 && break
   kill -0 "$cover" 2>/dev/null || break
   sleep 0.2
@@ -93,10 +90,12 @@ for round in 1 2; do
   click_steps "round $round, a sent click"
 done
 
-# Until the file $1 holds the line $2; twenty seconds at most.
+# Until the file $1 holds the line $2; twenty seconds at most. The run fails, saying how, where
+# the game ends meanwhile.
 says() {
   for _ in $(seq 100); do
     grep -qx "$2" "$1" 2>/dev/null && return 0
+    game_runs "as the press holder was to say \"$2\""
     sleep 0.2
   done
   return 1

@@ -63,7 +63,9 @@ require_frame_plugin
   { echo "FAILED: no library that stalls the game's main thread at $main_thread_stall"; exit 1; }
 # A failure is its run's verdict and ends the run; the compositor's last lines go with it.
 fail() {
-  say "$*"
+  local said
+  failure_said "$@"
+  say "$said"
   compositor_last_lines
   exit 1
 }
@@ -90,7 +92,13 @@ settle() {
     kill -0 "$game" 2>/dev/null ||
       { game_gone && fail "the game ended before it showed its picture ($1), $ended_how"; }
     screen latest || continue
-    if shows_background latest; then [ "$1" = window ] || continue; else
+    # A window's picture counts once the window stands in it, on the screen or partly off it:
+    # the background with the compositor's pointer alone (some hundreds of pixels) shows no game.
+    if shows_background latest; then
+      [ "$1" = window ] && [ "$(convert "$work/latest.png" -fill white +opaque "$background" \
+        -fill black -opaque "$background" -format '%[fx:int(mean * w * h)]' info:)" -ge 4096 ] \
+        2>/dev/null || continue
+    else
       [ "$1" = full ] || continue
     fi
     [ "$(convert "$work/latest.png" -format '%k' info:)" -gt 2 ] || continue

@@ -24,11 +24,13 @@ screen_w=1280 screen_h=720
 picture_in_full_screen "$screen_w" "$screen_h"
 
 # Until the screen shows the game in a window, the picture's place in it found (as
-# picture_in_window sets it) and the same in two pictures in a row; twenty seconds.
+# picture_in_window sets it) and the same in two pictures in a row; twenty seconds. The run
+# fails, saying how, where the game ends meanwhile.
 in_a_window() {
   local last=""
   for _ in $(seq 100); do
     sleep 0.2
+    game_runs "as the game was to show a window"
     screen latest && shows_background latest && picture_in_window latest || continue
     [ "$last" = "$pic_x,$pic_y" ] && return 0
     last=$pic_x,$pic_y

@@ -17,16 +17,10 @@ use_virtual_display
 # The sanitized game's runtime wants to be the first library loaded: the crashing one comes first.
 export ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0"
 expected="cannot start the display: the window system failed while the window opened"
-# In the background, so that a signal to the script ends it at once (the shell takes it only once
-# a command in the foreground has ended).
-(cd "$(dirname "$exe")" &&
-  exec timeout -k 5 60 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy \
-    LD_PRELOAD="$crash" "$exe") >"$work/game.log" 2>&1 &
-wait $!
-status=$?
+game_within 60 -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy LD_PRELOAD="$crash"
 # Without the guard the sanitizers end the process with status 1 too, after a report of their
 # own: the line must be all the game says.
-if [ "$status" = 124 ] || [ "$status" = 137 ]; then
+if [ -n "$timed_out" ]; then
   fail "the game was still running a minute after it started"
 elif [ "$status" != 1 ]; then
   game_ended_with "$status"

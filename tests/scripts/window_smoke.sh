@@ -35,6 +35,7 @@ colours() { timeout 10 import -window "$window" "$work/$1.png" 2>/dev/null &&
 # The sanitized build on a busy machine is slow: each step gets twenty seconds.
 shown=0
 for _ in $(seq 100); do
+  game_runs "as its first picture was awaited"
   n=$(colours first || echo 0)
   [ "${n:-0}" -gt 1 ] && shown=1 && break
   sleep 0.2
@@ -49,6 +50,7 @@ big_change=2000
 settled=0
 for _ in $(seq 40); do
   sleep 0.5
+  game_runs "as the picture was to settle"
   colours latest >/dev/null || continue
   n=$(differing first latest)
   mv "$work/latest.png" "$work/first.png"
@@ -75,12 +77,10 @@ same_picture() {
 # step has twenty seconds, and a switch that never comes fails.
 switch_to() {
   xdotool key --window "$window" alt+Return
-  for _ in $(seq 100); do
-    sleep 0.2
-    [ "$(window_size)" = "$1" ] && sleep 1 && return 0
-  done
+  window_becomes "$1" && sleep 1 && return 0
   fail "Alt+Enter never brought the window to $1: it is $(window_size)"
 }
+game_runs "in full screen at its start"
 [ "$(window_size)" = "$screen_w $screen_h" ] ||
   fail "in full screen the window is $(window_size), the screen $screen_w $screen_h"
 page_picture at_start || fail "no picture of the screen"
@@ -100,7 +100,7 @@ xdotool key --window "$window" Return
 changed=0
 for _ in $(seq 100); do
   sleep 0.2
-  if ! kill -0 "$game" 2>/dev/null; then changed=1; break; fi
+  game_runs "after the keys"
   colours second >/dev/null || continue
   n=$(differing first second)
   if [ "${n:-0}" -gt "$big_change" ] 2>/dev/null; then

@@ -38,12 +38,14 @@ drive() {
 }
 # The hand moves the pointer by ($1, $2), until the X server has it elsewhere; ten seconds. After
 # $3, where given, a motion that never reaches the server is made again from the screen's corner.
+# The run fails, saying how, where the game ends meanwhile.
 hand_moves() {
   local before x y
   before=$(pointer_on_screen)
   drive move "$1" "$2"
   [ "$1 $2" = "0 0" ] && return 0
   for _ in $(seq 100); do
+    game_runs "${3:-a motion of ($1,$2)}"
     [ "$(pointer_on_screen)" != "$before" ] && return 0
     sleep 0.1
   done
@@ -76,17 +78,15 @@ hand_brings_to() {
     fail "$3: a second motion to ($1,$2) brought the X server's pointer to ($x,$y)"
 }
 
-# The game's window, in `win_x`, `win_y`, `win_w` and `win_h`.
-window_place() {
-  read -r win_x win_y win_w win_h < <(xwininfo -id "$window" | awk '
-    /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2}
-    END {print x, y, w, h}')
-}
+# The game's window, in `win_x`, `win_y`, `win_w` and `win_h`; the run fails, saying how, where
+# it is gone (see window_geometry).
+window_place() { window_geometry; }
 # Until the window has the size of the mode $1 (full or window); twenty seconds.
 window_in() {
   local size="$screen_w $screen_h"
   [ "$1" = window ] && size="640 480"
   for _ in $(seq 100); do
+    game_runs "$1: as the window was to take the size $size"
     window_place
     [ "$win_w $win_h" = "$size" ] && return 0
     sleep 0.2
@@ -103,6 +103,7 @@ window_in() {
 ring_now() {
   local box
   ring=""
+  game_runs "as the ring was looked for"
   timeout 10 import -window "$window" "$work/shot.png" 2>/dev/null || return 1
   convert "$work/shot.png" -sample '640x480!' -crop 640x350+0+0 +repage \
     -fill black +opaque "$map_colour" -fill white -opaque "$map_colour" "$work/ring.png" \
@@ -142,7 +143,7 @@ ring_now() {
 ring_at_rest() {
   local before=""
   for _ in $(seq 50); do
-    kill -0 "$game" 2>/dev/null || fail "$1: the game ended"
+    game_runs "$1"
     if ring_now && [ "$ring" = "$before" ]; then return 0; fi
     before=$ring
     sleep 0.2
@@ -294,7 +295,7 @@ click() {
 take_up_at_centre() {
   local x y
   for _ in $(seq 40); do
-    kill -0 "$game" 2>/dev/null || fail "$2: the game ended"
+    game_runs "$2"
     pointer_on_page "$1"
     read -r x y <<<"$at"
     near $((x - 320)) $((y - 160)) 1 && settled_page before 1 && return 0
@@ -370,7 +371,10 @@ inside() {
   # The compositor's pointer onto the window, as a hand brings it.
   hand_moves 1 1
   "$name"
+  game_runs "before its closing Break"
   break_until_gone 20 || fail "the game did not end on Break: $break_why"
+  game_gone
+  [ "$ended_status" = 0 ] || fail "at its closing Break the game ended $ended_how"
   local lag=""
   [ "$lagged" = 0 ] ||
     lag=" (the X server learned where the pointer was only from a motion $lagged times)"

@@ -67,10 +67,24 @@ require_ctrl_c_at_default() {
   exit 77
 }
 
-# Says what failed, with the game's messages, and ends the script (its exit list cleans up). A
-# script that goes on past a failure defines its own.
+# The words of a failure, $*, into `said`, with how the game ended where it has: a look that
+# found nothing because the game had gone would otherwise give a reason of its own.
+failure_said() {
+  said=$*
+  [ -n "${game:-}" ] && ! still_runs "$game" || return 0
+  game_gone
+  said+=" (the game had ended $ended_how)"
+}
+# Says what failed (failure_said), with the game's messages, and ends the script (its exit list
+# cleans up); in a run of several side by side (side_by_side.bash), ends the run, its verdict
+# said. A script that goes on past a failure defines its own.
 fail() {
-  echo "FAILED: $*" >&2
+  local said
+  failure_said "$@"
+  echo "FAILED: $said" >&2
+  if [ -n "${runs_folder:-}" ] && [ -n "${name:-}" ] && declare -F say >/dev/null; then
+    say "$said"
+  fi
   [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" >&2
   exit 1
 }
@@ -323,6 +337,47 @@ game_ended_with() {
   if [ -n "$said" ]; then ended_how+=", its last lines:$said"; else ended_how+=", saying nothing"; fi
 }
 
+# Fails, as $1 names the moment, where the game has ended, saying how (see game_gone); each wait
+# for the game looks so each time round. A game ended by a signal while the shell ran a command
+# stands a zombie until the shell takes its status, which `kill -0` takes for a running one.
+game_runs() {
+  still_runs "${game:-}" && return 0
+  game_gone
+  fail "${1:+$1: }the game ended $ended_how"
+}
+
+# Runs the game, given env's arguments $2... before it, its messages into $work/game.log, and
+# waits for its end, $1 seconds at most (game_ends_by).
+game_within() {
+  local seconds=$1
+  shift
+  (cd "$(dirname "$exe")" && exec env "$@" "$exe") >"$work/game.log" 2>&1 &
+  game=$!
+  game_ends_by "$seconds"
+}
+# Waits for the game's end, $1 seconds at most: the game still there then takes a TERM, and a
+# KILL processes_end_within seconds on. Sets `status`, the game's exit status, and `timed_out`
+# where the bound ended it: a game that a KILL from elsewhere ends is never taken for one still
+# running. Waited for in steps, so that a signal to the script ends it at once.
+game_ends_by() {
+  local clock deadline
+  timed_out=""
+  now_into clock
+  deadline=$((clock + $1 * 1000000))
+  while still_runs "$game" && [ "$clock" -lt "$deadline" ]; do
+    nap 0.05
+    now_into clock
+  done
+  if still_runs "$game"; then
+    timed_out=1
+    end_process "$game" status
+  else
+    status=0
+    wait "$game" || status=$?
+  fi
+  game=""
+}
+
 # Finds the game's window within a minute (a machine busy building starts the game slowly): the
 # window captioned Untitled whose picture holds more than one colour. The game may make and drop
 # a window while it chooses how to draw (the first one never shows a picture), so a window found
@@ -342,7 +397,7 @@ find_window() {
         return 0
       fi
     done
-    if ! kill -0 "$game" 2>/dev/null; then
+    if ! still_runs "$game"; then
       game_gone
       why="the game ended before its window appeared, $ended_how"
       return 1
@@ -360,8 +415,10 @@ find_window() {
 }
 
 # The picture's place and size on the X screen, in an area $1 by $2 at ($3, $4): as large as it
-# goes, centred between bands (letterboxed).
+# goes, centred between bands (letterboxed). Fails the run where the area is no size or place.
 letterbox() {
+  [[ $1 =~ ^[1-9][0-9]*$ && $2 =~ ^[1-9][0-9]*$ && $3 =~ ^-?[0-9]+$ && $4 =~ ^-?[0-9]+$ ]] ||
+    fail "no picture can stand in an area of \"$1\" by \"$2\" at (\"$3\", \"$4\")"
   if [ $(($1 * 480)) -gt $(($2 * 640)) ]; then
     pic_h=$2 pic_w=$(($2 * 640 / 480))
   else
@@ -369,11 +426,20 @@ letterbox() {
   fi
   pic_x=$(($3 + ($1 - pic_w) / 2)) pic_y=$(($4 + ($2 - pic_h) / 2))
 }
-# The window's place and size, and the picture's in it.
+# The window's place and size, and the picture's in it. Fails the run where the window is gone,
+# saying how the game ended where it has.
 window_geometry() {
-  read -r win_x win_y win_w win_h < <(xwininfo -id "$window" | awk '
-    /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2}
-    END {print x, y, w, h}')
+  local said=""
+  win_x="" win_y="" win_w="" win_h=""
+  said=$(xwininfo -id "$window" 2>&1) &&
+    read -r win_x win_y win_w win_h < <(awk '
+      /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2}
+      /Height:/ {h=$2} END {print x, y, w, h}' <<<"$said")
+  if [ -z "$win_h" ]; then
+    game_runs "the game's window ${window:-(none)}"
+    fail "the game's window ${window:-(none)} is gone, the game still running:" \
+      "$(tail -n 1 <<<"$said")"
+  fi
   letterbox "$win_w" "$win_h" "$win_x" "$win_y"
 }
 # The picture's place and size in full screen, on a screen $1 by $2.
@@ -455,6 +521,11 @@ test_game_plays() {
   local map="" n
   for _ in $(seq 40); do
     sleep 0.5
+    if ! still_runs "$game"; then
+      game_gone
+      why="the game ended $ended_how"
+      return 1
+    fi
     if ! page_now now || ! shows_map now; then continue; fi
     if [ -n "$map" ]; then
       n=$(compare -metric AE "$work/map.png[$map_rows]" "$work/now.png[$map_rows]" null: 2>&1 |
@@ -534,9 +605,10 @@ awaiting() { [ "$(convert "$work/$1.png[160x16+280+352]" -format '%k' info:)" -g
 # The game window's size.
 window_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }
 # Until the game's window has the size $1 ("640 480", or the screen's in full screen); twenty
-# seconds at most.
+# seconds at most. Fails the run where the game ends meanwhile.
 window_becomes() {
   for _ in $(seq 100); do
+    game_runs "as the window was to take the size $1"
     [ "$(window_size)" = "$1" ] && return 0
     sleep 0.2
   done

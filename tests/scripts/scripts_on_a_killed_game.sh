@@ -1,0 +1,213 @@
+#!/usr/bin/env bash
+# Every script that plays the game, given a game that a KILL ends midway, as a crash or the
+# machine's out-of-memory killer would: each must end, within its bound, with a failure that names
+# how the game ended (the signal or the status), never passing, hanging or giving a reason of its
+# own. The script is given a stand-in GAME that runs the real one as itself (the same process,
+# its pid the script's `game`) and KILLs a game it starts at a moment the case names: the k-th
+# game the script starts, or every one, so many seconds after its start, or as the next Break is
+# sent to it (the stand-in xdotool first on the script's PATH KILLs it as the Break's Ctrl goes
+# down; a script gives each game one Break, its last, as it ends it). The moments are chosen
+# where each script waits on the game: its window, a size or a picture, the test game's play, a
+# take-up, the closing Break.
+#   bash scripts_on_a_killed_game.sh GAME SOURCE_FOLDER HELPERS_FOLDER
+# The cases run side by side, cases_at_once at a time, each in a folder of its own and with
+# display numbers of its own from DISPLAY_NUMBER+200 on.
+set -uo pipefail
+# shellcheck source=lib/left_behind.bash
+. "${0%"${0##*/}"}lib/left_behind.bash"
+start_script 'exe src helpers' "$@"
+here=$(dirname "$(readlink -f "$0")")
+
+failed=0
+fail() {
+  echo "FAILED: $*" >&2
+  failed=1
+}
+
+# Each case: the script, then its moments, each the game it KILLs (its number, from 1 in the
+# order the script starts them, or `all`) and when (seconds after that game's start, or `break`).
+cases=(
+  "window_smoke.sh 1:1 1:4 1:break 2:25"
+  "take_up_clicks.sh 1:3 1:15 1:break"
+  "pause_click.sh all:3 all:20 all:break"
+  "close_after_alt_enter.sh all:2 all:5"
+  "xwayland_modes.sh all:3 all:12 all:break"
+  "wayland_game_ends.sh all:3 all:8 all:break"
+  "second_signal.sh all:2 all:4"
+  "signal_at_exit.sh all:2 all:4"
+  "display_stops_answering.sh all:2 all:4"
+  "wayland_stops_answering.sh all:2 all:4"
+  "wayland.sh all:4 all:break"
+  "display_loss.sh 1:3"
+  "other_compositors.sh all:4"
+  "wayland_lost_at_opening.sh 1:0"
+  "no_display.sh 1:0 all:1"
+  "window_opening_crash.sh 1:0"
+  "no_desktop_bus.sh 1:0"
+)
+# Settings of a script's own for its cases: xwayland_modes.sh plays one of its runs, which go one
+# after another, each with a mutter of its own and one game.
+declare -A case_settings=([xwayland_modes.sh]=RUNS=off_window)
+# Each script that takes the GAME plays it, but those that hand it to other scripts: each one
+# has its case.
+for script in "$here"/*.sh; do
+  played_by=${script##*/}
+  case $played_by in scripts_*.sh | arguments.sh) continue ;; esac
+  grep -q "^start_script '[^']*exe" "$script" || continue
+  [[ " ${cases[*]} " == *" $played_by "* ]] || fail "$played_by plays the game and has no case here"
+done
+cases_at_once=${CASES_AT_ONCE:-6}
+# Seconds a script has from its start to its end, a third of its own bound under CTest: one that
+# plays on to its end takes some minutes, one whose game has gone fails within a minute of it.
+case_within=300
+# How a failure names the game's end: the library's words for a KILL, or its status.
+named_end='signal 9|KILL|status 137'
+
+real_xdotool=$(command -v xdotool || true)
+# The stand-ins of a case in the folder $1, the game's name the real one's: the game counts its
+# starts, KILLs itself as the case in $1/case says, and runs the real game as itself, in its own
+# folder; the xdotool KILLs the games waiting for a Break. Each KILL is noted in $1/killed. A
+# library the script preloads into the game (one that marks the game's exit) goes to the game
+# alone: the stand-in's own commands and its watcher, which ends by itself, run without it, and
+# the game takes the environment the stand-in was given, as the kernel keeps it (a preloaded
+# library may take its own settings out of the stand-in's as it loads; so the stand-in is bash's
+# own program, with no env between). Where the case KILLs the game at its first moment, the
+# stand-in KILLs itself just before it would run the game: a game that ends by itself at once
+# is gone before a watcher's first look.
+make_stand_ins() {
+  local folder=$1
+  cat >"$folder/${exe##*/}" <<EOF
+#!$BASH
+folder=\${BASH_SOURCE[0]%/*}
+mapfile -d '' -t given </proc/\$\$/environ
+unset LD_PRELOAD
+start=1
+until mkdir "\$folder/start.\$start" 2>/dev/null; do start=\$((start + 1)); done
+read -r which when <"\$folder/case"
+if [ "\$which" = all ] || [ "\$which" = "\$start" ]; then
+  if [ "\$when" = break ]; then
+    echo "\$\$" >>"\$folder/at-break"
+  elif [ "\$when" = 0 ]; then
+    echo "game \$start, at its first moment" >>"\$folder/killed"
+    kill -KILL "\$\$"
+  else
+    bash -c '
+      game=\$1 folder=\$2 start=\$3 when=\$4
+      until [ "\$(readlink "/proc/\$game/exe" 2>/dev/null)" = "$exe" ]; do
+        [ -e "/proc/\$game" ] || exit 0
+        sleep 0.02
+      done
+      for _ in \$(seq \$((when * 10))); do
+        [ -e "/proc/\$game" ] || exit 0
+        sleep 0.1
+      done
+      kill -KILL "\$game" 2>/dev/null && echo "game \$start, \$when s in" >>"\$folder/killed"
+    ' watcher "\$\$" "\$folder" "\$start" "\$when" </dev/null >/dev/null 2>&1 &
+  fi
+fi
+cd "${exe%/*}" && exec env -i "\${given[@]}" "$exe" "\$@"
+EOF
+  cat >"$folder/xdotool" <<EOF
+#!$BASH
+folder=\${BASH_SOURCE[0]%/*}
+if [ "\$1 \$2" = "keydown Control_L" ] && [ -s "\$folder/at-break" ]; then
+  while read -r game; do
+    [ "\$(readlink "/proc/\$game/exe" 2>/dev/null)" = "$exe" ] && kill -KILL "\$game" 2>/dev/null &&
+      echo "game \$game, at its Break" >>"\$folder/killed"
+  done <"\$folder/at-break"
+  : >"\$folder/at-break"
+fi
+exec "$real_xdotool" "\$@"
+EOF
+  chmod +x "$folder/${exe##*/}" "$folder/xdotool"
+}
+
+# One case: the script $1 with its game KILLed as $2 says, in the folder $3, its displays from
+# DISPLAY_NUMBER+$4 on. Its verdict goes into $3/verdict: "ok", or why the case failed.
+run_case() {
+  local script=$1 moment=$2 folder=$3 places=$4 status clock deadline out=$3/out what
+  what="$script, game ${moment%%:*} KILLed ${moment#*:}"
+  [ "${moment#*:}" = break ] && what="$script, game ${moment%%:*} KILLed at its Break" ||
+    what+=" s in"
+  mkdir -p "$folder/t" "$folder/game"
+  make_stand_ins "$folder/game"
+  echo "${moment%%:*} ${moment#*:}" >"$folder/game/case"
+  # shellcheck disable=SC2086 # the settings are words of their own
+  start_unreported "$folder/pid" env ${case_settings[$script]:-} TMPDIR="$folder/t" \
+    PATH="$folder/game:$PATH" \
+    DISPLAY_NUMBER=$((${DISPLAY_NUMBER:-0} + places)) \
+    bash "$here/$script" "$folder/game/${exe##*/}" "$src" "$helpers" >"$out" 2>&1 ||
+    { echo "$what: the script did not start" >"$folder/verdict"; return; }
+  now_into clock
+  deadline=$((clock + case_within * 1000000))
+  while still_runs "$started_pid" && [ "$clock" -lt "$deadline" ]; do
+    nap 0.5
+    now_into clock
+  done
+  if still_runs "$started_pid"; then
+    kill -TERM "$started_pid"
+    wait "$job"
+    echo "$what: the script was still running $case_within s after its start:" \
+      "$(tail -n 3 "$out")" >"$folder/verdict"
+    return
+  fi
+  status=0
+  wait "$job" || status=$?
+  local unnamed
+  unnamed=$(grep '^FAILED' "$out" | grep -vE "$named_end" | head -n 3)
+  if [ ! -s "$folder/game/killed" ] && [ "$status" = 77 ]; then
+    echo "skipped $what: $(grep -m 1 '^skipped' "$out")" >"$folder/verdict"
+  elif [ ! -s "$folder/game/killed" ]; then
+    echo "$what: no game was KILLed (the script ended with status $status):" \
+      "$(tail -n 3 "$out")" >"$folder/verdict"
+  elif [ "$status" = 0 ] || [ "$status" = 77 ]; then
+    echo "$what: the script ended with status $status:" "$(tail -n 3 "$out")" >"$folder/verdict"
+  elif ! grep -q FAILED "$out"; then
+    echo "$what: the script ended with status $status, telling of no failure:" \
+      "$(tail -n 3 "$out")" >"$folder/verdict"
+  elif [ -n "$unnamed" ]; then
+    echo "$what: a failure did not say how the game ended: $unnamed" >"$folder/verdict"
+  elif ! grep -qE "FAILED.*($named_end)" "$out"; then
+    echo "$what: no failure said how the game ended: $(grep FAILED "$out" | head -n 3)" \
+      >"$folder/verdict"
+  else
+    echo "ok $what: $(grep -m 1 FAILED "$out" | head -c 200)" >"$folder/verdict"
+  fi
+  rm -rf "$folder/t"
+}
+
+# Every case, cases_at_once at a time, each one's display numbers 32 apart.
+started=$(now)
+folders=() pending=()
+i=0
+for line in "${cases[@]}"; do
+  read -r script moments <<<"$line"
+  for moment in $moments; do
+    folders+=("$work/$i")
+    pending+=("$script $moment $work/$i $((200 + 32 * i))")
+    i=$((i + 1))
+  done
+done
+for entry in "${pending[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$cases_at_once" ]; do nap 0.5; done
+  # shellcheck disable=SC2086
+  run_case $entry &
+done
+wait
+skipped=""
+for folder in "${folders[@]}"; do
+  verdict=$(cat "$folder/verdict" 2>/dev/null || echo "case ${folder##*/}: no verdict")
+  case $verdict in
+    "ok "*) echo "$verdict" ;;
+    "skipped "*) echo "$verdict" && skipped=1 ;;
+    *) fail "$verdict" ;;
+  esac
+done
+took=$(($(now) - started))
+[ "$failed" = 0 ] || exit 1
+if [ -n "$skipped" ]; then
+  echo "scripts on a killed game test: what could run passed; the rest was skipped"
+  exit 77
+fi
+echo "scripts on a killed game test passed: ${#folders[@]} cases, each failing with the game's" \
+  "end named, in $((took / 1000000)) s"
