@@ -522,8 +522,8 @@ run_as_two_shells() {
   trap 'script_ends_by 129' HUP
   trap 'script_ends_by 130' INT
   mark_processes_of_script
-  SCRIPT_BODY_OF=$$ SCRIPT_KEPT_AS=$kept_folder "$BASH" "$0" "$@" <&0 2>&"$script_errors" {script_errors}>&- \
-    {script_errors_kept}<&- {script_watch}>&- &
+  SCRIPT_BODY_OF=$$ SCRIPT_KEPT_AS=$kept_folder "$BASH" "$0" "$@" <&0 2>&"$script_errors" \
+    {script_errors}>&- {script_errors_kept}<&- {script_watch}>&- &
   script_body=$!
   exec {script_errors}>&-
   script_status=0

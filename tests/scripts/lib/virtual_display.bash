@@ -685,9 +685,21 @@ send_break() {
 # False where it is still there, with why in `break_why`, which tells lost keys from a game that
 # takes keys and goes on (see break_left_it_running).
 break_until_gone() {
-  local clock deadline why=""
-  breaks_given=0
+  local clock deadline why="" n
+  breaks_given=0 second_break_saw=""
+  screen before-break || true
   for _ in 1 2; do
+    if [ "$breaks_given" = 1 ] && screen before-second-break; then
+      # Whether the first Break changed the screen (a game that took it closes its window): a
+      # game whose end is slow and one that never had the Break look alike otherwise.
+      n=$(compare -metric AE "$work/before-break.png" "$work/before-second-break.png" null: 2>&1 |
+        cut -d. -f1)
+      if [ "${n:-x}" = 0 ]; then
+        second_break_saw="the screen unchanged since the first Break"
+      elif [[ $n =~ ^[0-9]+$ ]]; then
+        second_break_saw="$n pixels of the screen changed since the first Break"
+      fi
+    fi
     send_break || why=$break_why
     breaks_given=$((breaks_given + 1))
     note_step "Break $breaks_given given${break_why:+ ($break_why)}"
@@ -769,7 +781,8 @@ within 5 s: the keys are lost on their way to it"
 # Tells, in the run's own line (the run's notes, where runs go side by side, else at once), that
 # the game in $1 needed a second Break.
 tell_of_second_break() {
-  local said="$1: the first Break left the game running; the second ended it"
+  local said="$1: the first Break left the game running${second_break_saw:+ ($second_break_saw)};\
+ the second ended it"
   if [ -n "${runs_folder:-}" ] && [ -n "${name:-}" ] && [ -d "$runs_folder/$name" ]; then
     echo "$said" >>"$runs_folder/$name.notes"
   else
