@@ -726,10 +726,11 @@ break_left_it_running() {
   local clock deadline x y size left top right bottom beside="" moved="" after=$1
   why=${why:-}
   size=$(xdpyinfo 2>/dev/null | awk '/dimensions:/ {print $2; exit}')
+  [[ $size =~ ^[0-9]+x[0-9]+$ ]] || size=1024x768
   left=${pic_x:-0} top=${pic_y:-0}
   right=$((left + ${pic_w:-${size%x*}})) bottom=$((top + ${pic_h:-${size#*x}}))
-  [[ $size == *x* ]] && [ "$right" -gt "${size%x*}" ] && right=${size%x*}
-  [[ $size == *x* ]] && [ "$bottom" -gt "${size#*x}" ] && bottom=${size#*x}
+  [ "$right" -le "${size%x*}" ] || right=${size%x*}
+  [ "$bottom" -le "${size#*x}" ] || bottom=${size#*x}
   [ "$left" -ge 0 ] || left=0
   [ "$top" -ge 0 ] || top=0
   x=$(((left + right) / 2)) y=$(((top + bottom) / 2))
