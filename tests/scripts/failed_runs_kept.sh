@@ -14,7 +14,6 @@ set -uo pipefail
 # shellcheck source=lib/left_behind.bash
 . "${0%"${0##*/}"}lib/left_behind.bash"
 start_script '' "$@"
-command -v python3 >/dev/null || { echo "skipped: python3 is not installed"; exit 77; }
 
 lib=$(dirname "$(readlink -f "$0")")/lib
 failed=0
@@ -41,7 +40,8 @@ case \$STAND_IN_ENDS in
   fail) files && fail "the picture never came" ;;
   term) files && echo waiting && sleep 600 ;;
   side_by_side)
-    run_needs_mb=1 memory_reserve_mb=0
+    # The runs claim no room in memory: the machine's real runs may hold it all.
+    room_for_the_run() { :; }
     run() {
       files
       if [ "\$1" = failing ]; then say "the picture never came"; else passed; fi
