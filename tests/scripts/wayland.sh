@@ -133,10 +133,12 @@ full_screen_picture() {
 }
 # In a window, the page as the window shows it, into $1.png; window_picture also checks that the
 # window shows the page's last text row.
-window_page() {
+window_page() { window_page_found "$1" || fail "$why"; }
+# The same, false with why in `why` where the screen's picture shows no window whole.
+window_page_found() {
   # The picture's place in full screen stays as it was.
   local pic_x pic_y pic_w pic_h
-  picture_in_window settled || fail "$why"
+  picture_in_window settled || return 1
   convert "$work/settled.png" -crop "640x480+$pic_x+$pic_y" +repage "$work/$1.png"
 }
 window_picture() {
@@ -317,15 +319,19 @@ first_unit_awaits() {
   if [ "$1" = full ]; then
     page_shown full orders
   else
-    screen settled && window_page orders
+    # A picture of the screen in which no window is found is a look like any other: the next
+    # one is taken (the last one's why is told where none shows the unit).
+    why=""
+    screen settled && window_page_found orders || return 1
   fi
   hunk_awaits orders
 }
 # Until the first unit of the empire $2, in colour 13, awaits orders, in full screen ($1 full) or
 # in a window ($1 window).
 first_unit_up() {
+  local why=""
   for_three_minutes "$2's first unit came up for orders" first_unit_awaits "$1" ||
-    fail "$2's first unit did not come up for orders within 180 s"
+    fail "$2's first unit did not come up for orders within 180 s${why:+ (the last look: $why)}"
 }
 
 # Two Alt+Enters keep the aim: the threat rings go off (with "/"), so that only the aim and the
@@ -475,9 +481,15 @@ drag_window_to() {
   xdotool mouseup 1
   sleep 0.5
   pic_x=$1 pic_y=$2
-  # The press on the title bar gave the frame the keyboard: a click on the picture's top row (the
-  # instructions' title) gives it back to the game.
-  xdotool mousemove $((pic_x + 320)) $((pic_y + 2))
+  # The press on the title bar gave the frame the keyboard: a click on the picture gives it back to
+  # the game. It goes to the middle of what the screen shows of the picture, well away from the
+  # title bar just above it (a loaded compositor that has yet to draw the window's last steps of
+  # the drag gives a click on the picture's top row to the frame, and the keys are then lost once
+  # full screen hides the frame) and from the screen's edges; the instructions take no click.
+  local left=$((pic_x > 0 ? pic_x : 0)) top=$((pic_y > 0 ? pic_y : 0))
+  local right=$((pic_x + 640 < screen_w ? pic_x + 640 : screen_w))
+  local bottom=$((pic_y + 480 < screen_h ? pic_y + 480 : screen_h))
+  xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2))
   sleep 0.3
   xdotool click 1
   sleep 0.5

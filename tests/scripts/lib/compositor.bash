@@ -55,9 +55,15 @@ shows_background() {
 picture_in_window() {
   local box fw fh fx fy margin above
   box=$(convert "$work/$1.png" -fill white +opaque "$background" -fill black -opaque "$background" \
-    -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
+    -define connected-components:verbose=true -connected-components 8 null: 2>"$work/convert.said" |
     awk '/srgb\(255,255,255\)/ && $4 > area { area = $4; box = $2 } END { print box }')
   IFS='x+' read -r fw fh fx fy <<<"$box"
+  if [ -z "$box" ]; then
+    cp "$work/$1.png" "$work/unread-$1.png" 2>/dev/null
+    why="the window with its frame is 0x0, too small for the page: no component read from $1.png \
+(kept as unread-$1.png; convert said: $(head -c 300 "$work/convert.said"))"
+    return 1
+  fi
   margin=$(((${fw:-0} - 640) / 2))
   above=$margin
   [ "${fy:-0}" = 0 ] && above=0

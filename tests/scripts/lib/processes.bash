@@ -480,12 +480,18 @@ run_as_two_shells() {
     [ "$SCRIPT_BODY_OF" = "$PPID" ] && stat_of "$PPID" || exit 1
     unset SCRIPT_BODY_OF
     work_folder=${TMPDIR:-/tmp}/script-$PPID-${fields[19]}
+    kept_folder=${SCRIPT_KEPT_AS:-}
+    unset SCRIPT_KEPT_AS
     mark_processes_of_script
     exit_list_of_its_own
     return 0
   fi
   stat_of $$
   work_folder=${TMPDIR:-/tmp}/script-$$-${fields[19]}
+  kept_folder=""
+  if [ -n "${keep_failed_in:-}" ]; then
+    printf -v kept_folder '%s/%s-%(%Y%m%d-%H%M%S)T-%s' "$keep_failed_in" "${0##*/}" -1 "$$"
+  fi
   # Before the traps: a signal now ends the top shell at its default, and with it the watch's
   # pipe and the forwarder's only writers.
   watch_for_a_cut "STARTED_BY_SCRIPT_$$_${fields[19]}=1"
@@ -516,12 +522,13 @@ run_as_two_shells() {
   trap 'script_ends_by 129' HUP
   trap 'script_ends_by 130' INT
   mark_processes_of_script
-  SCRIPT_BODY_OF=$$ "$BASH" "$0" "$@" <&0 2>&"$script_errors" {script_errors}>&- \
-    {script_errors_kept}<&- {script_watch}>&- &
+  SCRIPT_BODY_OF=$$ SCRIPT_KEPT_AS=$kept_folder "$BASH" "$0" "$@" <&0 2>&"$script_errors" \
+    {script_errors}>&- {script_errors_kept}<&- {script_watch}>&- &
   script_body=$!
   exec {script_errors}>&-
   script_status=0
   wait "$script_body" || script_status=$?
+  body_status=$script_status
   # A signal while what the body left is ended still says how the script ended.
   trap 'script_status=143' TERM
   trap 'script_status=129' HUP
@@ -538,11 +545,46 @@ run_as_two_shells() {
   done
   ! still_runs "$script_forwarder" "$script_forwarder_started" ||
     kill -KILL "$script_forwarder" 2>/dev/null || true
-  if [ -e "$work_folder" ]; then
+  if [ -e "$work_folder" ] && ! keep_work_folder "$body_status"; then
     rm -rf "$work_folder" &
     wait "$!" || wait "$!" || true
   fi
   exit "$script_status"
+}
+
+# A script that fails keeps its folder, with what its runs left there (their pictures of the
+# screen, the game's and the compositor's logs, each run's steps.log), where the script's
+# failure lines say (`kept_folder`, made by the top shell): in the folder `failed-script-runs`
+# beside the GAME, which outlives TMPDIR (the test command's own folder, which its end removes),
+# under the script's name, the time it started and its pid. A script given no GAME, one that
+# passed or was skipped (status 77), or one that a signal ended, keeps nothing. Called by the
+# top shell at its end, once nothing of the script runs, with the body's status; false where the
+# folder is not kept (and is to go).
+keep_work_folder() {
+  [ -n "$kept_folder" ] && [ "$1" != 0 ] && [ "$1" != 77 ] || return 1
+  { mkdir -p -- "${kept_folder%/*}" && mv -- "$work_folder" "$kept_folder"; } 2>/dev/null &
+  if wait "$!" || wait "$!"; then
+    echo "the failed run's folder is kept in $kept_folder" >&2
+    return 0
+  fi
+  echo "the failed run's folder could not be kept in $kept_folder" >&2
+  return 1
+}
+
+# Where the path $1, in the script's folder, lies once a failure has kept that folder, into
+# `kept_at`; empty where nothing is kept.
+kept_place() {
+  kept_at=""
+  [ -z "${kept_folder:-}" ] || kept_at=$kept_folder${1#"$work_folder"}
+}
+
+# Notes the step $*, with the time it was made, in the folder's steps.log (the run's own, where
+# runs go side by side), for a failure's reader.
+note_step() {
+  local clock
+  [ -n "${work:-}" ] && [ -d "$work" ] || return 0
+  clock=$EPOCHREALTIME
+  printf '%(%H:%M:%S)T.%s %s\n' "${clock%[.,]*}" "${clock: -6:3}" "$*" >>"$work/steps.log"
 }
 
 # A test script's start, its first words once it has sourced this library: `start_script USES
@@ -582,6 +624,10 @@ start_script() {
     echo "usage: bash $0 $usage ($why)" >&2
     exit 2
   fi
+  # A failed run's folder is kept beside the GAME (see keep_work_folder).
+  keep_failed_in=""
+  [ "$#" -lt 1 ] || keep_failed_in=$(cd -- "$(dirname -- "$1")" 2>/dev/null && pwd -P)
+  keep_failed_in=${keep_failed_in:+$keep_failed_in/failed-script-runs}
   run_as_two_shells "$@"
   make_work_folder
   [ "$#" -lt 1 ] || exe=$(readlink -f "$1")

@@ -103,7 +103,7 @@ room_for_the_run() {
 # exit list of its own (exit_list_of_its_own). Then tells what the passed runs said, and each
 # failure with the game's messages and the run's own; false where any failed.
 run_side_by_side() {
-  local line name i=0 failed=0 verdict folder log run_shells=()
+  local line name i=0 failed=0 verdict folder log kept_at notes run_shells=()
   runs_folder=$work
   for line in "${runs[@]}"; do
     read -r name _ <<<"$line"
@@ -123,11 +123,15 @@ run_side_by_side() {
     read -r name _ <<<"$line"
     folder=$runs_folder/$name
     verdict=$(cat "$folder.verdict" 2>/dev/null || echo "$name: no verdict")
+    # What the run noted as it went (a game that needed a second Break), passing or not.
+    notes=""
+    [ ! -s "$folder.notes" ] || notes=$(paste -s -d ';' "$folder.notes")
     case $verdict in
-      ok) ;;
-      "ok "*) echo "${verdict#ok }" ;;
+      ok) [ -z "$notes" ] || echo "$name: $notes" ;;
+      "ok "*) echo "${verdict#ok }${notes:+; $notes}" ;;
       *)
-        echo "FAILED: $verdict" >&2
+        kept_place "$folder"
+        echo "FAILED: $verdict${notes:+; $notes}${kept_at:+ (kept in $kept_at)}" >&2
         log=$folder/game.log
         [ -f "$folder.game" ] && log=$folder.game
         [ -f "$log" ] && sed 's/^/  game: /' "$log" >&2

@@ -53,7 +53,7 @@ use_virtual_display() {
 require_tools() {
   local tool
   for tool in "$@"; do
-    command -v "$tool" >/dev/null && continue
+    type -P "$tool" >/dev/null && continue
     echo "skipped: $tool is not installed"
     exit 77
   done
@@ -67,6 +67,16 @@ require_ctrl_c_at_default() {
   exit 77
 }
 
+# The X pointer's and the keyboard's steps, each noted in the run's steps.log with its time (see
+# note_step); what only reads goes unnoted.
+xdotool() {
+  case ${1:-} in
+    key | keydown | keyup | type | click | mousedown | mouseup | mousemove | mousemove_relative | \
+      windowfocus | windowactivate | windowmove | windowsize) note_step "xdotool $*" ;;
+  esac
+  command xdotool "$@"
+}
+
 # The words of a failure, $*, into `said`, with how the game ended where it has: a look that
 # found nothing because the game had gone would otherwise give a reason of its own.
 failure_said() {
@@ -75,13 +85,15 @@ failure_said() {
   game_gone
   said+=" (the game had ended $ended_how)"
 }
-# Says what failed (failure_said), with the game's messages, and ends the script (its exit list
-# cleans up); in a run of several side by side (side_by_side.bash), ends the run, its verdict
-# said. A script that goes on past a failure defines its own.
+# Says what failed (failure_said), with the game's messages and where the script's folder is kept
+# (see keep_work_folder), and ends the script (its exit list cleans up); in a run of several side
+# by side (side_by_side.bash), ends the run, its verdict said. A script that goes on past a
+# failure defines its own.
 fail() {
-  local said
+  local said kept_at
   failure_said "$@"
-  echo "FAILED: $said" >&2
+  kept_place "$work"
+  echo "FAILED: $said${kept_at:+ (kept in $kept_at)}" >&2
   if [ -n "${runs_folder:-}" ] && [ -n "${name:-}" ] && declare -F say >/dev/null; then
     say "$said"
   fi
@@ -740,11 +752,28 @@ send_break() {
 # still there (Break ends a paused game too, and a Pause taken for a Break leaves it paused). A
 # game that goes while a Break is given (its window gone before the focus) has gone all the same.
 # Gone as game_gone judges it (still_runs): a game that has ended is gone, its status yet to be
-# taken or not. False where it is still there, with why in `break_why`.
+# taken or not. Sets `breaks_given`, the Breaks it took (2 where the first left the game there).
+# False where it is still there, with why in `break_why`, which tells lost keys from a game that
+# takes keys and goes on (see break_left_it_running).
 break_until_gone() {
-  local clock deadline why=""
+  local clock deadline why="" n
+  breaks_given=0 second_break_saw=""
+  screen before-break || true
   for _ in 1 2; do
+    if [ "$breaks_given" = 1 ] && screen before-second-break; then
+      # Whether the first Break changed the screen (a game that took it closes its window): a
+      # game whose end is slow and one that never had the Break look alike otherwise.
+      n=$(compare -metric AE "$work/before-break.png" "$work/before-second-break.png" null: 2>&1 |
+        cut -d. -f1)
+      if [ "${n:-x}" = 0 ]; then
+        second_break_saw="the screen unchanged since the first Break"
+      elif [[ $n =~ ^[0-9]+$ ]]; then
+        second_break_saw="$n pixels of the screen changed since the first Break"
+      fi
+    fi
     send_break || why=$break_why
+    breaks_given=$((breaks_given + 1))
+    note_step "Break $breaks_given given${break_why:+ ($break_why)}"
     now_into clock
     deadline=$((clock + $1 * 500000))
     while still_runs "$game" && [ "$clock" -lt "$deadline" ]; do
@@ -753,16 +782,93 @@ break_until_gone() {
     done
     still_runs "$game" || return 0
   done
-  break_why=${why:-"it still ran $1 s after two Breaks, Ctrl down at the X server as each Pause went"}
+  break_left_it_running "$1"
   return 1
+}
+
+# For a game that two Breaks left running, $1 seconds on, why, into `break_why`: whether the keys
+# were lost on their way to it or it takes keys and goes on. A click in the middle of what the
+# screen shows of the picture (as the script last found it: pic_x, pic_y, pic_w and pic_h, else
+# the screen's middle) gives a compositor's keyboard to the game's surface, where a frame or
+# nothing held it, and a third Break follows; where the game is still there $1 / 2 seconds on,
+# Down (the instructions scroll by it) must change the screen within five seconds, beyond the
+# change of half a second without a key (a blinking unit).
+break_left_it_running() {
+  local clock deadline x y size left top right bottom beside="" moved="" after=$1
+  why=${why:-}
+  size=$(xdpyinfo 2>/dev/null | awk '/dimensions:/ {print $2; exit}')
+  [[ $size =~ ^[0-9]+x[0-9]+$ ]] || size=1024x768
+  left=${pic_x:-0} top=${pic_y:-0}
+  right=$((left + ${pic_w:-${size%x*}})) bottom=$((top + ${pic_h:-${size#*x}}))
+  [ "$right" -le "${size%x*}" ] || right=${size%x*}
+  [ "$bottom" -le "${size#*x}" ] || bottom=${size#*x}
+  [ "$left" -ge 0 ] || left=0
+  [ "$top" -ge 0 ] || top=0
+  x=$(((left + right) / 2)) y=$(((top + bottom) / 2))
+  xdotool mousemove "$x" "$y" 2>/dev/null
+  sleep 0.3
+  xdotool click 1 2>/dev/null
+  sleep 0.3
+  send_break || true
+  note_step "Break 3 given, after a click at $x,$y${break_why:+ ($break_why)}"
+  now_into clock
+  deadline=$((clock + after * 500000))
+  while still_runs "$game" && [ "$clock" -lt "$deadline" ]; do
+    sleep 0.1
+    now_into clock
+  done
+  if ! still_runs "$game"; then
+    break_why="it still ran $after s after two Breaks, Ctrl down at the X server as each Pause \
+went: the keys were lost, for a click on the picture (at $x,$y) and a third Break ended it"
+    return 0
+  fi
+  if screen break-1 && sleep 0.5 && screen break-2; then
+    beside=$(compare -metric AE "$work/break-1.png" "$work/break-2.png" null: 2>&1 | cut -d. -f1)
+    xdotool key Down 2>/dev/null
+    note_step "Down given, to see whether the game takes keys"
+    now_into clock
+    deadline=$((clock + 5000000))
+    while [ "$clock" -lt "$deadline" ]; do
+      sleep 0.2
+      if screen break-3; then
+        moved=$(compare -metric AE "$work/break-2.png" "$work/break-3.png" null: 2>&1 | cut -d. -f1)
+        [ "${moved:-0}" -gt $((${beside:-0} + 200)) ] 2>/dev/null && break
+      fi
+      moved=""
+      now_into clock
+    done
+  fi
+  if [ -n "$moved" ]; then
+    break_why="it still ran $after s after two Breaks and a third after a click on the picture \
+(at $x,$y), Ctrl down at the X server as each Pause went: it takes keys and goes on, for Down \
+changed $moved pixels of the screen ($beside changed in half a second without a key)"
+  else
+    break_why="it still ran $after s after two Breaks and a third after a click on the picture \
+(at $x,$y), Ctrl down at the X server as each Pause went, and Down changed nothing on the screen \
+within 5 s: the keys are lost on their way to it"
+  fi
+  [ -z "$why" ] || break_why+=" (a Break's own trouble: $why)"
+}
+
+# Tells, in the run's own line (the run's notes, where runs go side by side, else at once), that
+# the game in $1 needed a second Break.
+tell_of_second_break() {
+  local said="$1: the first Break left the game running${second_break_saw:+ ($second_break_saw)};\
+ the second ended it"
+  if [ -n "${runs_folder:-}" ] && [ -n "${name:-}" ] && [ -d "$runs_folder/$name" ]; then
+    echo "$said" >>"$runs_folder/$name.notes"
+  else
+    echo "$said"
+  fi
 }
 
 # Break ends the game with status 0; $1 says where. It takes effect at the game's next statement
 # boundary, and a statement such as the world map's outline takes a sanitized build on a busy
-# machine seconds to finish.
+# machine seconds to finish. A game that needed the second Break is told of, passing or not.
 end_with_break() {
   kill -0 "$game" 2>/dev/null || { game_gone && fail "$1: the game ended before Break, $ended_how"; }
   break_until_gone 30 || fail "$1: Break did not end the game: $break_why"
+  [ "$breaks_given" = 1 ] || tell_of_second_break "$1"
   game_gone
   [ "$ended_status" = 0 ] || fail "$1: the game ended $ended_how"
 }
