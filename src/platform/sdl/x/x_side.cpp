@@ -92,9 +92,10 @@ void XSide::closing() {
 // system pointer with the window where it is now.
 // SDL tells no move that the game asked (it has taken the place already as it asked), and the
 // compositor may carry that one out long after putting the window elsewhere first, the game's own
-// move of the pointer and the motions meanwhile read by that place: as the server tells the window's
-// new place, the pointer and the game's are brought together again, the server's moved onto the
-// game's where the compositor follows a move (see move_pointer), else the game's onto the server's.
+// move of the pointer and the motions meanwhile read by that place: as the server tells the
+// window's new place, the pointer and the game's are brought together again, the server's moved
+// onto the game's where the compositor follows a move (see move_pointer), else the game's onto the
+// server's.
 void XSide::taken(const SDL_Event& ev) {
   if (ev.type == SDL_SYSWMEVENT) presses_.take(*ev.syswm.msg);
   if (pointer_.of_compositor() && configures_window(ev))
