@@ -367,20 +367,26 @@ game_within() {
   game=$!
   game_ends_by "$seconds"
 }
+# Whether the game still runs $1 microseconds on: it looks every twentieth of a second, so that
+# it returns as soon as the game has gone, and a signal to the script ends the wait at once.
+runs_on_for() {
+  local clock deadline
+  now_into clock
+  deadline=$((clock + $1))
+  while still_runs "$game" && [ "$clock" -lt "$deadline" ]; do
+    nap 0.05
+    now_into clock
+  done
+  still_runs "$game"
+}
+
 # Waits for the game's end, $1 seconds at most: the game still there then takes a TERM, and a
 # KILL processes_end_within seconds on. Sets `status`, the game's exit status, and `timed_out`
 # where the bound ended it: a game that a KILL from elsewhere ends is never taken for one still
 # running. Waited for in steps, so that a signal to the script ends it at once.
 game_ends_by() {
-  local clock deadline
   timed_out=""
-  now_into clock
-  deadline=$((clock + $1 * 1000000))
-  while still_runs "$game" && [ "$clock" -lt "$deadline" ]; do
-    nap 0.05
-    now_into clock
-  done
-  if still_runs "$game"; then
+  if runs_on_for $(($1 * 1000000)); then
     timed_out=1
     end_process "$game" status
   else
@@ -756,7 +762,7 @@ send_break() {
 # False where it is still there, with why in `break_why`, which tells lost keys from a game that
 # takes keys and goes on (see break_left_it_running).
 break_until_gone() {
-  local clock deadline why="" n
+  local why="" n
   breaks_given=0 second_break_saw=""
   screen before-break || true
   for _ in 1 2; do
@@ -774,13 +780,7 @@ break_until_gone() {
     send_break || why=$break_why
     breaks_given=$((breaks_given + 1))
     note_step "Break $breaks_given given${break_why:+ ($break_why)}"
-    now_into clock
-    deadline=$((clock + $1 * 500000))
-    while still_runs "$game" && [ "$clock" -lt "$deadline" ]; do
-      sleep 0.1
-      now_into clock
-    done
-    still_runs "$game" || return 0
+    runs_on_for $(($1 * 500000)) || return 0
   done
   break_left_it_running "$1"
   return 1
@@ -811,13 +811,7 @@ break_left_it_running() {
   sleep 0.3
   send_break || true
   note_step "Break 3 given, after a click at $x,$y${break_why:+ ($break_why)}"
-  now_into clock
-  deadline=$((clock + after * 500000))
-  while still_runs "$game" && [ "$clock" -lt "$deadline" ]; do
-    sleep 0.1
-    now_into clock
-  done
-  if ! still_runs "$game"; then
+  if ! runs_on_for $((after * 500000)); then
     break_why="it still ran $after s after two Breaks, Ctrl down at the X server as each Pause \
 went: the keys were lost, for a click on the picture (at $x,$y) and a third Break ended it"
     return 0
