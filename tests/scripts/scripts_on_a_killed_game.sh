@@ -53,7 +53,8 @@ declare -A case_settings=([xwayland_modes.sh]=RUNS=off_window)
 for script in "$here"/*.sh; do
   played_by=${script##*/}
   case $played_by in scripts_*.sh | arguments.sh) continue ;; esac
-  grep -q "^start_script '[^']*exe" "$script" || continue
+  # The script's own start, its first; a stand-in's that it writes out comes later.
+  grep -m 1 "^start_script " "$script" | grep -q "^start_script '[^']*exe" || continue
   [[ " ${cases[*]} " == *" $played_by "* ]] || fail "$played_by plays the game and has no case here"
 done
 cases_at_once=${CASES_AT_ONCE:-6}
