@@ -123,8 +123,7 @@ bool WaylandSide::leaves_window_at_press_next() {
 // in where the hand brings it, and the game's pointer follows it from there: held at that edge, it
 // would show there at the bar, whatever the hand did after. The place is the motion's: SDL enters
 // too, of its own, as a release finds its own place of the pointer back on the window.
-bool WaylandSide::entered(SDL_Point at) {
-  (void)at;
+bool WaylandSide::entered(SDL_Point) {
   own_enter_ = released_;
   if (!own_enter_) across_modes_.enter();
   return hold_.enter() && steering();
