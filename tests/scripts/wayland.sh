@@ -1167,8 +1167,10 @@ wayland_run() {
   [ $# -gt 2 ] && function=$2 size=$3
   local screen_w=${size%x*} screen_h=${size#*x}
   exit_list_of_its_own
-  # The run's compositor listens on a socket of its own.
-  socket=$name
+  # The run's compositor listens on a socket of its own, named by the run's place: a socket's path
+  # has room for 107 bytes, which a run's long name could take past where the script's folder lies
+  # deep (a test of the scripts in the test command's).
+  socket=w${!#}
   start_compositor_display "$size" "" "${!#}" || fail "no virtual display could be started: $display_failure"
   start_compositor || fail "the compositor did not start"
   "$function"

@@ -52,8 +52,9 @@ game_end_run() {
   local name=$1 way=$2 mode=$3 number_at=$4
   local game="" weston="" xvfb="" window="" ended_at
   local what="${way/INT/Ctrl+C} in the hand-out, in ${mode/full/full screen}"
-  # The run's compositor listens on a socket of its own.
-  socket=$name
+  # The run's compositor listens on a socket of its own, named by the run's place (a short name:
+  # see wayland.sh's).
+  socket=w$number_at
   start_compositor_display "${screen_w}x$screen_h" "" "$number_at" ||
     { say "no virtual display could be started: $display_failure"; return; }
   start_compositor || { say "the compositor could not be started"; return; }
