@@ -26,6 +26,8 @@ fail() {
 
 # Each case: the script, then its moments, each the game it KILLs (its number, from 1 in the
 # order the script starts them, or `all`) and when (seconds after that game's start, or `break`).
+# Where a script's runs go side by side, its moments KILL every game: the first game started may
+# be one whose own run ends it before its moment comes.
 cases=(
   "window_smoke.sh 1:1 1:4 1:break 2:25"
   "take_up_clicks.sh 1:3 1:15 1:break"
@@ -38,7 +40,7 @@ cases=(
   "display_stops_answering.sh all:2 all:4"
   "wayland_stops_answering.sh all:2 all:4"
   "wayland.sh all:4 all:break"
-  "display_loss.sh 1:3"
+  "display_loss.sh all:1 all:3"
   "other_compositors.sh all:4"
   "wayland_lost_at_opening.sh 1:0"
   "no_display.sh 1:0 all:1"
