@@ -96,15 +96,14 @@ else
 fi
 [ ${#compositors[@]} -gt 0 ] || exit 77
 
-# Starts the run's compositor ($1) over the whole virtual display, its messages in
+# Starts the run's compositor ($1, the run's place $2) over the whole virtual display, its messages in
 # $work/compositor.log, and parks the pointer. Sets `weston` (the compositor's process, as the
 # library names it), `compositor_name` (that process's name), `socket` and XDG_RUNTIME_DIR (the
 # compositor's, which the game's connection goes by); false where its socket never came.
 start_other_compositor() {
-  # Beside the runs' folders, under a short name: sway's control socket goes in it, and a socket's
-  # address holds no more than 107 characters, which the test command's folders and a run's name
-  # may pass.
-  export XDG_RUNTIME_DIR=$runs_folder/rt$BASHPID
+  # Beside the runs' folders, named by the run's place: a socket's address holds no more than 107
+  # characters, which the test command's folders and a run's name may pass.
+  export XDG_RUNTIME_DIR=$runs_folder/r$2
   rm -rf "$XDG_RUNTIME_DIR"
   mkdir -m 0700 "$XDG_RUNTIME_DIR"
   local wlroots_env=(XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" WLR_BACKENDS=x11 WLR_RENDERER=pixman
@@ -114,12 +113,13 @@ start_other_compositor() {
       socket=mutter compositor_name=dbus-run-sessio
       # Its message bus listens in the compositor's folder, which goes with the run, however the
       # bus ends: by the machine's own settings a session bus listens in /tmp, where one that the
-      # script's end KILLs leaves its socket.
+      # script's end KILLs leaves its socket. The socket's name is short: the folder may lie deep
+      # (see above).
       cat >"$XDG_RUNTIME_DIR/bus.conf" <<EOF
 <busconfig>
   <type>session</type>
   <keep_umask/>
-  <listen>unix:dir=$XDG_RUNTIME_DIR</listen>
+  <listen>unix:path=$XDG_RUNTIME_DIR/bus</listen>
   <auth>EXTERNAL</auth>
   <standard_session_servicedirs/>
   <policy context="default">
@@ -163,7 +163,12 @@ EOF
         as=(runuser -u "$compositor_user" --)
         compositor_name=runuser
       fi
-      "${as[@]}" env "${wlroots_env[@]}" sway -c "$work/sway.config" >"$work/compositor.log" 2>&1 &
+      # sway puts its control socket beside its Wayland socket, under a name of some 28
+      # characters, and ends at once where the whole path would not fit: a test command's folders
+      # take it past the bound. So sway starts in its folder and names it by its own working
+      # folder, /proc/self/cwd, whatever the folder's own path.
+      (cd "$XDG_RUNTIME_DIR" && exec "${as[@]}" env "${wlroots_env[@]}" \
+        XDG_RUNTIME_DIR=/proc/self/cwd sway -c "$work/sway.config") >"$work/compositor.log" 2>&1 &
       socket=""
       ;;
     cage)
@@ -349,8 +354,10 @@ compositor_full_screen() {
   settle full 300
   key alt+Return
   settle window
-  swaymsg -s "$(compgen -G "$XDG_RUNTIME_DIR/sway-ipc.*" | head -n 1)" fullscreen enable \
-    >/dev/null || fail "swaymsg could not ask sway for full screen"
+  # The control socket by its name in sway's folder, whose own path may not fit a socket's
+  # address (see start_other_compositor).
+  (cd "$XDG_RUNTIME_DIR" && swaymsg -s "$(compgen -G "sway-ipc.*" | head -n 1)" fullscreen \
+    enable) >/dev/null || fail "swaymsg could not ask sway for full screen"
   settle full
   key alt+Return
   settle window 25 "after sway's own full screen, Alt+Enter gave no window in 5 s"
@@ -518,7 +525,7 @@ other_run() {
   at_exit end_kiosk
   start_compositor_display "${screen_w}x$screen_h" "" "$2" ||
     fail "no virtual display could be started: $display_failure"
-  start_other_compositor "$compositor" || fail "$compositor did not start"
+  start_other_compositor "$compositor" "$2" || fail "$compositor did not start"
   "$function"
   end_kiosk
   passed

@@ -60,6 +60,11 @@ for script in "$here"/*.sh; do
   [[ " ${cases[*]} " == *" $played_by "* ]] || fail "$played_by plays the game and has no case here"
 done
 cases_at_once=${CASES_AT_ONCE:-6}
+# How long the path of a case's TMPDIR is, at least: that of a test command's TMPDIR
+# (/tmp/script-PID-START/tmp), this script's folder in it and the case's, where pids have seven
+# digits and start times, in ticks of a hundredth of a second since the machine started, eight
+# (ten days up).
+case_folder_length=64
 # Seconds a script has from its start to its end, a third of its own bound under CTest: one that
 # plays on to its end takes some minutes, one whose game has gone fails within a minute of it.
 case_within=300
@@ -132,11 +137,16 @@ run_case() {
   what="$script, game ${moment%%:*} KILLed ${moment#*:}"
   [ "${moment#*:}" = break ] && what="$script, game ${moment%%:*} KILLed at its Break" ||
     what+=" s in"
-  mkdir -p "$folder/t" "$folder/game"
+  # The script's folders lie as deep as the test command's can: their names hold pids and the
+  # times processes started, which grow as the machine stays up, and a socket's path within them
+  # must still fit its 107 bytes.
+  local tmp=$folder/t
+  while [ ${#tmp} -lt "$case_folder_length" ]; do tmp+=t; done
+  mkdir -p "$tmp" "$folder/game"
   make_stand_ins "$folder/game"
   echo "${moment%%:*} ${moment#*:}" >"$folder/game/case"
   # shellcheck disable=SC2086 # the settings are words of their own
-  start_unreported "$folder/pid" env ${case_settings[$script]:-} TMPDIR="$folder/t" \
+  start_unreported "$folder/pid" env ${case_settings[$script]:-} TMPDIR="$tmp" \
     PATH="$folder/game:$PATH" \
     DISPLAY_NUMBER=$((${DISPLAY_NUMBER:-0} + places)) \
     bash "$here/$script" "$folder/game/${exe##*/}" "$src" "$helpers" >"$out" 2>&1 ||
@@ -176,7 +186,7 @@ run_case() {
   else
     echo "ok $what: $(grep -m 1 FAILED "$out" | head -c 200)" >"$folder/verdict"
   fi
-  rm -rf "$folder/t"
+  rm -rf "$tmp"
 }
 
 # Every case, cases_at_once at a time, each one's display numbers 32 apart.

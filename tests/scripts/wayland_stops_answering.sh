@@ -26,8 +26,9 @@ picture_in_full_screen "$screen_w" "$screen_h"
 # start_compositor_display).
 open_display() {
   local own_session=1
-  # The run's compositor listens on a socket of its own.
-  socket=$name
+  # The run's compositor listens on a socket of its own, named by the run's place (a short name:
+  # see wayland.sh's).
+  socket=w$1
   start_compositor_display "${screen_w}x$screen_h" "" "$1" || return
   start_compositor || return
   stopped=$weston

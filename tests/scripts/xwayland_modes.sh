@@ -404,8 +404,10 @@ in_own_namespaces() {
   local own=$work/$1-tmp folder place shown=()
   folder=$(readlink -f "$work")
   # The run's message bus and mutter keep their sockets in a folder of the run's own: the one the
-  # script was given may lie in a /tmp the run does not see, or be a desktop's.
-  mkdir -m 0700 "$own" "$folder/$1-runtime"
+  # script was given may lie in a /tmp the run does not see, or be a desktop's. It lies in the
+  # run's /tmp, where its path is short: a socket's path has room for 107 bytes, which the
+  # script's folder may take up where it lies deep (a test of the scripts in the test command's).
+  mkdir -m 0700 "$own" "$own/runtime"
   # The run's /tmp shows the script's folder, this script's and the game's where they lie in /tmp.
   for place in "$folder" "$here" "$(dirname "$(readlink -f "$exe")")"; do
     case $place in /tmp/*) mkdir -p "$own${place#/tmp}" && shown+=("$place") ;; esac
@@ -417,7 +419,7 @@ in_own_namespaces() {
     shift
     mount --rbind "$own" /tmp
     exec "$@"' sh "$own" "${shown[@]}" -- \
-    env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$folder/$1-runtime" XWAYLAND_MODES_RUN="$1" \
+    env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=/tmp/runtime XWAYLAND_MODES_RUN="$1" \
     SIZE_HOLD_MS="${HOLD_AFTER_SIZE_MS:-}" \
     dbus-run-session -- "$BASH" "$here/${0##*/}" "$folder" "$exe" "$size_hold"
 }

@@ -272,23 +272,27 @@ start_window_manager() {
 # The game reaches the script's own display and no other: SDL's X driver on the script's server
 # (`xvfb`, at DISPLAY), with no WAYLAND_DISPLAY and the empty game_runtime; with `game_driver`
 # set to wayland, SDL's Wayland driver on the run's compositor (`weston`, at `socket` in
-# XDG_RUNTIME_DIR; the process's name is `compositor_name` where set, weston otherwise). A run whose display has gone starts no game (false, saying so on standard
-# error, `game` empty): Ctrl+C ends a run's server at once, while the run's shell, which ignores
-# it as a background job does, goes on.
+# XDG_RUNTIME_DIR; the process's name is `compositor_name` where set, weston otherwise). A run whose
+# display or compositor has gone starts no game: it fails, saying so (where the script's `fail`
+# goes on, false, `game` empty). Ctrl+C ends a run's server at once, while the run's shell, which
+# ignores it as a background job does, goes on.
 launch_game() {
   local display settings
   game=""
   if [ "${game_driver:-x11}" = wayland ]; then
     display=(-u WAYLAND_SOCKET SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY="$socket"
       XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR")
-    still_runs "${weston:-}" "" "${compositor_name:-weston}" ||
-      { echo "the run's compositor has gone: no game started" >&2; return 1; }
+    if ! still_runs "${weston:-}" "" "${compositor_name:-weston}"; then
+      fail "the run's compositor had gone before the game could start, its last lines:" \
+        "$(tail -q -n 2 "$work/weston.log" "$work/compositor.log" 2>/dev/null | tr '\n' ' ')"
+      return 1
+    fi
   else
     display=(-u WAYLAND_DISPLAY -u WAYLAND_SOCKET SDL_VIDEODRIVER=x11 DISPLAY="$DISPLAY"
       XDG_RUNTIME_DIR="$game_runtime")
   fi
   still_runs "${xvfb:-}" "" Xvfb ||
-    { echo "the run's display has gone: no game started" >&2; return 1; }
+    { fail "the run's display had gone before the game could start"; return 1; }
   settings=(${ctrl_c_at_default:+--default-signal=INT} "${display[@]}"
     ${game_env[@]+"${game_env[@]}"})
   (cd "$(dirname "$exe")" && exec env "${settings[@]}" "$exe") >"${1:-$work/game.log}" 2>&1 &
