@@ -47,9 +47,16 @@ cases=(
   "window_opening_crash.sh 1:0"
   "no_desktop_bus.sh 1:0"
 )
-# Settings of a script's own for its cases: xwayland_modes.sh plays one of its runs, which go one
-# after another, each with a mutter of its own and one game.
-declare -A case_settings=([xwayland_modes.sh]=RUNS=off_window)
+# Settings of a script's own for its cases, as the words of a shell's command line:
+# xwayland_modes.sh plays one of its runs, which go one after another, each with a mutter of its
+# own and one game; wayland.sh and pause_click.sh, whose runs go side by side, some of theirs (at
+# the instructions, after a drag and Alt+Enter, a unit's orders after a take-up; under a window
+# manager and on a bare server): each run claims its room in memory until it ends, and most play
+# to their end before their one Break, so that all of them, beside the other cases, may wait for
+# room past the case's bound on a loaded machine.
+declare -A case_settings=([xwayland_modes.sh]=RUNS=off_window
+  [wayland.sh]="RUNS='at_the_instructions from_full_screen_720 still_click_into_window_east'"
+  [pause_click.sh]="RUNS='openbox_1280x1024 bare_1280x1024'")
 # Each script that takes the GAME plays it, but those that hand it to other scripts: each one
 # has its case.
 for script in "$here"/*.sh; do
@@ -145,8 +152,9 @@ run_case() {
   mkdir -p "$tmp" "$folder/game"
   make_stand_ins "$folder/game"
   echo "${moment%%:*} ${moment#*:}" >"$folder/game/case"
-  # shellcheck disable=SC2086 # the settings are words of their own
-  start_unreported "$folder/pid" env ${case_settings[$script]:-} TMPDIR="$tmp" \
+  local settings
+  eval "settings=(${case_settings[$script]:-})"
+  start_unreported "$folder/pid" env ${settings[@]+"${settings[@]}"} TMPDIR="$tmp" \
     PATH="$folder/game:$PATH" \
     DISPLAY_NUMBER=$((${DISPLAY_NUMBER:-0} + places)) \
     bash "$here/$script" "$folder/game/${exe##*/}" "$src" "$helpers" >"$out" 2>&1 ||

@@ -33,6 +33,7 @@
 # game; when the compositor goes, at the instructions and while the test game plays, the game ends
 # within seconds as a lost display, status 1 and its line.
 #   bash wayland.sh GAME SOURCE_FOLDER HELPERS_FOLDER
+# RUNS names the runs to play, of the list at the script's end (default all).
 # (the SOURCE_FOLDER only holds its place; the libraries that have the compositor cut the game's
 # connection and that stall the game's main thread stand in the HELPERS_FOLDER).
 # The thirty runs (at the instructions, the aim through two Alt+Enters, the first trip to the

@@ -101,10 +101,20 @@ room_for_the_run() {
 # Each run works in the folder of its name in the script's (`runs_folder`), and what it started
 # goes as it returns; a run that must end what it started at a failure too (its `exit`) makes an
 # exit list of its own (exit_list_of_its_own). Then tells what the passed runs said, and each
-# failure with the game's messages and the run's own; false where any failed.
+# failure with the game's messages and the run's own; false where any failed. RUNS, where given in
+# the script's environment, names the runs to play, of the array's: a name that is none of them
+# fails the script.
 run_side_by_side() {
-  local line name i=0 failed=0 verdict folder log kept_at notes run_shells=()
+  local line name i=0 failed=0 verdict folder log kept_at notes run_shells=() chosen=()
   runs_folder=$work
+  if [ -n "${RUNS:-}" ]; then
+    for line in "${runs[@]}"; do [[ " $RUNS " != *" ${line%% *} "* ]] || chosen+=("$line"); done
+    for name in $RUNS; do
+      [[ " ${chosen[*]%% *} " == *" $name "* ]] ||
+        { echo "FAILED: RUNS names $name, which is none of the script's runs" >&2; return 1; }
+    done
+    runs=("${chosen[@]}")
+  fi
   for line in "${runs[@]}"; do
     read -r name _ <<<"$line"
     mkdir -p "$runs_folder/$name"
