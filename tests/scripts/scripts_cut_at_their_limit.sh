@@ -96,8 +96,10 @@ cut_case() {
   script=$started_pid
   stat_of "$script"
   mark="STARTED_BY_SCRIPT_${script}_${fields[19]}=1"
+  # Each of its runs first waits for room in memory (side_by_side.bash's room_within, ten
+  # minutes at most) where the machine is short of it: two minutes more to get there.
   now_into clock
-  deadline=$((clock + 120000000))
+  deadline=$((clock + (600 + 120) * 1000000))
   while [ "$clock" -lt "$deadline" ] && still_runs "$script"; do
     noted=$(echo "$folder"/tmp/script-*/x-servers)
     if [ -s "$noted" ]; then
@@ -107,8 +109,11 @@ cut_case() {
     sleep 0.05
     now_into clock
   done
-  if [ ! -s "$noted" ] || ! still_runs "$script"; then
-    fail "cut $moment: the script never got there within 120 s: $(tail -n 8 "$folder/out")"
+  if ! still_runs "$script"; then
+    fail "cut $moment: the script ended before it got there: $(tail -n 8 "$folder/out")"
+    return
+  elif [ ! -s "$noted" ]; then
+    fail "cut $moment: the script never got there within 720 s: $(tail -n 8 "$folder/out")"
     return
   fi
   kill_tree "$script"
