@@ -7,7 +7,9 @@
 # modes, and with a pointer that Alt+Enter leaves off the window, once the hand brings it in. At a
 # unit's orders, across Alt+Enter into a window and back, twice, the unit still awaits its orders,
 # a click where the hand brings the pointer is taken as its order, and the next take-up moves the
-# pointer onto the steering point. The three runs go one after another.
+# pointer onto the steering point. The three runs go one after another, each with a folder of its
+# own in the script's, named by the run, for the game's messages, mutter's, its steps and pictures:
+# a failed run's stay there, where the next run would write its own over them.
 #   bash xwayland_modes.sh GAME [SOURCE_FOLDER [HELPERS_FOLDER]]
 # HOLD_AFTER_SIZE_MS=N holds the game N milliseconds each time it sizes its window, before it asks
 # the window's place, as a loaded machine may hold it (the compositor meanwhile puts the window at
@@ -407,7 +409,7 @@ in_own_namespaces() {
   # script was given may lie in a /tmp the run does not see, or be a desktop's. It lies in the
   # run's /tmp, where its path is short: a socket's path has room for 107 bytes, which the
   # script's folder may take up where it lies deep (a test of the scripts in the test command's).
-  mkdir -m 0700 "$own" "$own/runtime"
+  mkdir -m 0700 "$own" "$own/runtime" "$folder/$1"
   # The run's /tmp shows the script's folder, this script's and the game's where they lie in /tmp.
   for place in "$folder" "$here" "$(dirname "$(readlink -f "$exe")")"; do
     case $place in /tmp/*) mkdir -p "$own${place#/tmp}" && shown+=("$place") ;; esac
@@ -421,7 +423,7 @@ in_own_namespaces() {
     exec "$@"' sh "$own" "${shown[@]}" -- \
     env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=/tmp/runtime XWAYLAND_MODES_RUN="$1" \
     SIZE_HOLD_MS="${HOLD_AFTER_SIZE_MS:-}" \
-    dbus-run-session -- "$BASH" "$here/${0##*/}" "$folder" "$exe" "$size_hold"
+    dbus-run-session -- "$BASH" "$here/${0##*/}" "$folder/$1" "$exe" "$size_hold"
 }
 unshare --user --map-root-user --mount --net -- true 2>/dev/null ||
   { echo "skipped: no namespaces of its own can be made for mutter's X server"; exit 77; }

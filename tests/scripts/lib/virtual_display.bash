@@ -621,8 +621,15 @@ first_empire_takes_a_city() {
   takes_the_city_and_ends_the_hand_out
 }
 
-# A unit awaits orders: the panel's prompt row is not blank.
-awaiting() { [ "$(convert "$work/$1.png[160x16+280+352]" -format '%k' info:)" -gt 1 ]; }
+# A unit awaits orders: the panel's prompt row is not blank. The row stands on the panel's
+# background: a game held as its window takes a new size still shows the picture it drew for the
+# old size, cut to the window or in its corner, and the map or the window's edge may stand there.
+panel_colour='#300479'
+awaiting() {
+  local row="$work/$1.png[160x16+280+352]"
+  [ "$(convert "$row" -format '%k' info:)" -gt 1 ] &&
+    convert "$row" -format '%c' histogram:info: | grep -qi "$panel_colour"
+}
 
 # The game window's size.
 window_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }
