@@ -92,7 +92,7 @@ signal_at_exit_run() {
 
 # A Break whose end is held after the window has gone (the exit held two minutes): the wait for
 # Break's end must say that the picture went and the process ran on, not that the keys were lost
-# or that the game took them and went on.
+# or that the game took them and went on, and keep the stacks of its threads where gdb is there.
 held_exit_run() {
   local name=$1 game="" xvfb="" window="" gone status
   local game_env=("LD_PRELOAD=$slow_exit" "SLOW_EXIT_MARK=$work/exiting" "SLOW_EXIT_SECONDS=120"
@@ -107,9 +107,15 @@ held_exit_run() {
   game_gone_within 0 "$(now)"
   [ -e "$work/exiting" ] || { say "the game never came to its exit: $break_why"; return; }
   case $break_why in
-    "its picture went at the first Break"*"its end held after its window had gone"*) passed ;;
-    *) say "the held end was judged otherwise: $break_why" ;;
+    "its picture went at the first Break"*"its end held after its window had gone"*) ;;
+    *) say "the held end was judged otherwise: $break_why"; return ;;
   esac
+  # Where the machine has a debugger, the threads' stacks kept show the exit handler that holds.
+  if command -v gdb >/dev/null && ! grep -q slow_exit "$work/held-end-stacks.txt" 2>/dev/null; then
+    say "the stacks kept of the held end name no exit handler: $break_why"
+    return
+  fi
+  passed
 }
 
 runs=()

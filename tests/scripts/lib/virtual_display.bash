@@ -789,7 +789,8 @@ break_until_gone() {
 
 # For a game that two Breaks left running, $1 seconds on, why, into `break_why`: whether its
 # picture went at the first Break (a quarter of a page's pixels changed, as where the window
-# closes) while the process ran on, its end held after its window; else whether the keys were
+# closes) while the process ran on, its end held after its window (its threads' stacks kept where
+# the machine has gdb); else whether the keys were
 # lost on their way to it or it takes keys and goes on. A click in the middle of what the
 # screen shows of the picture (as the script last found it: pic_x, pic_y, pic_w and pic_h, else
 # the screen's middle) gives a compositor's keyboard to the game's surface, where a frame or
@@ -802,6 +803,12 @@ break_left_it_running() {
   if [ "${first_break_changed:-0}" -gt $((640 * 480 / 4)) ]; then
     break_why="its picture went at the first Break ($first_break_changed pixels of the screen \
 changed) and the process still ran $after s on: its end held after its window had gone"
+    # Where the machine has a debugger, the stacks of the game's threads tell where it holds.
+    if command -v gdb >/dev/null &&
+      timeout 60 gdb -p "$game" -batch -ex 'thread apply all bt' >"$work/held-end-stacks.txt" \
+        2>&1 </dev/null; then
+      break_why+=" (its threads' stacks in held-end-stacks.txt)"
+    fi
     [ -z "$why" ] || break_why+=" (a Break's own trouble: $why)"
     return 0
   fi
