@@ -3,7 +3,9 @@
 # the instructions and while the test game plays, then given a TERM (a Ctrl+C after a Ctrl+C) in
 # the process's last moment: its window is gone and the exit runs on, held there by a library's
 # exit handler that takes ten seconds (a library of the tests' own, loaded into the game). The
-# signal must end the game at once, with status 0 and without a word, never by the signal.
+# signal must end the game at once, with status 0 and without a word, never by the signal. And
+# with its exit held two minutes after a Break in the test game, the wait for Break's end says
+# that the picture went and the process ran on.
 #   bash signal_at_exit.sh GAME SOURCE_FOLDER HELPERS_FOLDER
 # (the SOURCE_FOLDER only holds its place; the library stands in the HELPERS_FOLDER). The runs go
 # side by side, each on a display of its own; DISPLAY_NUMBER=N gives them :N, :N+1 and so on
@@ -88,6 +90,34 @@ signal_at_exit_run() {
   fi
 }
 
+# A Break whose end is held after the window has gone (the exit held two minutes): the wait for
+# Break's end must say that the picture went and the process ran on, not that the keys were lost
+# or that the game took them and went on, and keep the stacks of its threads where gdb is there.
+held_exit_run() {
+  local name=$1 game="" xvfb="" window="" gone status
+  local game_env=("LD_PRELOAD=$slow_exit" "SLOW_EXIT_MARK=$work/exiting" "SLOW_EXIT_SECONDS=120"
+    "ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0")
+  local what="in the test game, ended by Break, its exit held"
+  game_brought_to test_game "$2" || return
+  if break_until_gone 30; then
+    game_gone
+    say "the game ended $ended_how, where its exit was held two minutes"
+    return
+  fi
+  game_gone_within 0 "$(now)"
+  [ -e "$work/exiting" ] || { say "the game never came to its exit: $break_why"; return; }
+  case $break_why in
+    "its picture went at the first Break"*"its end held after its window had gone"*) ;;
+    *) say "the held end was judged otherwise: $break_why"; return ;;
+  esac
+  # Where the machine has a debugger, the threads' stacks kept show the exit handler that holds.
+  if command -v gdb >/dev/null && ! grep -q slow_exit "$work/held-end-stacks.txt" 2>/dev/null; then
+    say "the stacks kept of the held end name no exit handler: $break_why"
+    return
+  fi
+  passed
+}
+
 runs=()
 for where in instructions test_game; do
   for first in TERM INT Break; do
@@ -95,5 +125,9 @@ for where in instructions test_game; do
   done
 done
 
-run_side_by_side signal_at_exit_run || exit 1
+runs+=("test_game_break_held")
+held_exit_run_or_at_exit() {
+  if [ "$1" = test_game_break_held ]; then held_exit_run "$1" "$2"; else signal_at_exit_run "$@"; fi
+}
+run_side_by_side held_exit_run_or_at_exit || exit 1
 echo "signal at exit test passed: ${#runs[@]} runs"

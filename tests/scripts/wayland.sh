@@ -881,6 +881,9 @@ shown_pointer_in_hand_out() {
   glide $((x - pic_x)) $((y - pic_y)) 12
   key alt+Return
   settle window 100 still
+  # The window stands where it was dragged, partly below the screen: a look at a Break that left
+  # the game running clicks on what the screen shows of it.
+  pic_x=$((x - 320)) pic_y=$((y - 175)) pic_w=640 pic_h=480
   # The ring, in Red's colour, within 20 pixels of the compositor's pointer.
   ring=$(convert "$work/settled.png" -crop "40x40+$((x - 20))+$((y - 20))" +repage -format %c \
     histogram:info: | awk -F: 'tolower($0) ~ /#aa0000/ { n += $1 } END { print n + 0 }')

@@ -774,7 +774,7 @@ send_break() {
 # takes keys and goes on (see break_left_it_running).
 break_until_gone() {
   local why="" n
-  breaks_given=0 second_break_saw=""
+  breaks_given=0 second_break_saw="" first_break_changed=""
   screen before-break || true
   for _ in 1 2; do
     if [ "$breaks_given" = 1 ] && screen before-second-break; then
@@ -786,6 +786,7 @@ break_until_gone() {
         second_break_saw="the screen unchanged since the first Break"
       elif [[ $n =~ ^[0-9]+$ ]]; then
         second_break_saw="$n pixels of the screen changed since the first Break"
+        first_break_changed=$n
       fi
     fi
     send_break || why=$break_why
@@ -797,8 +798,11 @@ break_until_gone() {
   return 1
 }
 
-# For a game that two Breaks left running, $1 seconds on, why, into `break_why`: whether the keys
-# were lost on their way to it or it takes keys and goes on. A click in the middle of what the
+# For a game that two Breaks left running, $1 seconds on, why, into `break_why`: whether its
+# picture went at the first Break (a quarter of a page's pixels changed, as where the window
+# closes) while the process ran on, its end held after its window (its threads' stacks kept where
+# the machine has gdb); else whether the keys were
+# lost on their way to it or it takes keys and goes on. A click in the middle of what the
 # screen shows of the picture (as the script last found it: pic_x, pic_y, pic_w and pic_h, else
 # the screen's middle) gives a compositor's keyboard to the game's surface, where a frame or
 # nothing held it, and a third Break follows; where the game is still there $1 / 2 seconds on,
@@ -807,6 +811,18 @@ break_until_gone() {
 break_left_it_running() {
   local clock deadline x y size left top right bottom beside="" moved="" after=$1
   why=${why:-}
+  if [ "${first_break_changed:-0}" -gt $((640 * 480 / 4)) ]; then
+    break_why="its picture went at the first Break ($first_break_changed pixels of the screen \
+changed) and the process still ran $after s on: its end held after its window had gone"
+    # Where the machine has a debugger, the stacks of the game's threads tell where it holds.
+    if command -v gdb >/dev/null &&
+      timeout 60 gdb -p "$game" -batch -ex 'thread apply all bt' >"$work/held-end-stacks.txt" \
+        2>&1 </dev/null; then
+      break_why+=" (its threads' stacks in held-end-stacks.txt)"
+    fi
+    [ -z "$why" ] || break_why+=" (a Break's own trouble: $why)"
+    return 0
+  fi
   size=$(xdpyinfo 2>/dev/null | awk '/dimensions:/ {print $2; exit}')
   [[ $size =~ ^[0-9]+x[0-9]+$ ]] || size=1024x768
   left=${pic_x:-0} top=${pic_y:-0}
