@@ -36,7 +36,7 @@ packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2
   googletest libgtest-dev libbenchmark-dev)
 if [ "$mode" = test ]; then
   packages+=(xvfb xauth xdotool x11-utils imagemagick weston libdecor-0-plugin-1-cairo procps
-    dbus-x11 openbox mutter sway cage xwayland dbus-daemon python3 python3-gi)
+    dbus-x11 openbox mutter sway cage xwayland dbus-daemon python3 python3-gi gdb)
 fi
 
 missing=()

@@ -110,8 +110,9 @@ held_exit_run() {
     "its picture went at the first Break"*"its end held after its window had gone"*) ;;
     *) say "the held end was judged otherwise: $break_why"; return ;;
   esac
-  # Where the machine has a debugger, the threads' stacks kept show the exit handler that holds.
-  if command -v gdb >/dev/null && ! grep -q slow_exit "$work/held-end-stacks.txt" 2>/dev/null; then
+  # Where a debugger could take them, the threads' stacks kept show the exit handler that holds.
+  if [[ $break_why == *"stacks in held-end-stacks.txt"* ]] &&
+    ! grep -q slow_exit "$work/held-end-stacks.txt"; then
     say "the stacks kept of the held end name no exit handler: $break_why"
     return
   fi

@@ -815,9 +815,10 @@ break_left_it_running() {
     break_why="its picture went at the first Break ($first_break_changed pixels of the screen \
 changed) and the process still ran $after s on: its end held after its window had gone"
     # Where the machine has a debugger, the stacks of the game's threads tell where it holds.
+    # (one the machine lets attach: where it may not, the file says why).
     if command -v gdb >/dev/null &&
       timeout 60 gdb -p "$game" -batch -ex 'thread apply all bt' >"$work/held-end-stacks.txt" \
-        2>&1 </dev/null; then
+        2>&1 </dev/null && grep -q '^Thread ' "$work/held-end-stacks.txt"; then
       break_why+=" (its threads' stacks in held-end-stacks.txt)"
     fi
     [ -z "$why" ] || break_why+=" (a Break's own trouble: $why)"
