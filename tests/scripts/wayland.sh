@@ -1036,14 +1036,29 @@ ring_of() {
   ring_cx=$((ring_x + ring_w / 2)) ring_cy=$((ring_y + ring_h / 2))
 }
 # The aim on the page $1.png, the green cross within the ring that ring_of found there last:
-# its centre, into aim_x and aim_y; false where none shows there.
+# its centre, into aim_x and aim_y; false where none shows there. The centre is the point with the
+# most of the cross's arms round it (3 px each way), at least half of them where the army hides
+# the middle: the reach's dotted circles in the same green cross the ring too, and a box round
+# every green pixel there would take their dots for the aim's.
 aim_of() {
-  local box w h x y
-  box=$(convert "$work/$1.png" -crop "${ring_w}x$ring_h+$ring_x+$ring_y" +repage -fill black \
-    +opaque '#00AA00' -format '%@' info: 2>/dev/null)
-  IFS='x+' read -r w h x y <<<"$box"
-  [ "${w:-0}" -gt 2 ] 2>/dev/null && [ "$w" -lt "$ring_w" ] || return 1
-  aim_x=$((ring_x + x + w / 2)) aim_y=$((ring_y + y + h / 2))
+  local at
+  at=$(convert "$work/$1.png" -crop "${ring_w}x$ring_h+$ring_x+$ring_y" +repage -fill black \
+    +opaque '#00AA00' -fill white -opaque '#00AA00' -compress none pbm:- 2>/dev/null | awk '
+    NR == 2 { w = $1; h = $2 }
+    NR > 2 { for (i = 1; i <= NF; i++) { green[n % w, int(n / w)] = $i == 0; n++ } }
+    END {
+      for (y = 0; y < h; y++) for (x = 0; x < w; x++) {
+        arms = 0
+        for (d = 1; d <= 3; d++)
+          arms += green[x - d, y] + green[x + d, y] + green[x, y - d] + green[x, y + d]
+        if (arms > most) { most = arms; sx = 0; sy = 0; c = 0 }
+        if (arms == most) { sx += x; sy += y; c++ }
+      }
+      if (most >= 6) printf "%d %d\n", sx / c, sy / c
+    }')
+  [ -n "$at" ] || return 1
+  read -r aim_x aim_y <<<"$at"
+  aim_x=$((ring_x + aim_x)) aim_y=$((ring_y + aim_y))
 }
 # Whether ME's army awaits orders again on a later date than in the page $2.png, in full screen
 # ($1 full) or in a window ($1 window, the picture where picture_in_window last found it), then the
