@@ -26,25 +26,27 @@
 # has had a click, a trip to the command bar reaches it and a click there acts on Instructions,
 # and the pointer shows on the bar across Alt+Enter both ways; with the pointer held from a
 # take-up, after Alt+Enter either way a click with a still hand, the aim east or north of the
-# steering point, has the army step onto the aim, and so into a window, the aim east or not moved,
-# at 1920x1080 and with the window dragged away from the held pointer, where the army's next orders
-# must start with the aim on it and "Awaiting Orders", and in the hand-out after Alt+Enter into a
-# window a press with a still hand takes the city in the ring; the compositor outlives every
-# game; when the compositor goes, at the instructions and while the test game plays, the game ends
-# within seconds as a lost display, status 1 and its line.
+# steering point, has the army step onto the aim, and so into a window, the aim east, west, south
+# or not moved, at 1920x1080, 1366x768 and 2560x1440 and with the window dragged away from the held
+# pointer, where the army's next orders must start with the aim on it and "Awaiting Orders" (RUNS
+# plays more of its cases: every aim, either way, at four sizes and three drags), and in the
+# hand-out after Alt+Enter into a window a press with a still hand takes the city in the ring; the
+# compositor outlives every game; when the compositor goes, at the instructions and while the test
+# game plays, the game ends within seconds as a lost display, status 1 and its line.
 #   bash wayland.sh GAME SOURCE_FOLDER HELPERS_FOLDER
 # RUNS names the runs to play, of the list at the script's end (default all).
 # (the SOURCE_FOLDER only holds its place; the libraries that have the compositor cut the game's
 # connection and that stall the game's main thread stand in the HELPERS_FOLDER).
-# The thirty runs (at the instructions, the aim through two Alt+Enters, the first trip to the
+# The thirty-four runs (at the instructions, the aim through two Alt+Enters, the first trip to the
 # bar, the hand out of the window and back, Alt+Enter with the pointer at rest on the bar, twice
 # from a window and from full screen at each of three sizes, the maximized window, the maximize
 # key in full screen, the connection cut, the main thread's stall, a turn's end after Alt+Enter,
 # the hand-out across Alt+Enter, the held pointer shown after Alt+Enter, the pointer shown in
 # the hand-out across Alt+Enter, a trip to the bar after a click in the window, the pointer on
 # the bar across Alt+Enter, the still click after Alt+Enter into a window and into full screen,
-# the aim east and north, and into a window at 1920x1080 and with the window dragged, the aim east
-# and not moved, and the hand-out's still press) go side by side, each with a display and
+# the aim east and north, and into a window at 1920x1080, the aim east, west, south and not moved,
+# at 1366x768 not moved, at 2560x1440 east, and with the window dragged, the aim east and not moved,
+# and the hand-out's still press) go side by side, each with a display and
 # a compositor of its own; DISPLAY_NUMBER=N gives the displays :N, :N+1 and so on instead of :0,
 # :1 and so on.
 set -uo pipefail
@@ -1038,14 +1040,29 @@ ring_of() {
   ring_cx=$((ring_x + ring_w / 2)) ring_cy=$((ring_y + ring_h / 2))
 }
 # The aim on the page $1.png, the green cross within the ring that ring_of found there last:
-# its centre, into aim_x and aim_y; false where none shows there.
+# its centre, into aim_x and aim_y; false where none shows there. The centre is the point with the
+# most of the cross's arms round it (3 px each way), at least half of them where the army hides
+# the middle: the reach's dotted circles in the same green cross the ring too, and a box round
+# every green pixel there would take their dots for the aim's.
 aim_of() {
-  local box w h x y
-  box=$(convert "$work/$1.png" -crop "${ring_w}x$ring_h+$ring_x+$ring_y" +repage -fill black \
-    +opaque '#00AA00' -format '%@' info: 2>/dev/null)
-  IFS='x+' read -r w h x y <<<"$box"
-  [ "${w:-0}" -gt 2 ] 2>/dev/null && [ "$w" -lt "$ring_w" ] || return 1
-  aim_x=$((ring_x + x + w / 2)) aim_y=$((ring_y + y + h / 2))
+  local at
+  at=$(convert "$work/$1.png" -crop "${ring_w}x$ring_h+$ring_x+$ring_y" +repage -fill black \
+    +opaque '#00AA00' -fill white -opaque '#00AA00' -compress none pbm:- 2>/dev/null | awk '
+    NR == 2 { w = $1; h = $2 }
+    NR > 2 { for (i = 1; i <= NF; i++) { green[n % w, int(n / w)] = $i == 0; n++ } }
+    END {
+      for (y = 0; y < h; y++) for (x = 0; x < w; x++) {
+        arms = 0
+        for (d = 1; d <= 3; d++)
+          arms += green[x - d, y] + green[x + d, y] + green[x, y - d] + green[x, y + d]
+        if (arms > most) { most = arms; sx = 0; sy = 0; c = 0 }
+        if (arms == most) { sx += x; sy += y; c++ }
+      }
+      if (most >= 6) printf "%d %d\n", sx / c, sy / c
+    }')
+  [ -n "$at" ] || return 1
+  read -r aim_x aim_y <<<"$at"
+  aim_x=$((ring_x + aim_x)) aim_y=$((ring_y + aim_y))
 }
 # Whether ME's army awaits orders again on a later date than in the page $2.png, in full screen
 # ($1 full) or in a window ($1 window, the picture where picture_in_window last found it), then the
@@ -1066,9 +1083,14 @@ me_up_again() {
 
 # A click with a still hand after Alt+Enter in ME's orders, the pointer held since the take-up:
 # from full screen into a window ($1 full) or from a window into full screen ($1 window, the first
-# Alt+Enter into a window once ME's army awaits orders), the hand first moved 40 screen px east ($2
-# east) or north ($2 north) of the steering point, which puts the aim a few pixels off the army, or
-# not at all ($2 still); the window first dragged by its title bar to ($3, $4) where given.
+# Alt+Enter into a window once ME's army awaits orders), the hand first moved 40 screen px east,
+# west, north or south ($2 east, west, north, south) of the steering point, which puts the aim a
+# few pixels off the army, 200 px south-west ($2 far), which takes the aim to its reach's edge
+# while the hand stays over the map, or not at all ($2 still); the window first dragged by its
+# title bar to ($3, $4) where given, or to the screen's bottom right corner, 20 px in ($3 corner),
+# or its bottom left corner, 40 px in ($3 bottom_left). The click that the drag ends with stays in
+# the game's mouse queue until the hand-out reads it, at the place where the pointer then lies in
+# full screen: the places given keep that off the cities at each screen size.
 # SDL's own place of the pointer may then lie outside the window (the steering point's place in
 # full screen lies one column past the window's last), and so may the compositor's held pointer
 # (at 1920x1080, or with the window dragged away from it): the click must act at the aim the
@@ -1081,9 +1103,14 @@ me_up_again() {
 still_click() {
   local from=$1 other=window run_case="a still click after Alt+Enter from $1, the aim $2" dx dy
   local aim_at_x aim_at_y
+  local to=("${@:3}")
   [ "$from" = window ] && other=full
-  [ -n "${3:-}" ] && run_case+=", the window dragged to $3,$4"
-  me_awaits_after_window_click "${@:3}"
+  case ${3:-} in
+    corner) to=($((screen_w - 660)) $((screen_h - 500))) ;;
+    bottom_left) to=(40 $((screen_h - 500))) ;;
+  esac
+  [ -n "${3:-}" ] && run_case+=", the window dragged to ${to[0]},${to[1]}"
+  me_awaits_after_window_click "${to[@]}"
   if [ "$from" = window ]; then
     key alt+Return
     settle window 100 still
@@ -1091,7 +1118,10 @@ still_click() {
   fi
   case $2 in
     east) xdotool mousemove_relative 40 0 ;;
+    west) xdotool mousemove_relative -- -40 0 ;;
     north) xdotool mousemove_relative 0 -40 ;;
+    south) xdotool mousemove_relative 0 40 ;;
+    far) xdotool mousemove_relative -- -160 120 ;;
   esac
   sleep 1
   key alt+Return
@@ -1122,15 +1152,32 @@ at $ring_cx,$ring_cy"
 }
 # The prompt's row of the status panel, where it says "Awaiting Orders".
 prompt_part=120x16+280+352
-still_click_into_window_east() { still_click full east; }
-still_click_into_window_north() { still_click full north; }
-still_click_into_window_still() { still_click full still; }
-still_click_into_full_screen_east() { still_click window east; }
-still_click_into_full_screen_north() { still_click window north; }
-# The window's picture dragged to 600,500 at 1280x1024, off the screen point where the compositor
-# holds its pointer from the take-up in full screen.
-still_click_dragged_east() { still_click full east 600 500; }
-still_click_dragged_still() { still_click full still 600 500; }
+# The still click's cases, each a function: still_click_into_window_AIM (from full screen) and
+# still_click_into_full_screen_AIM (from a window), the window where the compositor puts it, or
+# dragged, with _dragged (its picture at 600,500: at 1280x1024 off the screen point where the
+# compositor holds its pointer from the take-up in full screen, below it), _bottom_left (west of
+# it) or _corner (see still_click) after the aim. still_click_runs lists them at each of
+# four screen sizes where the window fits, the run's name ending in the screen's height, for RUNS
+# to choose from.
+still_click_cases() {
+  local aim way place place_name to function size
+  still_click_runs=()
+  for aim in east west north south far still; do
+    for way in "into_window full" "into_full_screen window"; do
+      for place in "" "_dragged 600 500" "_bottom_left bottom_left" "_corner corner"; do
+        read -r place_name to <<<"$place"
+        function=still_click_${way% *}_$aim$place_name
+        eval "$function() { still_click ${way#* } $aim $to; }"
+        for size in 1280x1024 1366x768 1920x1080 2560x1440; do
+          # At 600,500 the window's picture goes below a screen less than 1000 px high.
+          [ "$place_name" = _dragged ] && [ "${size#*x}" -lt 1000 ] && continue
+          still_click_runs+=("${function}_${size#*x} $function $size")
+        done
+      done
+    done
+  done
+}
+still_click_cases
 
 # The hand-out's press with a still hand after Alt+Enter: in the new game that
 # me_awaits_after_window_click plays, .CPU takes its city by a held press in full screen, from which
@@ -1197,8 +1244,24 @@ runs=(at_the_instructions aim_kept first_trip hand_comes_back rest_on_bar
   "still_click_into_full_screen_north still_click_into_full_screen_north 1280x1024"
   "still_click_into_window_east_1080 still_click_into_window_east 1920x1080"
   "still_click_into_window_still_1080 still_click_into_window_still 1920x1080"
-  "still_click_dragged_east still_click_dragged_east 1280x1024"
-  "still_click_dragged_still still_click_dragged_still 1280x1024"
+  "still_click_into_window_west_1080 still_click_into_window_west 1920x1080"
+  "still_click_into_window_south_1080 still_click_into_window_south 1920x1080"
+  "still_click_into_window_still_768 still_click_into_window_still 1366x768"
+  "still_click_into_window_east_1440 still_click_into_window_east 2560x1440"
+  "still_click_dragged_east still_click_into_window_east_dragged 1280x1024"
+  "still_click_dragged_still still_click_into_window_still_dragged 1280x1024"
   "still_press_in_hand_out still_press_in_hand_out 1280x1024")
+# RUNS names the runs to play, of the list above or of still_click_runs; without it, the list above.
+if [ -n "${RUNS:-}" ]; then
+  chosen=()
+  for wanted in $RUNS; do
+    for line in "${runs[@]}" "${still_click_runs[@]}" ""; do
+      [ "${line%% *}" = "$wanted" ] && break
+    done
+    [ -n "$line" ] || { echo "FAILED: RUNS names $wanted, which is no run of this script's"; exit 1; }
+    chosen+=("$line")
+  done
+  runs=("${chosen[@]}")
+fi
 run_side_by_side wayland_run || exit 1
 echo "wayland test passed: ${#runs[@]} runs"
