@@ -34,9 +34,10 @@
 # compositor outlives every game; when the compositor goes, at the instructions and while the test
 # game plays, the game ends within seconds as a lost display, status 1 and its line.
 #   bash wayland.sh GAME SOURCE_FOLDER HELPERS_FOLDER
-# RUNS names the runs to play, of the list at the script's end (default all).
 # (the SOURCE_FOLDER only holds its place; the libraries that have the compositor cut the game's
-# connection and that stall the game's main thread stand in the HELPERS_FOLDER).
+# connection and that stall the game's main thread stand in the HELPERS_FOLDER). RUNS names the
+# runs to play, of the list at the script's end or of every still-click case (still_click_runs);
+# without it, the list.
 # The thirty-four runs (at the instructions, the aim through two Alt+Enters, the first trip to the
 # bar, the hand out of the window and back, Alt+Enter with the pointer at rest on the bar, twice
 # from a window and from full screen at each of three sizes, the maximized window, the maximize
@@ -1251,17 +1252,7 @@ runs=(at_the_instructions aim_kept first_trip hand_comes_back rest_on_bar
   "still_click_dragged_east still_click_into_window_east_dragged 1280x1024"
   "still_click_dragged_still still_click_into_window_still_dragged 1280x1024"
   "still_press_in_hand_out still_press_in_hand_out 1280x1024")
-# RUNS names the runs to play, of the list above or of still_click_runs; without it, the list above.
-if [ -n "${RUNS:-}" ]; then
-  chosen=()
-  for wanted in $RUNS; do
-    for line in "${runs[@]}" "${still_click_runs[@]}" ""; do
-      [ "${line%% *}" = "$wanted" ] && break
-    done
-    [ -n "$line" ] || { echo "FAILED: RUNS names $wanted, which is no run of this script's"; exit 1; }
-    chosen+=("$line")
-  done
-  runs=("${chosen[@]}")
-fi
+# RUNS (see run_side_by_side) may name any of still_click_runs too.
+[ -z "${RUNS:-}" ] || runs+=("${still_click_runs[@]}")
 run_side_by_side wayland_run || exit 1
 echo "wayland test passed: ${#runs[@]} runs"

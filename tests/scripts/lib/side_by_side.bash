@@ -108,10 +108,13 @@ run_side_by_side() {
   local line name i=0 failed=0 verdict folder log kept_at notes run_shells=() chosen=()
   runs_folder=$work
   if [ -n "${RUNS:-}" ]; then
-    for line in "${runs[@]}"; do [[ " $RUNS " != *" ${line%% *} "* ]] || chosen+=("$line"); done
+    # Each name's first line: a script that offers more runs where RUNS is given may list a name
+    # twice.
     for name in $RUNS; do
-      [[ " ${chosen[*]%% *} " == *" $name "* ]] ||
+      for line in "${runs[@]}" ""; do [ "${line%% *}" = "$name" ] && break; done
+      [ -n "$line" ] ||
         { echo "FAILED: RUNS names $name, which is none of the script's runs" >&2; return 1; }
+      chosen+=("$line")
     done
     runs=("${chosen[@]}")
   fi
