@@ -51,7 +51,7 @@ run() {
       ;;
   esac
   sleep "$moment"
-  kill -0 "$game" 2>/dev/null ||
+  game_lives ||
     { game_gone && say "the game ended before its display, $ended_how"; return; }
   case $how in
     server_ends) kill "$xvfb" ;;
@@ -61,7 +61,7 @@ run() {
   esac
   local ended=""
   for _ in $(seq $((gone_within * 10))); do
-    kill -0 "$game" 2>/dev/null || { ended=1; break; }
+    game_lives || { ended=1; break; }
     sleep 0.1
   done
   if [ -z "$ended" ]; then

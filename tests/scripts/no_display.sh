@@ -159,16 +159,17 @@ ended_by_signal_while_unanswered() {
     exec env ${ctrl_c_at_default:+--default-signal=INT} -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
       XAUTHORITY="$work/cookie" "$exe") >"$work/game.log" 2>&1 &
   game=$!
+  game_is_started
   for _ in $(seq 200); do
     holds_a_connection "$game" && break
-    kill -0 "$game" 2>/dev/null || break
+    game_lives || break
     sleep 0.1
   done
   sleep 0.5
-  kill "-$signal" "$game" 2>/dev/null
-  for _ in $(seq 30); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$game" 2>/dev/null; then
-    kill -KILL "$game"
+  signal_game "$signal"
+  for _ in $(seq 30); do game_lives || break; sleep 0.1; done
+  if game_lives; then
+    signal_game KILL
     wait "$game" 2>/dev/null
     game=""
     fail "SIG$signal to a game whose display never answers: the game was still there 3 s later"
@@ -240,12 +241,13 @@ display_without_server "$(unused_display_number)"
 (cd "$(dirname "$exe")" && exec env -u DISPLAY SDL_VIDEODRIVER=dummy "$exe") >"$work/game.log" \
   2>&1 &
 game=$!
+game_is_started
 sleep 2
-if ! kill -0 "$game" 2>/dev/null; then
+if ! game_lives; then
   game_gone
   fail "SDL_VIDEODRIVER=dummy: the game ended at once, $ended_how"
 else
-  kill -TERM "$game"
+  signal_game TERM
   game_ends_by "$game_ends_within"
   if [ -n "$timed_out" ]; then
     fail "SDL_VIDEODRIVER=dummy: the game did not end within $game_ends_within s of a TERM"

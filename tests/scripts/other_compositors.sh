@@ -240,7 +240,7 @@ settle() {
   local previous=""
   for _ in $(seq "${2:-100}"); do
     sleep 0.2
-    kill -0 "$game" 2>/dev/null || ended_early "before it showed its picture ($1)"
+    game_lives || ended_early "before it showed its picture ($1)"
     screen latest || continue
     if in_full_screen latest; then [ "$1" = full ] || continue; else
       [ "$1" = window ] || continue
@@ -306,7 +306,7 @@ hunks_turn() {
 hunk_comes() {
   for _ in $(seq "$1"); do
     sleep 0.2
-    kill -0 "$game" 2>/dev/null || ended_early "in HUNK's turn"
+    game_lives || ended_early "in HUNK's turn"
     screen settled && full_page turn && hunks_turn turn && return 0
   done
   return 1
@@ -336,7 +336,7 @@ orders() {
   sleep 1
   hand_to 320 175
   sleep 1
-  kill -0 "$game" 2>/dev/null || ended_early "on the pointer's trip to the bar"
+  game_lives || ended_early "on the pointer's trip to the bar"
   key alt+Return
   settle "$window_look"
   key alt+Return
@@ -425,7 +425,7 @@ window_on_screen() {
 page_comes() {
   for _ in $(seq 50); do
     sleep 0.2
-    kill -0 "$game" 2>/dev/null || ended_early "while its page was awaited"
+    game_lives || ended_early "while its page was awaited"
     screen settled || continue
     mode_page "$1" "$2"
     eval "$3" && return 0

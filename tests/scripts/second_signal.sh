@@ -35,13 +35,13 @@ second_signal_run() {
   # Ctrl+C reaches the game as it does from a player's shell.
   [ "$signal" = INT ] && local ctrl_c_at_default=1
   game_brought_to "$where" "$number_at" || return
-  kill -0 "$game" 2>/dev/null ||
+  game_lives ||
     { game_gone && say "the game ended before the first signal, $ended_how"; return; }
   local signalled gone status said
-  kill -s "$signal" "$game"
+  signal_game "$signal"
   signalled=$(now)
   sleep 0.1
-  kill -s "$signal" "$game" 2>/dev/null
+  signal_game "$signal"
   game_gone_within "$ends_within" "$signalled"
   said=$(cat "$work/game.log")
   if [ -z "$status" ]; then

@@ -46,7 +46,7 @@ signal_at_exit_run() {
   local game_env=("LD_PRELOAD=$slow_exit" "SLOW_EXIT_MARK=$work/exiting"
     "ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0")
   game_brought_to "$where" "$number_at" || return
-  kill -0 "$game" 2>/dev/null ||
+  game_lives ||
     { game_gone && say "the game ended before it was ended, $ended_how"; return; }
   local ended signalled gone status said tries=1
   ended=$(now)
@@ -56,9 +56,9 @@ signal_at_exit_run() {
     tries=2
     send_break || true
   else
-    kill -s "$first" "$game"
+    signal_game "$first"
   fi
-  while [ ! -e "$work/exiting" ] && kill -0 "$game" 2>/dev/null &&
+  while [ ! -e "$work/exiting" ] && game_lives &&
     [ $(($(now) - ended)) -lt $((reaches_its_exit_within * 1000000)) ]; do
     if [ "$tries" = 2 ] && [ $(($(now) - ended)) -ge $((reaches_its_exit_within * 500000)) ]; then
       tries=1
@@ -75,7 +75,7 @@ signal_at_exit_run() {
     fi
     return
   fi
-  kill -s "$last" "$game"
+  signal_game "$last"
   signalled=$(now)
   game_gone_within "$ends_within" "$signalled"
   said=$(cat "$work/game.log")

@@ -93,7 +93,7 @@ settle() {
   local tries=${2:-100} previous="" moved=${3:-}
   for _ in $(seq "$tries"); do
     sleep 0.2
-    kill -0 "$game" 2>/dev/null ||
+    game_lives ||
       { game_gone && fail "the game ended before it showed its picture ($1), $ended_how"; }
     screen latest || continue
     # A window's picture counts once the window stands in it, on the screen or partly off it:
@@ -174,7 +174,7 @@ page_shown() {
 wait_for_page() {
   for _ in $(seq 50); do
     sleep 0.2
-    kill -0 "$game" 2>/dev/null ||
+    game_lives ||
       { game_gone && fail "the game ended as the screen was awaited ($2), $ended_how"; }
     screen settled || continue
     if [ "$1" = full ]; then page_of settled "$2"; else window_page "$2"; fi
@@ -231,8 +231,8 @@ ended_with() {
 compositor_goes() {
   end_process "$weston"
   weston=""
-  for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game" 2>/dev/null && fail "$1: the game was still there 5 s after the compositor went"
+  for _ in $(seq 50); do game_lives || break; sleep 0.1; done
+  game_lives && fail "$1: the game was still there 5 s after the compositor went"
   ended_with 1 "the display was lost" "$1"
 }
 
@@ -310,7 +310,7 @@ for_three_minutes() {
   deadline=$((clock + 180000000))
   while [ "$clock" -lt "$deadline" ]; do
     sleep 0.2
-    kill -0 "$game" 2>/dev/null ||
+    game_lives ||
       { game_gone && fail "the game ended before $before, $ended_how"; }
     "$@" && return 0
     now_into clock
@@ -601,7 +601,7 @@ maximized_within() {
   park_pointer
   for _ in $(seq 100); do
     sleep 0.2
-    kill -0 "$game" 2>/dev/null || { game_gone && fail "$2: the game ended, $ended_how"; }
+    game_lives || { game_gone && fail "$2: the game ended, $ended_how"; }
     screen latest && ! shows_background latest || continue
     page_of latest maximized
     [ "$(compare -metric AE "$work/maximized.png" "$work/$1.png" null: 2>&1 | cut -d. -f1)" -le 16 ] \
@@ -694,7 +694,7 @@ turn_after_alt_enter() {
   picture_in_window settled || fail "$why"
   window_page first_turn
   for _ in $(seq 100); do
-    kill -0 "$game" 2>/dev/null ||
+    game_lives ||
       { game_gone && fail "the game ended before the next turn's take-up, $ended_how"; }
     key space
     screen settled && window_page turn || continue
@@ -734,15 +734,15 @@ connection_cut() {
     launch
     [ "$where" = "at the instructions" ] || to_hunks_orders
     # The game may be gone already: then how it ended is the failure, not the request.
-    kill -USR2 "$game" 2>/dev/null
+    signal_game USR2
     for _ in $(seq 100); do
       [ -s "$work/cut" ] && read -r sent <"$work/cut" && break
-      kill -0 "$game" 2>/dev/null || break
+      game_lives || break
       sleep 0.05
     done
     [ -n "$sent" ] || { [ -s "$work/cut" ] && read -r sent <"$work/cut"; }
     if [ -z "$sent" ]; then
-      kill -0 "$game" 2>/dev/null ||
+      game_lives ||
         { game_gone && fail "$where: the game ended before it made the request, $ended_how"; }
       fail "$where: the game made no request 5 s after it was asked to"
     fi
@@ -767,10 +767,10 @@ main_thread_stalled() {
   local i game_env=("LD_PRELOAD=$main_thread_stall" "MAIN_THREAD_STALL=$work/stall"
     "ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0")
   launch
-  kill -USR1 "$game" 2>/dev/null
+  signal_game USR1
   for _ in $(seq 100); do
     [ -f "$work/stall" ] && break
-    kill -0 "$game" 2>/dev/null ||
+    game_lives ||
       { game_gone && fail "the game ended before its main thread stalled, $ended_how"; }
     sleep 0.1
   done

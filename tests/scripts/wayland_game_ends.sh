@@ -77,14 +77,14 @@ game_end_run() {
   sleep 0.5
   xdotool mousemove $(screen_point 320 456)
   sleep 1
-  kill -0 "$game" 2>/dev/null ||
+  game_lives ||
     { game_gone && say "the game ended before it was ended, $ended_how"; return; }
   ended_at=$(now)
   local gone status broken=""
   if [ "$way" = break ]; then
     break_until_gone 20 || broken=$break_why
   else
-    kill -s "$way" "$game"
+    signal_game "$way"
   fi
   [ -n "$broken" ] && { say "Break did not end the game: $broken"; return; }
   game_gone_within 20 "$ended_at"

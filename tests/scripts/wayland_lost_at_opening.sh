@@ -25,9 +25,9 @@ for moment in 40:KILL 70:TERM 100:KILL 130:TERM 170:KILL 210:TERM 250:KILL; do
   sleep "$(printf '0.%03d' "$ms")"
   kill -s "$signal" "$weston"
   # Bash's own word on a process ended by a signal is not the test's.
-  for _ in $(seq $((deadline * 10))); do kill -0 "$game" || break; sleep 0.1; done 2>/dev/null
-  if kill -0 "$game" 2>/dev/null; then
-    kill -KILL "$game"
+  for _ in $(seq $((deadline * 10))); do game_lives || break; sleep 0.1; done 2>/dev/null
+  if game_lives; then
+    signal_game KILL
     fail "$case: the game was still there $deadline s later"
   fi
   wait "$game" 2>/dev/null

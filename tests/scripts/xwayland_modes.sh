@@ -368,6 +368,7 @@ inside() {
   (cd "$(dirname "$exe")" && exec env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "${held[@]}" "$exe") \
     >"$work/game.log" 2>&1 &
   game=$!
+  game_is_started
   find_window || fail "no window: $why"
   window_in full
   # The compositor's pointer onto the window, as a hand brings it.

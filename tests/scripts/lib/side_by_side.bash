@@ -16,7 +16,7 @@ say() {
   echo "${what:-$name}: $*" >"$runs_folder/$name.verdict"
   [ -f "$runs_folder/$name/game.log" ] || return 0
   cp "$runs_folder/$name/game.log" "$runs_folder/$name.game"
-  if [ -n "${game:-}" ] && kill -0 "$game" 2>/dev/null; then
+  if [ -n "${game:-}" ] && game_lives; then
     echo "(the game was still running as the run failed)" >>"$runs_folder/$name.game"
   fi
 }
@@ -55,14 +55,14 @@ in_seconds() { printf '%d.%02d' $(($1 / 1000000)) $(($1 / 10000 % 100)); }
 game_gone_within() {
   local clock
   now_into clock
-  while kill -0 "$game" 2>/dev/null && [ $((clock - $2)) -lt $(($1 * 1000000)) ]; do
+  while game_lives && [ $((clock - $2)) -lt $(($1 * 1000000)) ]; do
     sleep 0.05
     now_into clock
   done
   gone=$((clock - $2))
   status=""
-  if kill -0 "$game" 2>/dev/null; then
-    kill -KILL "$game"
+  if game_lives; then
+    signal_game KILL
     wait "$game" 2>/dev/null
   else
     wait "$game"

@@ -37,13 +37,13 @@ stopped_display_run() {
   fi
   launch || { say "no game window opened${why:+: $why}"; return; }
   bring_game_to "$where" || return
-  kill -0 "$game" 2>/dev/null ||
+  game_lives ||
     { game_gone && say "the game ended before its display stopped, $ended_how"; return; }
   kill -STOP "$stopped"
   sleep "$stopped_for"
-  kill -0 "$game" 2>/dev/null ||
+  game_lives ||
     { game_gone && say "the game ended while its display stood stopped, $ended_how"; return; }
-  kill -s "$signal" "$game"
+  signal_game "$signal"
   local gone status
   game_gone_within "$ends_within" "$(now)"
   if [ -z "$status" ]; then

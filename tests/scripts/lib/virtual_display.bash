@@ -81,7 +81,7 @@ xdotool() {
 # found nothing because the game had gone would otherwise give a reason of its own.
 failure_said() {
   said=$*
-  [ -n "${game:-}" ] && ! still_runs "$game" || return 0
+  [ -n "${game:-}" ] && ! game_lives || return 0
   game_gone
   said+=" (the game had ended $ended_how)"
 }
@@ -297,32 +297,60 @@ launch_game() {
     ${game_env[@]+"${game_env[@]}"})
   (cd "$(dirname "$exe")" && exec env "${settings[@]}" "$exe") >"${1:-$work/game.log}" 2>&1 &
   game=$!
+  game_is_started
 }
+
+# The game's process is its pid and its start (`game_start`, which a start notes with
+# game_is_started, just after `game=$!`; where none is noted, the pid alone): bash takes a background child's status as soon as it
+# ends, and on a busy machine its pid soon names another's process (pids come round again within
+# seconds where the machine allows 32768 of them), which a bare pid would take for the game, or
+# signal.
+game_is_started() {
+  local fields name
+  # One gone by then has a start no process has.
+  game_start=gone
+  stat_of "$game" && game_start=${fields[19]}
+}
+# Whether the game still runs.
+game_lives() { still_runs "${game:-}" "${game_start:-}"; }
+# Sends the signal $1 to the game where it still runs; false where it has gone.
+signal_game() { game_lives && kill -s "$1" "$game" 2>/dev/null; }
 
 # How the game (`game`, which empties) ended, in words for a failure's line, into `ended_how`: its
 # exit status, or the signal that ended it, and the last lines of its messages ($work/game.log,
 # standard error among them), so that a game found gone says why. Its status is the shell's own
 # word, from `wait`, where the game is this shell's child (bash keeps a child's status once it has
 # ended, however long ago); where it is not (a check in a subshell of the shell that started it),
-# the kernel's, while it stands a zombie its parent has yet to take; else not known.
+# the kernel's, while it stands a zombie its parent has yet to take; else not known, as where a
+# child of this shell has taken the game's pid since (bash then forgets the game's status).
 # `game_ended_with STATUS` says the same of a game whose status a wait has taken already
 # (end_process's, game_gone_within's), 137 as a KILL's. Both set `ended_status` too, the status,
 # empty where not known.
 game_gone() {
-  local pid=${game:-} status="" fields name code said
-  game=""
-  if still_runs "$pid"; then
+  local pid=${game:-} status="" fields name code said read_by=wait
+  if game_lives; then
+    game=""
     ended_how="(it is still running)" ended_status=""
     return 0
   fi
-  if stat_of "$pid" && [ "${fields[1]}" != "$BASHPID" ]; then
+  game=""
+  if stat_of "$pid"; then
+    if [[ -n ${game_start:-} && ${fields[19]} != "$game_start" ]]; then
+      # The pid another process's now. This shell keeps the game's status, but where its own
+      # child took the pid: then it forgot it, and a wait would wait for that child.
+      [ "${fields[1]}" != "$BASHPID" ] || read_by=""
+    elif [ "${fields[1]}" != "$BASHPID" ]; then
+      read_by=kernel
+    fi
+  fi
+  if [ "$read_by" = kernel ]; then
     # A zombie another process has yet to take: its wait status as the kernel holds it.
     code=${fields[49]:-}
     if [[ $code =~ ^[0-9]+$ ]]; then
       status=$((code >> 8 & 255))
       [ $((code & 127)) = 0 ] || status=$((128 + (code & 127)))
     fi
-  elif [ -n "$pid" ]; then
+  elif [ "$read_by" = wait ] && [ -n "$pid" ]; then
     said=$work/wait.said
     status=0
     wait "$pid" 2>"$said" || status=$?
@@ -336,7 +364,7 @@ game_ended_with() {
   local log=$work/game.log lines line said=""
   ended_status=$1
   case $1 in
-    "") ended_how="its status unknown (it was not this shell's child)" ;;
+    "") ended_how="its status unknown (it was not this shell's child, or its pid was taken since)" ;;
     *) if [ "$1" -gt 128 ] 2>/dev/null; then
         ended_how="by signal $(($1 - 128)) ($(kill -l "$(($1 - 128))" 2>/dev/null || echo unnamed))"
       else
@@ -357,7 +385,7 @@ game_ended_with() {
 # for the game looks so each time round. A game ended by a signal while the shell ran a command
 # stands a zombie until the shell takes its status, which `kill -0` takes for a running one.
 game_runs() {
-  still_runs "${game:-}" && return 0
+  game_lives && return 0
   game_gone
   fail "${1:+$1: }the game ended $ended_how"
 }
@@ -369,6 +397,7 @@ game_within() {
   shift
   (cd "$(dirname "$exe")" && exec env "$@" "$exe") >"$work/game.log" 2>&1 &
   game=$!
+  game_is_started
   game_ends_by "$seconds"
 }
 # Whether the game still runs $1 microseconds on: it looks every twentieth of a second, so that
@@ -377,11 +406,11 @@ runs_on_for() {
   local clock deadline
   now_into clock
   deadline=$((clock + $1))
-  while still_runs "$game" && [ "$clock" -lt "$deadline" ]; do
+  while game_lives && [ "$clock" -lt "$deadline" ]; do
     nap 0.05
     now_into clock
   done
-  still_runs "$game"
+  game_lives
 }
 
 # Waits for the game's end, $1 seconds at most: the game still there then takes a TERM, and a
@@ -419,7 +448,7 @@ find_window() {
         return 0
       fi
     done
-    if ! still_runs "$game"; then
+    if ! game_lives; then
       game_gone
       why="the game ended before its window appeared, $ended_how"
       return 1
@@ -520,7 +549,7 @@ band_shows() {
   local band="${pic_w}x$((pic_y + pic_h - map_foot))+$pic_x+$map_foot"
   band_why="not within ${3:-20} s"
   for _ in $(seq $((${3:-20} * 5))); do
-    kill -0 "$game" 2>/dev/null || { game_gone && band_why="the game ended, $ended_how" && return 1; }
+    game_lives || { game_gone && band_why="the game ended, $ended_how" && return 1; }
     colours=$(screen band && convert "$work/band.png" -crop "$band" -format %c histogram:info: \
       2>/dev/null)
     grep -qi "$1" <<<"$colours" && ! grep -qi "${2:-none}" <<<"$colours" && return 0
@@ -543,7 +572,7 @@ test_game_plays() {
   local map="" n
   for _ in $(seq 40); do
     sleep 0.5
-    if ! still_runs "$game"; then
+    if ! game_lives; then
       game_gone
       why="the game ended $ended_how"
       return 1
@@ -888,7 +917,7 @@ tell_of_second_break() {
 # boundary, and a statement such as the world map's outline takes a sanitized build on a busy
 # machine seconds to finish. A game that needed the second Break is told of, passing or not.
 end_with_break() {
-  kill -0 "$game" 2>/dev/null || { game_gone && fail "$1: the game ended before Break, $ended_how"; }
+  game_lives || { game_gone && fail "$1: the game ended before Break, $ended_how"; }
   break_until_gone 30 || fail "$1: Break did not end the game: $break_why"
   [ "$breaks_given" = 1 ] || tell_of_second_break "$1"
   game_gone
