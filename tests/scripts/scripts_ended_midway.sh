@@ -411,8 +411,7 @@ ended_at_a_moment() {
       fi
       kill -KILL -- "-$pid" 2>/dev/null
     fi
-    status=0
-    wait "${jobs[i]}" || status=$?
+    started_status "$work/pid-${tokens[i]}" "${jobs[i]}"
     statuses[i]=$status
   done
   wait "${signallers[@]}"
@@ -478,8 +477,7 @@ for case in "${judged[@]}"; do
     >"$work/judged-out" 2>&1 || fail "a stand-in script did not start within 10 s"
   group_within=1 signal_at 0 "$started_pid" INT "$work/judged-lost" "$$-judged" "$job"
   ! script_runs "$started_pid" "$job" || kill -KILL "$started_pid"
-  status=0
-  wait "$job" || status=$?
+  started_status "$work/judged-pid" "$job"
   said=$(
     what=stand-in by_itself=""
     fail() { echo "$*"; }

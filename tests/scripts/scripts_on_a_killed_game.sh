@@ -172,8 +172,7 @@ run_case() {
       "$(tail -n 3 "$out")" >"$folder/verdict"
     return
   fi
-  status=0
-  wait "$job" || status=$?
+  started_status "$folder/pid" "$job"
   local unnamed
   unnamed=$(grep '^FAILED' "$out" | grep -vE "$named_end" | head -n 3)
   if [ ! -s "$folder/game/killed" ] && [ "$status" = 77 ]; then

@@ -73,17 +73,21 @@ no_socket_left_in_tmp() {
 # a script's trap is set), would have this shell print bash's word on its job ("Hangup") as it
 # next runs a command; so the subshell's own standard error goes nowhere, where the command's is
 # this shell's. The subshell writes the command's pid into the file $1, which this one reads;
-# false where it never came, within 10 s.
+# false where it never came, within 10 s. As it ends it writes the command's status into
+# $1.status (see started_status).
 start_unreported() {
   local file=$1 clock deadline
   shift
-  rm -f "$file"
+  rm -f "$file" "$file.status"
   (
     exec 3>&2 2>/dev/null
     "$@" 2>&3 3>&- &
     echo "$!" >"$file"
     exec 3>&-
     wait "$!"
+    status=$?
+    echo "$status" >"$file.status"
+    exit "$status"
   ) &
   job=$!
   now_into clock
@@ -93,4 +97,14 @@ start_unreported() {
     [ "$clock" -lt "$deadline" ] || return 1
     sleep 0.01
   done
+}
+
+# Waits for the job $2 of start_unreported (its file $1) and sets `status`, the command's: bash
+# forgets an ended child's status where another child of its takes the pid, as on a busy machine
+# one soon does, and then says the job is none of its, so the subshell's own word, in $1.status,
+# stands where it wrote one.
+started_status() {
+  status=0
+  wait "$2" 2>/dev/null || status=$?
+  [ ! -s "$1.status" ] || read -r status <"$1.status"
 }
