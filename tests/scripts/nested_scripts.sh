@@ -204,6 +204,78 @@ EOF
   fi
 }
 
+# A stand-in script whose X server is run again after the end's stop (as a virtual display is, to
+# take its TERM once the rest has gone) midway through its start: it has made its lock file, binds
+# its socket only then, and the TERM ends it before its own handler is set, which would remove
+# both, as Xvfb's start leaves them now and then. The stand-in server does so every time: it takes
+# the TERM only once it has bound its socket after a CONT. Once the script has gone, neither its
+# socket nor its lock file may be left.
+display_bound_after_its_stop() {
+  local number=$from folder=$work/late-socket script entry socket lock
+  mkdir "$folder"
+  while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] ||
+    grep -q "/tmp/.X11-unix/X$number\$" /proc/net/unix; do
+    number=$((number + 1))
+  done
+  socket=/tmp/.X11-unix/X$number lock=/tmp/.X$number-lock
+  cat >"$folder/server.py" <<EOF
+import os, signal, socket
+with open("/proc/self/comm", "w") as comm:
+    comm.write("Xvfb")
+signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGTERM})
+with open("$lock", "x") as made:
+    made.write("%10d\\n" % os.getpid())
+bound = []
+def bind(*_):
+    if not bound:
+        server = socket.socket(socket.AF_UNIX)
+        server.bind("$socket")
+        server.listen()
+        bound.append(server)
+    signal.pthread_sigmask(signal.SIG_UNBLOCK, {signal.SIGTERM})
+signal.signal(signal.SIGCONT, bind)
+open("$folder/ready", "w").close()
+while True:
+    signal.pause()
+EOF
+  cat >"$folder/script.sh" <<EOF
+. "$lib/processes.bash"
+run_as_two_shells "\$@"
+python3 "$folder/server.py" 2>"$folder/server.log" &
+server=\$!
+fields=() name=""
+stat_of "\$server"
+echo "\$server:\${fields[19]}" >"$folder/server"
+wait
+EOF
+  bash "$folder/script.sh" &
+  script=$!
+  for _ in $(seq $((start_within * 10))); do
+    [ -e "$folder/ready" ] && [ -s "$folder/server" ] && break
+    sleep 0.1
+  done
+  if [ ! -e "$folder/ready" ] || [ ! -s "$folder/server" ]; then
+    fail "the display bound after its stop did not start within $start_within s:" \
+      "$(head -c 300 "$folder/server.log")"
+  fi
+  entry=$(cat "$folder/server" 2>/dev/null)
+  kill -TERM "$script"
+  for _ in $(seq $((end_within * 10))); do kill -0 "$script" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$script" 2>/dev/null; then
+    fail "the script of the display bound after its stop was still there $end_within s after" \
+      "its TERM"
+    kill -KILL "$script"
+  fi
+  wait "$script"
+  if [ -n "$entry" ] && still_runs "${entry%:*}" "${entry#*:}"; then
+    fail "the display bound after its stop still ran after its script's end"
+    kill -KILL "${entry%:*}"
+  fi
+  [ ! -e "$socket" ] || fail "the display bound after its stop left its socket $socket"
+  [ ! -e "$lock" ] || fail "the display bound after its stop left its lock file $lock"
+  rm -f "$socket" "$lock"
+}
+
 # Sourcing a library, alone in a bare shell, defines and does nothing else: no trap, no variable
 # exported, no shell option changed, nothing made in its folder, no exit.
 libraries_only_define() {
@@ -295,9 +367,10 @@ cases=$((cases + 1))
 skipped=""
 if command -v Xvfb >/dev/null; then
   display_taking_no_term
-  cases=$((cases + 1))
+  display_bound_after_its_stop
+  cases=$((cases + 2))
 else
-  skipped="skipped: the display taking no TERM: Xvfb is not installed"
+  skipped="skipped: the displays taking no TERM and bound after their stop: Xvfb is not installed"
 fi
 
 [ "$failed" = 0 ] || exit 1

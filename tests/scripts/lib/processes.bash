@@ -297,10 +297,11 @@ stop_all_below() {
 # a lock file has bound are read from its open files while it stands stopped: a compositor may
 # make its X server's), and its lock file: a lock file goes where it holds the pid of a process
 # the end ended (one a script made for a display it holds too) and no other process has taken
-# that pid since, never another's. The top shell's forwarder (see below) is left to it, and $1
+# that pid since, never another's, and with an X server's the socket at its number where nothing
+# listens there (a display run again after its stop may bind it only then). The top shell's forwarder (see below) is left to it, and $1
 # to its caller: one that follows a child's stop (util-linux script does) stands stopped after.
 end_processes_below() {
-  local root=${1:-$BASHPID} pid file fields name kids lock held
+  local root=${1:-$BASHPID} pid file fields name kids lock held socket
   local -a below started named fresh=() clients=() displays=() shells=() sockets=() root_command=()
   local -A ending=()
   { mapfile -d '' -t root_command <"/proc/$root/cmdline"; } 2>/dev/null || true
@@ -334,6 +335,13 @@ end_processes_below() {
     [[ $held =~ ^[1-9][0-9]*$ && -n ${ending[$held]:-} ]] || continue
     # Gone, or a zombie of the same start: a process that took the pid since holds its own lock.
     if ! stat_of "$held" || [ "${fields[19]}" = "${ending[$held]}" ]; then
+      # The socket at an X lock's number is its server's too, where nothing listens there: the
+      # server makes its lock file before its socket, and one run again after its stop may bind
+      # it then and take its TERM before it has set its own handler, which would remove it.
+      socket=/tmp/.X11-unix/X${lock#/tmp/.X}
+      socket=${socket%-lock}
+      [[ $lock == /tmp/.tX* || ! -S $socket ]] || listened_at "$socket" ||
+        rm -f -- "$socket" 2>/dev/null || true
       rm -f -- "$lock" 2>/dev/null || true
     fi
   done
