@@ -74,11 +74,11 @@ ends_as() {
     done
     kill -TERM "$started_pid" 2>/dev/null
     deadline=$((clock + 15000000))
-    while still_runs "$started_pid" && [ "$clock" -lt "$deadline" ]; do
+    while still_runs "$started_pid" "$started_start" && [ "$clock" -lt "$deadline" ]; do
       sleep 0.05
       now_into clock
     done
-    still_runs "$started_pid" && kill -KILL "$started_pid" 2>/dev/null
+    still_runs "$started_pid" "$started_start" && kill -KILL "$started_pid" 2>/dev/null
     wait "$job" || status=$?
   else
     STAND_IN_ENDS=$case TMPDIR="$dir/tmp" timeout 60 bash "$work/stand_in.sh" \

@@ -161,15 +161,19 @@ run_case() {
     { echo "$what: the script did not start" >"$folder/verdict"; return; }
   now_into clock
   deadline=$((clock + case_within * 1000000))
-  while still_runs "$started_pid" && [ "$clock" -lt "$deadline" ]; do
+  while still_runs "$started_pid" "$started_start" && [ "$clock" -lt "$deadline" ]; do
     nap 0.5
     now_into clock
   done
-  if still_runs "$started_pid"; then
+  if still_runs "$started_pid" "$started_start"; then
+    # What it ran then tells where it stood (a look for room in memory, a wait of its own).
+    local below started named running
+    processes_below "$started_pid"
+    running=$(process_lines ${below[@]+"${below[@]}"} | tail -n 8)
     kill -TERM "$started_pid"
     wait "$job"
-    echo "$what: the script was still running $case_within s after its start:" \
-      "$(tail -n 3 "$out")" >"$folder/verdict"
+    echo "$what: the script was still running $case_within s after its start, running:" \
+      "${running:- nothing below it}" "$(tail -n 3 "$out")" >"$folder/verdict"
     return
   fi
   started_status "$folder/pid" "$job"

@@ -68,13 +68,15 @@ no_socket_left_in_tmp() {
 }
 
 # Starts the command $2... in the background, as the job of a subshell that only waits for it and
-# ends with its status, its pid into `started_pid` and the subshell's, for `wait`, into `job`. A
-# signal that ends the command at its default, as the tests mean to at its first moment (before
-# a script's trap is set), would have this shell print bash's word on its job ("Hangup") as it
-# next runs a command; so the subshell's own standard error goes nowhere, where the command's is
-# this shell's. The subshell writes the command's pid into the file $1, which this one reads;
-# false where it never came, within 10 s. As it ends it writes the command's status into
-# $1.status (see started_status).
+# ends with its status, its pid into `started_pid`, its start time into `started_start` (a look at
+# the command gives both to still_runs: once it has gone, its pid soon names another process on a
+# busy machine) and the subshell's pid, for `wait`, into `job`. A signal that ends the command at
+# its default, as the tests mean to at its first moment (before a script's trap is set), would
+# have this shell print bash's word on its job ("Hangup") as it next runs a command; so the
+# subshell's own standard error goes nowhere, where the command's is this shell's. The subshell
+# writes the command's pid and start into the file $1, which this one reads; false where it never
+# came, within 10 s. As it ends it writes the command's status into $1.status (see
+# started_status).
 start_unreported() {
   local file=$1 clock deadline
   shift
@@ -82,7 +84,9 @@ start_unreported() {
   (
     exec 3>&2 2>/dev/null
     "$@" 2>&3 3>&- &
-    echo "$!" >"$file"
+    fields=() name=""
+    stat_of "$!" || true
+    echo "$! ${fields[19]:-}" >"$file"
     exec 3>&-
     wait "$!"
     status=$?
@@ -92,7 +96,7 @@ start_unreported() {
   job=$!
   now_into clock
   deadline=$((clock + 10000000))
-  until { read -r started_pid <"$file"; } 2>/dev/null; do
+  until { read -r started_pid started_start <"$file"; } 2>/dev/null; do
     now_into clock
     [ "$clock" -lt "$deadline" ] || return 1
     sleep 0.01
