@@ -93,7 +93,9 @@ window_in() {
     [ "$win_w $win_h" = "$size" ] && return 0
     sleep 0.2
   done
-  fail "$1: the window never took the size $size (it is ${win_w}x$win_h)"
+  fail "$1: the window never took the size $size (it is ${win_w}x$win_h at ($win_x,$win_y)," \
+    "the window manager's state $(xprop -id "$window" _NET_WM_STATE 2>&1 | sed 's/.*= //')" \
+    "$(xprop -id "$window" WM_NORMAL_HINTS 2>&1 | tr -s '\n\t' ' ')"
 }
 # The ring's middle on the page (the ring is the only part of the map's rows in the first empire's
 # colour larger than a city's cross), into `ring`; false where the picture shows none. A ring that
