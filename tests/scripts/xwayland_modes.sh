@@ -93,7 +93,9 @@ window_in() {
     [ "$win_w $win_h" = "$size" ] && return 0
     sleep 0.2
   done
-  fail "$1: the window never took the size $size (it is ${win_w}x$win_h)"
+  fail "$1: the window never took the size $size (it is ${win_w}x$win_h at ($win_x,$win_y)," \
+    "the window manager's state $(xprop -id "$window" _NET_WM_STATE 2>&1 | sed 's/.*= //')" \
+    "$(xprop -id "$window" WM_NORMAL_HINTS 2>&1 | tr -s '\n\t' ' ')"
 }
 # The ring's middle on the page (the ring is the only part of the map's rows in the first empire's
 # colour larger than a city's cross), into `ring`; false where the picture shows none. A ring that
@@ -150,7 +152,9 @@ ring_at_rest() {
     before=$ring
     sleep 0.2
   done
-  fail "$1: the ring never came to rest (last seen at ${ring:-no place})"
+  window_place
+  fail "$1: the ring never came to rest (last seen at ${ring:-no place}), the X server's pointer" \
+    "at ($(pointer_on_screen)) on the screen, the window ${win_w}x$win_h at ($win_x,$win_y)"
 }
 # The page point under the pointer in the mode $1, into `at`.
 pointer_on_page() {
@@ -239,6 +243,27 @@ alt_enter_into() {
   window_in "$1"
 }
 
+# After $1, the hand having brought the pointer onto the window: until the X server has it there.
+# The server reads the compositor's word on a motion by the window's place as it last knew it: a
+# motion made before the window's late move has landed (see ring_follows) may put the server's
+# pointer off the window, where the compositor has it on the window, and the game's pointer and
+# ring stay where the server last had one on the window. The compositor tells the server again at
+# the next motion, which the server then reads by the window's new place: one pixel at a time, ten.
+server_has_pointer_in() {
+  local x y
+  for _ in $(seq 10); do
+    read -r x y <<<"$(pointer_on_screen)"
+    window_place
+    [ "$x" -ge "$win_x" ] && [ "$y" -ge "$win_y" ] && [ "$x" -lt $((win_x + win_w)) ] &&
+      [ "$y" -lt $((win_y + win_h)) ] && return 0
+    lagged=$((lagged + 1))
+    echo "note: $1: the X server has the pointer at ($x,$y), off the window" \
+      "${win_w}x$win_h at ($win_x,$win_y)"
+    hand_moves 1 1
+  done
+  fail "$1: after ten motions the X server still has the pointer at ($x,$y), off the window" \
+    "${win_w}x$win_h at ($win_x,$win_y)"
+}
 # Pointer over the window in both modes: the middle of the screen.
 over_window() {
   to_the_hand_out
@@ -268,6 +293,7 @@ off_window() {
     # hand takes it into the screen's corner, where the screen's edges stop it, and in from there.
     drive move -2000 -2000
     hand_moves 366 314
+    server_has_pointer_in "$i: into a window, the pointer brought in from the corner"
     ring_follows window "$i: into a window, the pointer brought in from the corner"
     alt_enter_into full
     ring_follows full "$i: back into full screen"
