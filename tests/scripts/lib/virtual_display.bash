@@ -504,9 +504,12 @@ point_at() {
 }
 
 # Keys to the game's window; where `window` is empty (the game is inside a compositor), to the
-# window under the pointer.
-key() { xdotool key ${window:+--window "$window"} "$@"; sleep 0.4; }
-answer() { xdotool type ${window:+--window "$window"} --delay 50 -- "$1"; key Return; }
+# window under the pointer. Each key's release follows its press at once: xdotool sleeps between
+# them by its delay, and on a busy machine that sleep can stretch past the game's first repeat,
+# half a second, so that a compositor stamping each event as it takes it hands on a held key
+# (a colour typed as 13 came in as 1 held, and more).
+key() { xdotool key --delay 0 ${window:+--window "$window"} "$@"; sleep 0.4; }
+answer() { xdotool type --delay 0 ${window:+--window "$window"} -- "$1"; key Return; }
 
 # From the instructions: the world map, all its cities, and the test game.
 start_test_game() {
