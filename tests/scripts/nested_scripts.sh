@@ -155,69 +155,82 @@ body_without_top() {
   [ ! -e "$folder/script-1" ] || fail "a body whose top shell had gone ran the script"
 }
 
-# A stand-in script whose X server, at the first free number from `from` on, has its TERM
-# blocked, ended by a TERM: once it has gone, the server must have gone and neither its socket nor
-# its lock file may be left.
+# The stand-in scripts' X servers take the first free number from `from` on.
 from=$((${DISPLAY_NUMBER:-0} + 400))
-display_taking_no_term() {
-  local number=$from folder=$work/display script entry socket lock
-  mkdir "$folder"
+# The first free number, into `number`, its socket's path into `socket` and its lock file's into
+# `lock`.
+free_display_number() {
+  number=$from
   while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] ||
     grep -q "/tmp/.X11-unix/X$number\$" /proc/net/unix; do
     number=$((number + 1))
   done
   socket=/tmp/.X11-unix/X$number lock=/tmp/.X$number-lock
+}
+
+# A stand-in script, in the folder $2, that starts the X server command $5... (its messages into
+# the file $4) and waits, ended by a TERM once the file $3 is there: once the script has gone, its
+# server ($1 names it) must have gone, and neither `socket` nor `lock` may be left.
+display_ends_with_its_script() {
+  local what=$1 folder=$2 ready=$3 log=$4 command script entry
+  shift 4
+  printf -v command '%q ' "$@"
   cat >"$folder/script.sh" <<EOF
 . "$lib/processes.bash"
 run_as_two_shells "\$@"
-env --block-signal=TERM Xvfb ":$number" -nolisten tcp >"$folder/xvfb.log" 2>&1 &
-xvfb=\$!
+$command>"$log" 2>&1 &
+server=\$!
 fields=() name=""
-stat_of "\$xvfb"
-echo "\$xvfb:\${fields[19]}" >"$folder/server"
+stat_of "\$server"
+echo "\$server:\${fields[19]}" >"$folder/server"
 wait
 EOF
   bash "$folder/script.sh" &
   script=$!
   for _ in $(seq $((start_within * 10))); do
-    [ -S "$socket" ] && [ -s "$folder/server" ] && break
+    [ -e "$ready" ] && [ -s "$folder/server" ] && break
     sleep 0.1
   done
-  if [ ! -S "$socket" ] || [ ! -s "$folder/server" ]; then
-    fail "the display taking no TERM did not start within $start_within s:" \
-      "$(head -c 300 "$folder/xvfb.log")"
+  if [ ! -e "$ready" ] || [ ! -s "$folder/server" ]; then
+    fail "$what did not start within $start_within s: $(head -c 300 "$log")"
   fi
   entry=$(cat "$folder/server" 2>/dev/null)
   kill -TERM "$script"
   for _ in $(seq $((end_within * 10))); do kill -0 "$script" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$script" 2>/dev/null; then
-    fail "the script of the display taking no TERM was still there $end_within s after its TERM"
+    fail "the script of $what was still there $end_within s after its TERM"
     kill -KILL "$script"
   fi
   wait "$script"
   if [ -n "$entry" ] && still_runs "${entry%:*}" "${entry#*:}"; then
-    fail "the display taking no TERM still ran after its script's end"
+    fail "$what still ran after its script's end"
     kill -KILL "${entry%:*}"
   elif [ -n "$entry" ]; then
-    [ ! -e "$socket" ] || fail "the display the end KILLed left its socket $socket"
-    [ ! -e "$lock" ] || fail "the display the end KILLed left its lock file $lock"
+    [ ! -e "$socket" ] || fail "$what left its socket $socket"
+    [ ! -e "$lock" ] || fail "$what left its lock file $lock"
   fi
+  rm -f "$socket" "$lock"
+}
+
+# A stand-in script whose X server has its TERM blocked, ended by a TERM: the end must KILL the
+# server, which then removes neither its socket nor its lock file; the end must.
+display_taking_no_term() {
+  local number socket lock folder=$work/display
+  mkdir "$folder"
+  free_display_number
+  display_ends_with_its_script "the display taking no TERM" "$folder" "$socket" \
+    "$folder/xvfb.log" env --block-signal=TERM Xvfb ":$number" -nolisten tcp
 }
 
 # A stand-in script whose X server is run again after the end's stop (as a virtual display is, to
 # take its TERM once the rest has gone) midway through its start: it has made its lock file, binds
 # its socket only then, and the TERM ends it before its own handler is set, which would remove
 # both, as Xvfb's start leaves them now and then. The stand-in server does so every time: it takes
-# the TERM only once it has bound its socket after a CONT. Once the script has gone, neither its
-# socket nor its lock file may be left.
+# the TERM only once it has bound its socket after a CONT.
 display_bound_after_its_stop() {
-  local number=$from folder=$work/late-socket script entry socket lock
+  local number socket lock folder=$work/late-socket
   mkdir "$folder"
-  while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] ||
-    grep -q "/tmp/.X11-unix/X$number\$" /proc/net/unix; do
-    number=$((number + 1))
-  done
-  socket=/tmp/.X11-unix/X$number lock=/tmp/.X$number-lock
+  free_display_number
   cat >"$folder/server.py" <<EOF
 import os, signal, socket
 with open("/proc/self/comm", "w") as comm:
@@ -238,42 +251,8 @@ open("$folder/ready", "w").close()
 while True:
     signal.pause()
 EOF
-  cat >"$folder/script.sh" <<EOF
-. "$lib/processes.bash"
-run_as_two_shells "\$@"
-python3 "$folder/server.py" 2>"$folder/server.log" &
-server=\$!
-fields=() name=""
-stat_of "\$server"
-echo "\$server:\${fields[19]}" >"$folder/server"
-wait
-EOF
-  bash "$folder/script.sh" &
-  script=$!
-  for _ in $(seq $((start_within * 10))); do
-    [ -e "$folder/ready" ] && [ -s "$folder/server" ] && break
-    sleep 0.1
-  done
-  if [ ! -e "$folder/ready" ] || [ ! -s "$folder/server" ]; then
-    fail "the display bound after its stop did not start within $start_within s:" \
-      "$(head -c 300 "$folder/server.log")"
-  fi
-  entry=$(cat "$folder/server" 2>/dev/null)
-  kill -TERM "$script"
-  for _ in $(seq $((end_within * 10))); do kill -0 "$script" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$script" 2>/dev/null; then
-    fail "the script of the display bound after its stop was still there $end_within s after" \
-      "its TERM"
-    kill -KILL "$script"
-  fi
-  wait "$script"
-  if [ -n "$entry" ] && still_runs "${entry%:*}" "${entry#*:}"; then
-    fail "the display bound after its stop still ran after its script's end"
-    kill -KILL "${entry%:*}"
-  fi
-  [ ! -e "$socket" ] || fail "the display bound after its stop left its socket $socket"
-  [ ! -e "$lock" ] || fail "the display bound after its stop left its lock file $lock"
-  rm -f "$socket" "$lock"
+  display_ends_with_its_script "the display bound after its stop" "$folder" "$folder/ready" \
+    "$folder/server.log" python3 "$folder/server.py"
 }
 
 # Sourcing a library, alone in a bare shell, defines and does nothing else: no trap, no variable
