@@ -157,10 +157,10 @@ body_without_top() {
 
 # The stand-in scripts' X servers take the first free number from `from` on.
 from=$((${DISPLAY_NUMBER:-0} + 400))
-# The first free number, into `number`, its socket's path into `socket` and its lock file's into
-# `lock`.
+# The first free number from $1 on, into `number`, its socket's path into `socket` and its lock
+# file's into `lock`.
 free_display_number() {
-  number=$from
+  number=$1
   while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] ||
     grep -q "/tmp/.X11-unix/X$number\$" /proc/net/unix; do
     number=$((number + 1))
@@ -168,32 +168,50 @@ free_display_number() {
   socket=/tmp/.X11-unix/X$number lock=/tmp/.X$number-lock
 }
 
-# A stand-in script, in the folder $2, that starts the X server command $5... (its messages into
-# the file $4) and waits, ended by a TERM once the file $3 is there: once the script has gone, its
-# server ($1 names it) must have gone, and neither `socket` nor `lock` may be left.
+# For display_ends_with_its_script: whether the server in `folder` is ready at `number`.
+server_ready() {
+  local entry held=""
+  entry=$(cat "$folder/server" 2>/dev/null) && [ -n "$entry" ] || return 1
+  { read -r held <"$lock"; } 2>/dev/null
+  [ "$held" = "${entry%:*}" ] && { [ -S "$socket" ] || [ -e "$folder/ready" ]; }
+}
+
+# A stand-in script, in the folder $2, that starts an X server (the command that the function $4
+# gives for a number, its messages into the file $3) and waits, ended by a TERM once the server is
+# ready: its lock file holds its pid, and its socket is there or it has written the folder's file
+# `ready`. Once the script has gone, its server ($1 names it) must have gone, and neither its
+# socket nor its lock file may be left. A number that another's server takes between the look and
+# the start (a run of this test beside this one) gives the next.
 display_ends_with_its_script() {
-  local what=$1 folder=$2 ready=$3 log=$4 command script entry
-  shift 4
-  printf -v command '%q ' "$@"
-  cat >"$folder/script.sh" <<EOF
+  local what=$1 folder=$2 log=$3 server=$4 number=$from socket lock script entry
+  for _ in $(seq 64); do
+    free_display_number "$number"
+    rm -f "$folder/ready" "$folder/server"
+    cat >"$folder/script.sh" <<EOF
 . "$lib/processes.bash"
 run_as_two_shells "\$@"
-$command>"$log" 2>&1 &
+$("$server" "$number") >"$log" 2>&1 &
 server=\$!
 fields=() name=""
 stat_of "\$server"
 echo "\$server:\${fields[19]}" >"$folder/server"
 wait
 EOF
-  bash "$folder/script.sh" &
-  script=$!
-  for _ in $(seq $((start_within * 10))); do
-    [ -e "$ready" ] && [ -s "$folder/server" ] && break
-    sleep 0.1
+    bash "$folder/script.sh" &
+    script=$!
+    for _ in $(seq $((start_within * 10))); do
+      server_ready && break
+      kill -0 "$script" 2>/dev/null || break
+      sleep 0.1
+    done
+    server_ready && break
+    kill -TERM "$script" 2>/dev/null
+    wait "$script"
+    grep -q -e "already active" -e "already running" -e "is taken" "$log" 2>/dev/null ||
+      { fail "$what did not start within $start_within s: $(head -c 300 "$log")" && return; }
+    number=$((number + 1))
   done
-  if [ ! -e "$ready" ] || [ ! -s "$folder/server" ]; then
-    fail "$what did not start within $start_within s: $(head -c 300 "$log")"
-  fi
+  server_ready || { fail "$what found no free display number from $from on" && return; }
   entry=$(cat "$folder/server" 2>/dev/null)
   kill -TERM "$script"
   for _ in $(seq $((end_within * 10))); do kill -0 "$script" 2>/dev/null || break; sleep 0.1; done
@@ -214,35 +232,39 @@ EOF
 
 # A stand-in script whose X server has its TERM blocked, ended by a TERM: the end must KILL the
 # server, which then removes neither its socket nor its lock file; the end must.
+xvfb_taking_no_term() { echo "env --block-signal=TERM Xvfb :$1 -nolisten tcp"; }
 display_taking_no_term() {
-  local number socket lock folder=$work/display
+  local folder=$work/display
   mkdir "$folder"
-  free_display_number
-  display_ends_with_its_script "the display taking no TERM" "$folder" "$socket" \
-    "$folder/xvfb.log" env --block-signal=TERM Xvfb ":$number" -nolisten tcp
+  display_ends_with_its_script "the display taking no TERM" "$folder" "$folder/xvfb.log" \
+    xvfb_taking_no_term
 }
 
 # A stand-in script whose X server is run again after the end's stop (as a virtual display is, to
 # take its TERM once the rest has gone) midway through its start: it has made its lock file, binds
 # its socket only then, and the TERM ends it before its own handler is set, which would remove
-# both, as Xvfb's start leaves them now and then. The stand-in server does so every time: it takes
-# the TERM only once it has bound its socket after a CONT.
+# both, as Xvfb's start leaves them now and then. The stand-in server (at the number it is given)
+# does so every time: it takes the TERM only once it has bound its socket after a CONT.
+server_bound_after_its_stop() { printf 'python3 %q %s' "$work/late-socket/server.py" "$1"; }
 display_bound_after_its_stop() {
-  local number socket lock folder=$work/late-socket
+  local folder=$work/late-socket
   mkdir "$folder"
-  free_display_number
   cat >"$folder/server.py" <<EOF
-import os, signal, socket
+import os, signal, socket, sys
 with open("/proc/self/comm", "w") as comm:
     comm.write("Xvfb")
 signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGTERM})
-with open("$lock", "x") as made:
-    made.write("%10d\\n" % os.getpid())
+lock, path = f"/tmp/.X{sys.argv[1]}-lock", f"/tmp/.X11-unix/X{sys.argv[1]}"
+try:
+    with open(lock, "x") as made:
+        made.write("%10d\\n" % os.getpid())
+except FileExistsError:
+    sys.exit(f"the number {sys.argv[1]} is taken")
 bound = []
 def bind(*_):
     if not bound:
         server = socket.socket(socket.AF_UNIX)
-        server.bind("$socket")
+        server.bind(path)
         server.listen()
         bound.append(server)
     signal.pthread_sigmask(signal.SIG_UNBLOCK, {signal.SIGTERM})
@@ -251,8 +273,8 @@ open("$folder/ready", "w").close()
 while True:
     signal.pause()
 EOF
-  display_ends_with_its_script "the display bound after its stop" "$folder" "$folder/ready" \
-    "$folder/server.log" python3 "$folder/server.py"
+  display_ends_with_its_script "the display bound after its stop" "$folder" "$folder/server.log" \
+    server_bound_after_its_stop
 }
 
 # Sourcing a library, alone in a bare shell, defines and does nothing else: no trap, no variable
