@@ -238,7 +238,19 @@ ring_moves_with_hand() {
   near $((r2x - $3 - ex)) $((r2y - $4 - ey)) 3 ||
     fail "$2: a motion of ($dx,$dy) on the screen moved the ring from page ($3,$4) to ($r2x,$r2y)"
 }
+# Alt+Enter into the mode $1, pressed as a player presses it: it reaches the window that has the
+# X server's keyboard focus, which mutter gives the game's window as it maps it, late on a busy
+# machine; until the game's window has it, ten seconds.
 alt_enter_into() {
+  local focus=""
+  for _ in $(seq 50); do
+    focus=$(xdotool getwindowfocus 2>/dev/null)
+    [ "$focus" = "$window" ] && break
+    game_runs "$1: as its window was to have the keyboard for Alt+Enter"
+    sleep 0.2
+  done
+  [ "$focus" = "$window" ] || fail "$1: the game's window never had the keyboard for Alt+Enter" \
+    "(the X server's focus on ${focus:-no window})"
   xdotool key alt+Return
   window_in "$1"
 }
