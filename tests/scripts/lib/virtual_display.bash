@@ -7,6 +7,8 @@
 . "${BASH_SOURCE[0]%/*}/processes.bash"
 # What the X server says of a key it holds (see send_break), wherever the script goes.
 key_held=$(cd "${BASH_SOURCE[0]%/*}" && pwd)/key_held.py
+# What taps keys at the server (see key), so too.
+tap_keys=$(cd "${BASH_SOURCE[0]%/*}" && pwd)/tap_keys.py
 
 # The game's settings, and the tools $@, without which the script has nothing to run (see
 # require_tools). The game under test: no sound device, and the leak checks left to the unit
@@ -504,12 +506,30 @@ point_at() {
 }
 
 # Keys to the game's window; where `window` is empty (the game is inside a compositor), to the
-# window under the pointer. Each key's release follows its press at once: xdotool sleeps between
-# them by its delay, and on a busy machine that sleep can stretch past the game's first repeat,
-# half a second, so that a compositor stamping each event as it takes it hands on a held key
-# (a colour typed as 13 came in as 1 held, and more).
-key() { xdotool key --delay 0 ${window:+--window "$window"} "$@"; sleep 0.4; }
-answer() { xdotool type --delay 0 ${window:+--window "$window"} -- "$1"; key Return; }
+# window under the pointer, each key tapped: its press and release reach the server in one write
+# (tap_keys.py). xdotool waits on the server between them, and on a busy machine that wait can
+# stretch past the game's first repeat, half a second, so that a compositor stamping each event
+# as it takes it hands on a held key (a colour typed as 13 came in as 1 held, and more; a Return
+# held completed the hand-out before any city was given). Sent to a window, the events carry no
+# moment of their own.
+key() {
+  if [ -n "${window:-}" ]; then
+    xdotool key --delay 0 --window "$window" "$@"
+  else
+    note_step "tap_keys key $*"
+    python3 "$tap_keys" key "$@"
+  fi
+  sleep 0.4
+}
+answer() {
+  if [ -n "${window:-}" ]; then
+    xdotool type --delay 0 --window "$window" -- "$1"
+  else
+    note_step "tap_keys type $1"
+    python3 "$tap_keys" type "$1"
+  fi
+  key Return
+}
 
 # From the instructions: the world map, all its cities, and the test game.
 start_test_game() {
