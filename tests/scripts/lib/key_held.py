@@ -7,25 +7,17 @@ import ctypes
 import sys
 import time
 
+from x_calls import keycode, open_display, x11 as x
+
 if len(sys.argv) != 4 or sys.argv[2] not in ("down", "up"):
     sys.exit("usage: key_held.py KEYSYM down|up SECONDS")
 name, wanted, seconds = sys.argv[1], sys.argv[2] == "down", float(sys.argv[3])
 
-x = ctypes.CDLL("libX11.so.6")
-x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XStringToKeysym.argtypes = [ctypes.c_char_p]
-x.XStringToKeysym.restype = ctypes.c_ulong
-x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-x.XKeysymToKeycode.restype = ctypes.c_ubyte
-x.XQueryKeymap.argtypes = [ctypes.c_void_p, ctypes.c_char_p]
-x.XCloseDisplay.argtypes = [ctypes.c_void_p]
-
-display = x.XOpenDisplay(None)
+display = open_display()
 if not display:
     print("key_held.py: cannot open the display", file=sys.stderr)
     sys.exit(2)
-code = x.XKeysymToKeycode(display, x.XStringToKeysym(name.encode()))
+code = keycode(display, name)
 if code == 0:
     print(f"key_held.py: no key gives {name}", file=sys.stderr)
     sys.exit(2)

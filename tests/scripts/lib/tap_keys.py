@@ -5,22 +5,9 @@
 # then hands on a held key.
 #   python3 tap_keys.py key COMBO...   (as xdotool names them: Return, alt+Return, Escape)
 #   python3 tap_keys.py type TEXT      (letters, digits and the signs a key of its own gives)
-import ctypes
 import sys
 
-x11 = ctypes.CDLL("libX11.so.6")
-xtst = ctypes.CDLL("libXtst.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XStringToKeysym.restype = ctypes.c_ulong
-x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
-x11.XKeysymToKeycode.restype = ctypes.c_ubyte
-x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-x11.XKeycodeToKeysym.restype = ctypes.c_ulong
-x11.XKeycodeToKeysym.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int]
-x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-x11.XFlush.argtypes = [ctypes.c_void_p]
-xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+from x_calls import keycode as code_of, open_display, x11, xtst
 
 MODIFIERS = {"alt": "Alt_L", "ctrl": "Control_L", "control": "Control_L", "shift": "Shift_L",
              "super": "Super_L"}
@@ -30,17 +17,16 @@ def fail(why):
     sys.exit(f"tap_keys: {why}")
 
 
-display = x11.XOpenDisplay(None)
+display = open_display()
 if not display:
     fail("cannot open the display")
 
 
 def keycode(name):
-    keysym = x11.XStringToKeysym(name.encode())
-    code = x11.XKeysymToKeycode(display, keysym) if keysym else 0
+    code = code_of(display, name)
     if not code:
         fail(f"no key gives {name}")
-    return code, keysym
+    return code
 
 
 def tap(codes):
@@ -55,7 +41,7 @@ def tap(codes):
 def combo(words):
     codes = []
     for word in words.split("+"):
-        codes.append(keycode(MODIFIERS.get(word.lower(), word))[0])
+        codes.append(keycode(MODIFIERS.get(word.lower(), word)))
     return codes
 
 
@@ -67,7 +53,7 @@ def character(sign):
     if x11.XKeycodeToKeysym(display, code, 0) == ord(sign):
         return [code]
     if x11.XKeycodeToKeysym(display, code, 1) == ord(sign):
-        return [keycode("Shift_L")[0], code]
+        return [keycode("Shift_L"), code]
     fail(f"no key gives {sign!r} alone or with Shift")
 
 
