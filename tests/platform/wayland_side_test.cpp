@@ -37,6 +37,7 @@ enum Step {
   off_window,  // SDL's motion to kWindowEdge, and the pointer's leave and a press at once after it
   hand_off,    // the hand's motion to kWindowEdge, and the pointer's leave
   own_enter,   // a release, and SDL's own enter at kWindowEdge after it, with its motion there
+  off_at_release,  // a release, and SDL's motion to kWindowEdge and the pointer's leave after it
 };
 
 struct Case {
@@ -111,6 +112,21 @@ const Case kCases[] = {
      true,
      {hide, game_move, hand_off},
      kWindowEdge},
+    // A compositor that tells nothing after a change of mode (nested mutter) leaves SDL's place
+    // beyond the window's edge: SDL finds it there as the press is let go, with its motion onto
+    // the edge and its leave after the release. The click must act where the game's pointer
+    // shows, and the game's pointer stay there.
+    {"TakenOffTheWindowAtAReleaseCompositorCannotHold",
+     "a compositor that cannot hold: SDL's motion as it takes its place of the pointer off the "
+     "window, after a release",
+     false,
+     {hide, game_move, press, off_at_release},
+     kSystemPointer},
+    {"TakenOffTheWindowAtAReleaseWhileHeld",
+     "held: SDL's motion as it takes its place of the pointer off the window, after a release",
+     true,
+     {press, hide, game_move, off_at_release},
+     kGameMove},
     // The compositor's pointer, held, lies off the window after a change of mode, and it lets go
     // of it with a leave as the pointer shows: SDL's stale place, which its own motion and enter
     // at a click brought onto the window's edge, is no place of the compositor's pointer, and the
@@ -223,6 +239,18 @@ TEST_P(WaylandSideTest, GamePointerFollowsTheSystemPointerWhereverItIsNotHeld) {
         window_event(side, SDL_WINDOWEVENT_ENTER);
         moves_to(side, kWindowEdge);
         break;
+      case off_at_release: {
+        releases(side);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        SDL_Event ev{};
+        ev.type = SDL_WINDOWEVENT;
+        ev.window.event = SDL_WINDOWEVENT_LEAVE;
+        ASSERT_EQ(SDL_PushEvent(&ev), 1) << SDL_GetError();
+        moves_to(side, kWindowEdge);
+        ASSERT_EQ(SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT), 1);
+        side.taken(ev);
+        break;
+      }
       case off_window:
       case hand_off: {
         // SDL queues the leave behind the motion (and its press after that), and hands on all.

@@ -32,7 +32,9 @@ start_script 'exe' "$@"
 use_compositor Xvfb xdotool xdpyinfo import convert compare
 # A failure is its run's verdict and ends the run; the compositor's last lines go with it.
 fail() {
-  say "$*"
+  local said
+  failure_said "$@"
+  say "$said"
   [ -f "$work/compositor.log" ] && tail -n 8 "$work/compositor.log" | sed 's/^/compositor: /' >&2
   exit 1
 }
@@ -413,12 +415,22 @@ mode_page() {
     convert "$work/settled.png" -crop "640x480+$win_x+$win_y" +repage "$work/$2.png"
   fi
 }
-# The top left corner of the picture in a window on the screen's picture settled.png, as
-# picture_in_window finds it, into win_x and win_y.
+# The top left corner of the picture in a window on the screen's picture settled.png, into win_x
+# and win_y: as picture_in_window finds it on a desktop of one colour, else (on a desktop of many
+# colours, as nested mutter's is) the corner of the map's frame in green (2), the page's first row
+# and column, where the screen shows nothing else in that green. False, with the reason in `why`,
+# where neither finds it.
 window_on_screen() {
-  local pic_x pic_y pic_w pic_h
-  picture_in_window settled || return 1
-  win_x=$pic_x win_y=$pic_y
+  local pic_x pic_y pic_w pic_h box w h
+  if picture_in_window settled; then
+    win_x=$pic_x win_y=$pic_y
+    return 0
+  fi
+  box=$(convert "$work/settled.png" -fill black +opaque '#00AA00' -format '%@' info: 2>/dev/null)
+  IFS='x+' read -r w h win_x win_y <<<"$box"
+  [ "${w:-0}" -ge 640 ] 2>/dev/null && [ "${h:-0}" -ge 350 ] && return 0
+  why="$why; nor did the screen show the map's frame whole (its green ${box:-none})"
+  return 1
 }
 # Until the page shown in the mode $1 (into $2.png) passes the check $3 (run with eval); false
 # where ten seconds go by without.
@@ -511,6 +523,60 @@ tiled_hand_out() {
   window_look=full hand_out_across_modes
 }
 
+# The hand-out's press with a still hand after Alt+Enter either way, where the compositor holds no
+# pointer (nested mutter) and tells nothing of it after the change of mode until the hand moves: in
+# a new game of ME (13) and .CPU, ME's ring brought onto a city in full screen (page 356,212), and
+# Alt+Enter into a window, which leaves the compositor's pointer over the window's picture, a press
+# with a still hand must take the city in the ring that the picture shows, its cross in the ring's
+# middle turning ME's colour; then the ring brought onto another city in the window (page
+# 100,138), and the same after Alt+Enter into full screen.
+still_press_across_modes() {
+  local mode look middle taken="" win_x win_y
+  launch_on_compositor
+  settle full 300
+  key Escape
+  key Return
+  key Return
+  answer 2
+  key Return
+  answer ME
+  answer 13
+  answer .CPU
+  answer 15
+  key Return
+  page_comes full hand_out 'in_the_hand_out hand_out' || fail "the hand-out never came"
+  # Over the command bar the game shows the pointer, and over the map hides it again.
+  hand_to 320 456
+  sleep 0.5
+  hand_to 356 212
+  sleep 0.5
+  for mode in window full; do
+    look=$window_look
+    [ "$mode" = full ] && look=full
+    key alt+Return
+    settle "$look"
+    mode_page "$mode" ring
+    # ME's city taken before stands apart from the ring.
+    ring_of ring "$taken" || fail "after Alt+Enter into $mode in the hand-out, no ring of ME's showed"
+    middle=9x9+$((ring_cx - 4))+$((ring_cy - 4))
+    sleep 0.5
+    xdotool mousedown 1
+    sleep 0.5
+    xdotool mouseup 1
+    page_comes "$mode" taken "[ \"\$(me_pixels taken $middle)\" -ge 5 ] 2>/dev/null" ||
+      fail "a still press after Alt+Enter into $mode in the hand-out took no city in ME's ring, \
+round page $ring_cx,$ring_cy: no cross of ME's showed there"
+    taken="$((ring_cx - 6)),$((ring_cy - 6)) $((ring_cx + 6)),$((ring_cy + 6))"
+    if [ "$mode" = window ]; then
+      window_on_screen || fail "$why"
+      xdotool mousemove $((win_x + 100)) $((win_y + 138))
+      sleep 0.5
+    fi
+  done
+  key Return
+  break_ends "after the hand-out's still presses across Alt+Enter"
+}
+
 # One run, NAME_COMPOSITOR (the function NAME under the compositor COMPOSITOR), and its place.
 other_run() {
   local name=$1 game="" weston="" xvfb="" socket="" compositor_name="" kiosk_runs=""
@@ -533,8 +599,11 @@ other_run() {
 runs=()
 for compositor in "${compositors[@]}"; do
   runs+=("instructions_$compositor" "orders_$compositor")
-  # Nested mutter tells nothing of where its pointer lies after Alt+Enter until the hand moves.
-  [ "$compositor" = mutter ] || runs+=("hand_out_across_modes_$compositor")
+  # Nested mutter tells nothing of where its pointer lies after Alt+Enter until the hand moves:
+  # across Alt+Enter in its hand-out, a still press.
+  if [ "$compositor" = mutter ]; then runs+=(still_press_across_modes_mutter); else
+    runs+=("hand_out_across_modes_$compositor")
+  fi
 done
 [[ " ${compositors[*]} " == *" sway "* ]] &&
   runs+=(compositor_full_screen_sway tiled_sway tiled_hand_out_sway held_pointer_shows_sway)

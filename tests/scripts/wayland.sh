@@ -855,10 +855,6 @@ and shown on the bar, did not open Instructions, where the compositor showed the
   compositor_lives "with the pointer held through Alt+Enter"
 }
 
-# The page $1.png shows the hand-out's panel: "[space] defers, [Enter] completes", in green.
-in_the_hand_out() {
-  convert "$work/$1.png[200x12+0+369]" -format %c histogram:info: | grep -qi '#00AA00'
-}
 # The hand-out of a new game shows the system pointer on the command bar. In a window dragged to
 # where the screen point of Instructions (page 533,470) in full screen lies over its map (page
 # 320,175), with the lower part of the window below the screen, Alt+Enter into full screen, the
@@ -1024,22 +1020,6 @@ them: the map stayed"
   compositor_lives "with the pointer on the bar across Alt+Enter"
 }
 
-# Pixels of ME's colour (13) in the part $2 of the page $1.png.
-me_pixels() {
-  convert "$work/$1.png[$2]" -fill black +opaque '#FF55FF' -fill white -opaque '#FF55FF' \
-    -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
-}
-# The box round the ring in ME's colour (13) on the map of the page $1.png, the hand-out's or the
-# one a unit's orders show, with the unit and the city in it, and its centre: into ring_w, ring_h,
-# ring_x and ring_y (its top left corner), ring_cx and ring_cy; false where the map shows none.
-ring_of() {
-  local box
-  box=$(convert "$work/$1.png[$map_part]" -fill black +opaque '#FF55FF' -format '%@' info: \
-    2>/dev/null)
-  IFS='x+' read -r ring_w ring_h ring_x ring_y <<<"$box"
-  [ "${ring_w:-0}" -gt 20 ] 2>/dev/null || return 1
-  ring_cx=$((ring_x + ring_w / 2)) ring_cy=$((ring_y + ring_h / 2))
-}
 # The aim on the page $1.png, the green cross within the ring that ring_of found there last:
 # its centre, into aim_x and aim_y; false where none shows there. The centre is the point with the
 # most of the cross's arms round it (3 px each way), at least half of them where the army hides

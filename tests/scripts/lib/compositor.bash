@@ -135,3 +135,25 @@ compositor_last_lines() {
   echo "the compositor's last lines:" >&2
   grep -E -i '^\[[0-9:.]+\]|assert|abort' "$work/weston.log" | tail -n 8 | sed 's/^/  weston: /' >&2
 }
+
+# The page $1.png shows the hand-out's panel: "[space] defers, [Enter] completes", in green.
+in_the_hand_out() {
+  convert "$work/$1.png[200x12+0+369]" -format %c histogram:info: | grep -qi '#00AA00'
+}
+# Pixels of ME's colour (13) in the part $2 of the page $1.png.
+me_pixels() {
+  convert "$work/$1.png[$2]" -fill black +opaque '#FF55FF' -fill white -opaque '#FF55FF' \
+    -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
+}
+# The box round the ring in ME's colour (13) on the map of the page $1.png, the hand-out's or the
+# one a unit's orders show, with the unit and the city in it, and its centre: into ring_w, ring_h,
+# ring_x and ring_y (its top left corner), ring_cx and ring_cy; false where the map shows none.
+# Where given, the rectangle $2 of the page ("X0,Y0 X1,Y1": a city of ME's, say) is left out.
+ring_of() {
+  local box
+  box=$(convert "$work/$1.png[$map_part]" ${2:+-fill black -draw "rectangle $2"} \
+    -fill black +opaque '#FF55FF' -format '%@' info: 2>/dev/null)
+  IFS='x+' read -r ring_w ring_h ring_x ring_y <<<"$box"
+  [ "${ring_w:-0}" -gt 20 ] 2>/dev/null || return 1
+  ring_cx=$((ring_x + ring_w / 2)) ring_cy=$((ring_y + ring_h / 2))
+}

@@ -92,16 +92,18 @@ WaylandSide::Button WaylandSide::button(const SDL_MouseButtonEvent& button) {
 // the window in its new size, and the game's pointer goes there as it shows).
 // SDL makes motions of its own from its own place of the pointer, which a change of mode leaves
 // where the hand took it in the mode before, while the compositor says nothing (it holds the
-// pointer, or tells nothing until the hand moves): as a press finds that place beyond the window's
-// edge (onto the edge, SDL's leave and the press at once after it: the compositor's own leave comes
-// with no motion, and no press follows it), and as its own enter after the release brings it back
-// onto the window. They tell nothing of the compositor's pointer.
+// pointer, or tells nothing until the hand moves): as a press or a release finds that place beyond
+// the window's edge (onto the edge, with SDL's leave at once after it: the compositor's own leave
+// comes with no motion, and neither a press after it nor a release just before), and as its own
+// enter after the release brings it back onto the window. They tell nothing of the compositor's
+// pointer, and one taken would take the game's pointer to the edge before the game reads the
+// click.
 // In full screen the bounds wait for the compositor's word: a compositor pulls a pointer that
 // stands outside the bounds onto them as they are set, so a pointer that a change of mode leaves
 // over a band stays where the hand left it, and comes back onto the same point of the window with
 // the way back. The first word that puts the pointer on the picture sets them.
 bool WaylandSide::motion(const SDL_MouseMotionEvent& motion) {
-  if (own_enter_ || leaves_window_at_press_next()) return false;
+  if (own_enter_ || own_motion_off_window()) return false;
   const bool word = across_modes_.motion();
   if (!held() || word) system_pointer_ = SDL_Point{motion.x, motion.y};
   if (held()) return true;
@@ -110,11 +112,13 @@ bool WaylandSide::motion(const SDL_MouseMotionEvent& motion) {
   return true;
 }
 
-bool WaylandSide::leaves_window_at_press_next() {
+bool WaylandSide::own_motion_off_window() const {
   SDL_Event next[2]{};
-  return SDL_PeepEvents(next, 2, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 2 &&
-         next[0].type == SDL_WINDOWEVENT && next[0].window.event == SDL_WINDOWEVENT_LEAVE &&
-         next[1].type == SDL_MOUSEBUTTONDOWN;
+  const int waiting = SDL_PeepEvents(next, 2, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+  if (waiting < 1 || next[0].type != SDL_WINDOWEVENT ||
+      next[0].window.event != SDL_WINDOWEVENT_LEAVE)
+    return false;
+  return released_ || (waiting == 2 && next[1].type == SDL_MOUSEBUTTONDOWN);
 }
 
 // A Wayland compositor tells where its pointer, held still, lies on the window it enters (after a

@@ -59,8 +59,9 @@ class WaylandSide : public WindowSide {
  private:
   void size_taken(int w, int h);
   bool held() const { return hold_.held(); }
-  // Whether the events that SDL hands on next are the pointer's leave and a press.
-  static bool leaves_window_at_press_next();
+  // Whether the motion being taken is SDL's own as it finds its own place of the pointer beyond
+  // the window's edge: its leave is next, and a press after it, or a release came just before.
+  bool own_motion_off_window() const;
   // Whether the game has hidden the pointer to steer with it (a unit's orders): SDL's Wayland
   // driver then holds the system pointer still and hands on only the hand's motion.
   bool steering() const;
@@ -81,7 +82,8 @@ class WaylandSide : public WindowSide {
   std::optional<SDL_Point> system_pointer_;
   PointerAcrossModes across_modes_;
   // SDL enters of its own as a release finds its own place of the pointer back on the window, with
-  // a motion there: the event just taken was a release, and the one taken now is that enter.
+  // a motion there, and leaves of its own as it finds that place off the window: the event just
+  // taken was a release, and the one taken now is that enter, or the motion before that leave.
   bool released_ = false;
   bool own_enter_ = false;
   // Whether the window was maximized as it went into full screen.
