@@ -534,16 +534,7 @@ still_press_across_modes() {
   local mode look middle taken="" win_x win_y
   launch_on_compositor
   settle full 300
-  key Escape
-  key Return
-  key Return
-  answer 2
-  key Return
-  answer ME
-  answer 13
-  answer .CPU
-  answer 15
-  key Return
+  new_game_of_me_and_cpu
   page_comes full hand_out 'in_the_hand_out hand_out' || fail "the hand-out never came"
   # Over the command bar the game shows the pointer, and over the map hides it again.
   hand_to 320 456

@@ -928,16 +928,7 @@ hand_out_after_window_click() {
   key alt+Return
   settle full 100 still
   picture_in_full_screen "$screen_w" "$screen_h"
-  key Escape
-  key Return
-  key Return
-  answer 2
-  key Return
-  answer ME
-  answer 13
-  answer .CPU
-  answer 15
-  key Return
+  new_game_of_me_and_cpu
   wait_for_page full hand_out 'in_the_hand_out hand_out' || fail "the hand-out never came"
 }
 # In the hand-out in full screen, the next empire's turn (space) and its ring brought onto the page

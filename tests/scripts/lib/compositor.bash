@@ -136,6 +136,20 @@ compositor_last_lines() {
   grep -E -i '^\[[0-9:.]+\]|assert|abort' "$work/weston.log" | tail -n 8 | sed 's/^/  weston: /' >&2
 }
 
+# From the instructions, a new game of two empires: ME (colour 13), played at this screen, and
+# .CPU (colour 15), the computer's; the hand-out comes next.
+new_game_of_me_and_cpu() {
+  key Escape
+  key Return
+  key Return
+  answer 2
+  key Return
+  answer ME
+  answer 13
+  answer .CPU
+  answer 15
+  key Return
+}
 # The page $1.png shows the hand-out's panel: "[space] defers, [Enter] completes", in green.
 in_the_hand_out() {
   convert "$work/$1.png[200x12+0+369]" -format %c histogram:info: | grep -qi '#00AA00'
