@@ -432,6 +432,14 @@ window_on_screen() {
   why="$why; nor did the screen show the map's frame whole (its green ${box:-none})"
   return 1
 }
+# Alt+Enter into the mode $1 (full or window), until the screen shows the game settled there (a
+# window under cage looks as full screen does).
+alt_enter_into() {
+  local look=$window_look
+  [ "$1" = full ] && look=full
+  key alt+Return
+  settle "$look"
+}
 # Until the page shown in the mode $1 (into $2.png) passes the check $3 (run with eval); false
 # where ten seconds go by without.
 page_comes() {
@@ -451,7 +459,7 @@ page_comes() {
 # changes within a box of the ring's size, never by the ring's leap to where the compositor's
 # pointer kept its screen point.
 hand_out_across_modes() {
-  local mode look
+  local mode
   launch_on_compositor
   settle full 300
   to_the_hand_out
@@ -465,10 +473,7 @@ hand_out_across_modes() {
   xdotool click 1
   glide 60 40 4
   for mode in window full; do
-    look=$window_look
-    [ "$mode" = full ] && look=full
-    key alt+Return
-    settle "$look"
+    alt_enter_into "$mode"
     mode_page "$mode" before
     xdotool mousemove_relative 2 0
     page_comes "$mode" after '[ "$(part_differing before after "$map_part")" -gt 0 ]' ||
@@ -531,7 +536,7 @@ tiled_hand_out() {
 # middle turning ME's colour; then the ring brought onto another city in the window (page
 # 100,138), and the same after Alt+Enter into full screen.
 still_press_across_modes() {
-  local mode look middle taken="" win_x win_y
+  local mode middle taken="" win_x win_y
   launch_on_compositor
   settle full 300
   new_game_of_me_and_cpu
@@ -542,10 +547,7 @@ still_press_across_modes() {
   hand_to 356 212
   sleep 0.5
   for mode in window full; do
-    look=$window_look
-    [ "$mode" = full ] && look=full
-    key alt+Return
-    settle "$look"
+    alt_enter_into "$mode"
     mode_page "$mode" ring
     # ME's city taken before stands apart from the ring.
     ring_of ring "$taken" || fail "after Alt+Enter into $mode in the hand-out, no ring of ME's showed"
