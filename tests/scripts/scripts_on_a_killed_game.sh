@@ -27,7 +27,10 @@ fail() {
 # Each case: the script, then its moments, each the game it KILLs (its number, from 1 in the
 # order the script starts them, or `all`) and when (seconds after that game's start, or `break`).
 # Where a script's runs go side by side, its moments KILL every game: the first game started may
-# be one whose own run ends it before its moment comes.
+# be one whose own run ends it before its moment comes; but some game must still be there at it,
+# on a machine as fast as any: the scripts that signal their games at the instructions or early
+# in the test game (some 3 to 4 s after the game's start on an idle machine) KILL them at 1 and
+# 2 s, as they start and while they stand at the instructions or start the test game.
 cases=(
   "window_smoke.sh 1:1 1:4 1:break 2:25"
   "take_up_clicks.sh 1:3 1:15 1:break"
@@ -35,10 +38,10 @@ cases=(
   "close_after_alt_enter.sh all:2 all:5"
   "xwayland_modes.sh all:3 all:12 all:break"
   "wayland_game_ends.sh all:3 all:8 all:break"
-  "second_signal.sh all:2 all:4"
-  "signal_at_exit.sh all:2 all:4"
-  "display_stops_answering.sh all:2 all:4"
-  "wayland_stops_answering.sh all:2 all:4"
+  "second_signal.sh all:1 all:2"
+  "signal_at_exit.sh all:1 all:2"
+  "display_stops_answering.sh all:1 all:2"
+  "wayland_stops_answering.sh all:1 all:2"
   "wayland.sh all:4 all:break"
   "display_loss.sh all:1 all:3"
   "other_compositors.sh all:4"
@@ -88,9 +91,29 @@ real_xdotool=$(command -v xdotool || true)
 # library may take its own settings out of the stand-in's as it loads; so the stand-in is bash's
 # own program, with no env between). Where the case KILLs the game at its first moment, the
 # stand-in KILLs itself just before it would run the game: a game that ends by itself at once
-# is gone before a watcher's first look.
+# is gone before a watcher's first look. A watcher counts its seconds on the clock, as a loaded
+# machine slows its naps. Both KILL through kill_live, which notes only a KILL that ended a game.
 make_stand_ins() {
   local folder=$1
+  # KILLs the game $1 where it still lives and notes $2 in killed. A game that has ended lingers
+  # until its script reaps it, and a KILL to it then "goes" as to a live one, so the game is
+  # stopped first: stopped, it cannot end by itself, and one that had ended is left alone.
+  cat >"$folder/kill_live" <<EOF
+#!$BASH
+game=\$1
+kill -STOP "\$game" 2>/dev/null || exit 0
+# Stopped, ended, or (where the kernel has not stopped it within a minute) KILLed all the same.
+for _ in \$(seq 6000); do
+  read -r stat <"/proc/\$game/stat" 2>/dev/null || exit 0
+  state=\${stat##*) }
+  case \${state%% *} in
+    T | t) break ;;
+    Z | X) exit 0 ;;
+  esac
+  sleep 0.01
+done
+kill -KILL "\$game" 2>/dev/null && echo "\$2" >>"\${BASH_SOURCE[0]%/*}/killed"
+EOF
   cat >"$folder/${exe##*/}" <<EOF
 #!$BASH
 folder=\${BASH_SOURCE[0]%/*}
@@ -112,11 +135,12 @@ if [ "\$which" = all ] || [ "\$which" = "\$start" ]; then
         [ -e "/proc/\$game" ] || exit 0
         sleep 0.02
       done
-      for _ in \$(seq \$((when * 10))); do
+      due=\$((\${EPOCHREALTIME//[!0-9]/} + when * 1000000))
+      while [ "\${EPOCHREALTIME//[!0-9]/}" -lt "\$due" ]; do
         [ -e "/proc/\$game" ] || exit 0
         sleep 0.1
       done
-      kill -KILL "\$game" 2>/dev/null && echo "game \$start, \$when s in" >>"\$folder/killed"
+      "\$folder/kill_live" "\$game" "game \$start, \$when s in"
     ' watcher "\$\$" "\$folder" "\$start" "\$when" </dev/null >/dev/null 2>&1 &
   fi
 fi
@@ -127,14 +151,14 @@ EOF
 folder=\${BASH_SOURCE[0]%/*}
 if [ "\$1 \$2" = "keydown Control_L" ] && [ -s "\$folder/at-break" ]; then
   while read -r game; do
-    [ "\$(readlink "/proc/\$game/exe" 2>/dev/null)" = "$exe" ] && kill -KILL "\$game" 2>/dev/null &&
-      echo "game \$game, at its Break" >>"\$folder/killed"
+    [ "\$(readlink "/proc/\$game/exe" 2>/dev/null)" = "$exe" ] &&
+      "\$folder/kill_live" "\$game" "game \$game, at its Break"
   done <"\$folder/at-break"
   : >"\$folder/at-break"
 fi
 exec "$real_xdotool" "\$@"
 EOF
-  chmod +x "$folder/${exe##*/}" "$folder/xdotool"
+  chmod +x "$folder/kill_live" "$folder/${exe##*/}" "$folder/xdotool"
 }
 
 # One case: the script $1 with its game KILLed as $2 says, in the folder $3, its displays from
@@ -199,6 +223,45 @@ run_case() {
   fi
   rm -rf "$tmp"
 }
+
+# The stand-ins' kill_live, before any case: on a process that has ended but is not yet reaped
+# (its parent never reaps it) it must note nothing, on a live one the KILL that ends it.
+check_kill_live() {
+  local folder=$work/kill_live fd keeper ended live status clock deadline fields name started_pid \
+    started_start job
+  mkdir -p "$folder"
+  make_stand_ins "$folder"
+  : >"$folder/killed"
+  exec {fd}< <(exec python3 -c 'import os, time
+child = os.fork()
+if child == 0:
+    os._exit(0)
+print(child, flush=True)
+time.sleep(60)')
+  keeper=$!
+  read -r ended <&"$fd"
+  exec {fd}<&-
+  start_unreported "$folder/live" sleep 60 ||
+    { fail "the stand-ins' kill_live could not be tried: no live process started"; return; }
+  live=$started_pid
+  now_into clock
+  deadline=$((clock + 20000000))
+  until { stat_of "$ended" && [ "${fields[0]}" = Z ]; } || [ "$clock" -ge "$deadline" ]; do
+    nap 0.05
+    now_into clock
+  done
+  stat_of "$ended" && [ "${fields[0]}" = Z ] ||
+    fail "the stand-ins' kill_live could not be tried: the process that had ended was not a" \
+      "zombie 20 s on"
+  "$folder/kill_live" "$ended" "the process that had ended"
+  "$folder/kill_live" "$live" "the live process"
+  started_status "$folder/live" "$job"
+  kill "$keeper" 2>/dev/null
+  [ "$(cat "$folder/killed")" = "the live process" ] && [ "$status" = 137 ] ||
+    fail "the stand-ins' kill_live noted \"$(paste -s -d ';' "$folder/killed")\" where only a live" \
+      "process's KILL was to be noted, that process ending with status $status"
+}
+check_kill_live
 
 # Every case, cases_at_once at a time, each one's display numbers 32 apart.
 started=$(now)
