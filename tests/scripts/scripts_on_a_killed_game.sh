@@ -100,18 +100,17 @@ make_stand_ins() {
   # stopped first: stopped, it cannot end by itself, and one that had ended is left alone.
   cat >"$folder/kill_live" <<EOF
 #!$BASH
+. "$here/lib/processes.bash"
 game=\$1
 kill -STOP "\$game" 2>/dev/null || exit 0
 # Stopped, ended, or (where the kernel has not stopped it within a minute) KILLed all the same.
-for _ in \$(seq 6000); do
-  read -r stat <"/proc/\$game/stat" 2>/dev/null || exit 0
-  state=\${stat##*) }
-  case \${state%% *} in
-    T | t) break ;;
-    Z | X) exit 0 ;;
-  esac
+now_into clock
+deadline=\$((clock + 60000000))
+while stat_of "\$game" && [[ \${fields[0]} != [TtZX] ]] && [ "\$clock" -lt "\$deadline" ]; do
   sleep 0.01
+  now_into clock
 done
+stat_of "\$game" && [[ \${fields[0]} != [ZX] ]] || exit 0
 kill -KILL "\$game" 2>/dev/null && echo "\$2" >>"\${BASH_SOURCE[0]%/*}/killed"
 EOF
   cat >"$folder/${exe##*/}" <<EOF
