@@ -4,13 +4,15 @@
 # ended may leave its pid to another process. Such a game must be gone to the library's look
 # (`game_lives`), no signal of the run's (`signal_game`) may reach the process that took its pid,
 # and its end (`game_gone`) must be its own status, never that process's, nor a wait for it: where
-# another shell's process took the pid, and where this shell's own child did. Staged in a pid
-# namespace of the test's own, where the next pid can be chosen; where none can be made, the test
-# is skipped.
+# another shell's process took the pid, and where this shell's own child did. So too where a run
+# awaits the game's end with a bound (`game_gone_within`, which KILLs a game still there at the
+# bound): the process that took the pid must live on (a picture tool's, it would leave its read
+# empty), and the status read must be the game's. Staged in a pid namespace of the test's own,
+# where the next pid can be chosen; where none can be made, the test is skipped.
 #   bash game_pid_taken_again.sh [GAME [SOURCE_FOLDER [HELPERS_FOLDER]]]
 set -uo pipefail
-# shellcheck source=lib/virtual_display.bash
-. "${0%"${0##*/}"}lib/virtual_display.bash"
+# shellcheck source=lib/side_by_side.bash
+. "${0%"${0##*/}"}lib/side_by_side.bash"
 
 # Inside the namespace: each case, a line of its verdict.
 if [ "${1:-}" = inside ]; then
@@ -30,15 +32,19 @@ if [ "${1:-}" = inside ]; then
     echo "unstaged: the stand-in game's pid never came free"
     exit 3
   }
-  for taker in another_shells this_shells; do
+  for case in another_shells this_shells awaited_end; do
+    taker=$case
+    [ "$case" = awaited_end ] && taker=another_shells
     ended_game
     : >"$work/game.log"
+    rm -f "$work/taker.status"
     if [ "$taker" = another_shells ]; then
       (
         next_pid_is "$game"
         sleep 30 &
         echo "$!" >"$work/taker"
-        wait
+        wait "$!"
+        echo "$?" >"$work/taker.status"
       ) &
     else
       next_pid_is "$game"
@@ -50,22 +56,36 @@ if [ "${1:-}" = inside ]; then
     rm -f "$work/taker"
     [ "$taken" = "$game" ] || { echo "unstaged: the pid went to $taken, not $game"; exit 3; }
     verdict=ok
-    ! game_lives || verdict="the game lives on in $taker process that took its pid"
-    signal_game TERM
-    sleep 0.2
-    [ -e "/proc/$taken" ] || verdict="a signal to the game ended $taker process that took its pid"
-    saved_game=$game
-    clock_before=$SECONDS
-    game_gone
-    [ $((SECONDS - clock_before)) -lt 10 ] ||
-      verdict="the look at the game's end waited for $taker process that took its pid"
-    if [ "$taker" = another_shells ] && [ "$ended_status" != 3 ]; then
-      verdict="the game's end was read as \"$ended_how\", not its status 3"
-    elif [ "$taker" = this_shells ] && [ -n "$ended_status" ] && [ "$ended_status" != 3 ]; then
-      verdict="the game's end was read as \"$ended_how\", not its own or unknown"
+    if [ "$case" = awaited_end ]; then
+      awaited_from=""
+      now_into awaited_from
+      game_gone_within 5 "$awaited_from"
+      [ "$status" = 3 ] || verdict="the wait for the game's end read the status \
+${status:-none (the game KILLed as still there)}, not its status 3"
+      # That process ends by this TERM (143) where the wait left it alone.
+      kill -TERM "$taken" 2>/dev/null
+      for _ in $(seq 1000); do [ -s "$work/taker.status" ] && break; sleep 0.01; done
+      taker_status=""
+      { read -r taker_status <"$work/taker.status"; } 2>/dev/null
+      [ "$taker_status" != 137 ] ||
+        verdict="the wait for the game's end KILLed $taker process that took its pid"
+    else
+      ! game_lives || verdict="the game lives on in $taker process that took its pid"
+      signal_game TERM
+      sleep 0.2
+      [ -e "/proc/$taken" ] || verdict="a signal to the game ended $taker process that took its pid"
+      clock_before=$SECONDS
+      game_gone
+      [ $((SECONDS - clock_before)) -lt 10 ] ||
+        verdict="the look at the game's end waited for $taker process that took its pid"
+      if [ "$taker" = another_shells ] && [ "$ended_status" != 3 ]; then
+        verdict="the game's end was read as \"$ended_how\", not its status 3"
+      elif [ "$taker" = this_shells ] && [ -n "$ended_status" ] && [ "$ended_status" != 3 ]; then
+        verdict="the game's end was read as \"$ended_how\", not its own or unknown"
+      fi
     fi
-    { kill -KILL "$saved_game" && wait "$saved_game"; } 2>/dev/null
-    echo "$taker: $verdict"
+    { kill -KILL "$taken" && wait "$taken"; } 2>/dev/null
+    echo "$case: $verdict"
   done
   exit 0
 fi
@@ -93,6 +113,6 @@ while read -r line; do
     *) echo "FAILED: $line"; failed=1 ;;
   esac
 done <<<"$said"
-[ "$(grep -c ': ok$' <<<"$said")" = 2 ] || { echo "FAILED: not every case said: $said"; exit 1; }
+[ "$(grep -c ': ok$' <<<"$said")" = 3 ] || { echo "FAILED: not every case said: $said"; exit 1; }
 [ "$failed" = 0 ] || exit 1
 echo "game pid taken again test passed: $(tr '\n' ';' <<<"$said")"
