@@ -7,8 +7,9 @@
 # another shell's process took the pid, and where this shell's own child did. So too where a run
 # awaits the game's end with a bound (`game_gone_within`, which KILLs a game still there at the
 # bound): the process that took the pid must live on (a picture tool's, it would leave its read
-# empty), and the status read must be the game's. Staged in a pid namespace of the test's own,
-# where the next pid can be chosen; where none can be made, the test is skipped.
+# empty), and the status read must be the game's, or unknown where this shell's own child took
+# the pid, never a wait for that child. Staged in a pid namespace of the test's own, where the
+# next pid can be chosen; where none can be made, the test is skipped.
 #   bash game_pid_taken_again.sh [GAME [SOURCE_FOLDER [HELPERS_FOLDER]]]
 set -uo pipefail
 # shellcheck source=lib/side_by_side.bash
@@ -32,9 +33,10 @@ if [ "${1:-}" = inside ]; then
     echo "unstaged: the stand-in game's pid never came free"
     exit 3
   }
-  for case in another_shells this_shells awaited_end; do
-    taker=$case
-    [ "$case" = awaited_end ] && taker=another_shells
+  # Each case: the taker of the pid, and how the run looks at the game's end (a look, or a wait
+  # with a bound).
+  for case in another_shells:look this_shells:look another_shells:wait this_shells:wait; do
+    taker=${case%:*} how=${case#*:}
     ended_game
     : >"$work/game.log"
     rm -f "$work/taker.status"
@@ -56,35 +58,40 @@ if [ "${1:-}" = inside ]; then
     rm -f "$work/taker"
     [ "$taken" = "$game" ] || { echo "unstaged: the pid went to $taken, not $game"; exit 3; }
     verdict=ok
-    if [ "$case" = awaited_end ]; then
+    clock_before=$SECONDS
+    if [ "$how" = wait ]; then
       awaited_from=""
       now_into awaited_from
       game_gone_within 5 "$awaited_from"
-      [ "$status" = 3 ] || verdict="the wait for the game's end read the status \
-${status:-none (the game KILLed as still there)}, not its status 3"
-      # That process ends by this TERM (143) where the wait left it alone.
-      kill -TERM "$taken" 2>/dev/null
-      for _ in $(seq 1000); do [ -s "$work/taker.status" ] && break; sleep 0.01; done
-      taker_status=""
-      { read -r taker_status <"$work/taker.status"; } 2>/dev/null
-      [ "$taker_status" != 137 ] ||
-        verdict="the wait for the game's end KILLed $taker process that took its pid"
+      read_as="none (the game KILLed as still there)"
+      [ -z "$status" ] || read_as=$ended_how
+      [ "$status" != unknown ] || status=""
     else
       ! game_lives || verdict="the game lives on in $taker process that took its pid"
       signal_game TERM
       sleep 0.2
       [ -e "/proc/$taken" ] || verdict="a signal to the game ended $taker process that took its pid"
-      clock_before=$SECONDS
       game_gone
-      [ $((SECONDS - clock_before)) -lt 10 ] ||
-        verdict="the look at the game's end waited for $taker process that took its pid"
-      if [ "$taker" = another_shells ] && [ "$ended_status" != 3 ]; then
-        verdict="the game's end was read as \"$ended_how\", not its status 3"
-      elif [ "$taker" = this_shells ] && [ -n "$ended_status" ] && [ "$ended_status" != 3 ]; then
-        verdict="the game's end was read as \"$ended_how\", not its own or unknown"
-      fi
+      status=$ended_status read_as=$ended_how
     fi
-    { kill -KILL "$taken" && wait "$taken"; } 2>/dev/null
+    [ $((SECONDS - clock_before)) -lt 10 ] ||
+      verdict="the $how at the game's end waited for $taker process that took its pid"
+    if [ "$taker" = another_shells ] && [ "$status" != 3 ]; then
+      verdict="the $how at the game's end read \"$read_as\", not its status 3"
+    elif [ "$taker" = this_shells ] && [ -n "$status" ] && [ "$status" != 3 ]; then
+      verdict="the $how at the game's end read \"$read_as\", not its own status or unknown"
+    fi
+    # That process ends by this TERM (143) where nothing of the run's KILLed it.
+    kill -TERM "$taken" 2>/dev/null
+    taker_status=""
+    if [ "$taker" = this_shells ]; then
+      wait "$taken" 2>/dev/null
+      taker_status=$?
+    else
+      for _ in $(seq 1000); do [ -s "$work/taker.status" ] && break; sleep 0.01; done
+      { read -r taker_status <"$work/taker.status"; } 2>/dev/null
+    fi
+    [ "$taker_status" != 137 ] || verdict="the $how at the game's end KILLed $taker process that took its pid"
     echo "$case: $verdict"
   done
   exit 0
@@ -113,6 +120,6 @@ while read -r line; do
     *) echo "FAILED: $line"; failed=1 ;;
   esac
 done <<<"$said"
-[ "$(grep -c ': ok$' <<<"$said")" = 3 ] || { echo "FAILED: not every case said: $said"; exit 1; }
+[ "$(grep -c ': ok$' <<<"$said")" = 4 ] || { echo "FAILED: not every case said: $said"; exit 1; }
 [ "$failed" = 0 ] || exit 1
 echo "game pid taken again test passed: $(tr '\n' ';' <<<"$said")"

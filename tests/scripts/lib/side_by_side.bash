@@ -50,8 +50,8 @@ in_seconds() { printf '%d.%02d' $(($1 / 1000000)) $(($1 / 10000 % 100)); }
 
 # Waits for the run's game to end, at most $1 seconds from the time $2 (as `now` gives it), and
 # kills the game still there then. Sets `gone`, the microseconds from $2 to the end, and
-# `status`, the game's exit status, empty where it had to be killed, and where it ended, how in
-# `ended_how` (see game_ended_with).
+# `status`, the game's exit status as game_gone reads it ("unknown" where it cannot be known),
+# empty where it had to be killed, and where it ended, how in `ended_how`.
 game_gone_within() {
   local clock
   now_into clock
@@ -64,12 +64,11 @@ game_gone_within() {
   if game_lives; then
     signal_game KILL
     wait "$game" 2>/dev/null
+    game=""
   else
-    wait "$game"
-    status=$?
-    game_ended_with "$status"
+    game_gone
+    status=${ended_status:-unknown}
   fi
-  game=""
 }
 
 # A run starts only where the machine has room in memory for it (memory_room.py): the memory

@@ -326,7 +326,7 @@ signal_game() { game_lives && kill -s "$1" "$game" 2>/dev/null; }
 # the kernel's, while it stands a zombie its parent has yet to take; else not known, as where a
 # child of this shell has taken the game's pid since (bash then forgets the game's status).
 # `game_ended_with STATUS` says the same of a game whose status a wait has taken already
-# (end_process's, game_gone_within's), 137 as a KILL's. Both set `ended_status` too, the status,
+# (end_process's), 137 as a KILL's. Both set `ended_status` too, the status,
 # empty where not known.
 game_gone() {
   local pid=${game:-} status="" fields name code said read_by=wait
