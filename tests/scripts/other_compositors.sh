@@ -229,6 +229,13 @@ in_full_screen() {
 $((screen_h - 32)) $screen_w,$screen_h" -format '%[fx:maxima]' info:)" = 0 ] &&
     [ "$(convert "$work/$1.png" -format '%k' info:)" -gt 2 ]
 }
+# Whether the game's picture in full screen on the screen's picture $1.png shows more than the
+# game's first picture, blank, black all over: the compositor's pointer aside (at cage's size the
+# picture fills the screen, its corner too), more than two colours.
+picture_drawn() {
+  [ "$(convert "$work/$1.png" -fill black -draw "rectangle $((screen_w - 32)),$((screen_h - 32)) \
+    $screen_w,$screen_h" -crop "${pic_w}x$pic_h+$pic_x+$pic_y" +repage -format '%k' info:)" -gt 2 ]
+}
 # The game has ended before its end: the run fails saying how.
 ended_early() {
   game_gone
@@ -244,7 +251,7 @@ settle() {
     sleep 0.2
     game_lives || ended_early "before it showed its picture ($1)"
     screen latest || continue
-    if in_full_screen latest; then [ "$1" = full ] || continue; else
+    if in_full_screen latest; then { [ "$1" = full ] && picture_drawn latest; } || continue; else
       [ "$1" = window ] || continue
     fi
     if [ -n "$previous" ] && [ "$(compare -metric AE "$work/settled.png" "$work/latest.png" \
