@@ -29,11 +29,8 @@ if ! start_display 1024x768; then
   exit 2
 fi
 
-start_game() {
-  if [ -n "${game:-}" ]; then
-    end_process "$game"
-    game=""
-  fi
+fresh_game() {
+  [ -z "${game:-}" ] || end_game
   launch_game
   find_window || { echo "no game window appeared: $why" >&2; cat "$work/game.log" >&2; exit 1; }
   sleep 1
@@ -57,13 +54,13 @@ percent=0
 measure() {
   local place=$1
   sleep 2  # let the work of getting there settle
-  kill -0 "$game" 2>/dev/null ||
+  game_lives ||
     { game_gone && echo "the game ended before the measure, $ended_how" >&2; exit 1; }
   local before after
   thread_times >"$work/threads.before"
   before=$(cpu_seconds)
   sleep "$seconds"
-  kill -0 "$game" 2>/dev/null ||
+  game_lives ||
     { game_gone && echo "the game ended during the measure, $ended_how" >&2; exit 1; }
   after=$(cpu_seconds)
   if [ "${IDLE_THREADS:-0}" = 1 ]; then
@@ -83,7 +80,7 @@ first_army_awaits_orders() {
   sleep 3
 }
 
-start_game
+fresh_game
 key Escape  # out of the instructions
 measure "the map prompt"
 
@@ -108,7 +105,7 @@ guard_activation
 measure "the guard activation at game speed 1" "$order_loop_percent"
 xdotool click 3
 
-start_game
+fresh_game
 key Escape
 new_game_of_two_humans 0
 sleep 1

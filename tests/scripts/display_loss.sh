@@ -65,7 +65,7 @@ run() {
     sleep 0.1
   done
   if [ -z "$ended" ]; then
-    end_process "$game"
+    end_game
     say "the game was still there ${gone_within} s after its display was lost ($how)"
     return
   fi

@@ -7,8 +7,9 @@
 # another shell's process took the pid, and where this shell's own child did. So too where a run
 # awaits the game's end with a bound (`game_gone_within`, which KILLs a game still there at the
 # bound): the process that took the pid must live on (a picture tool's, it would leave its read
-# empty), and the status read must be the game's, or unknown where this shell's own child took
-# the pid, never a wait for that child. Staged in a pid namespace of the test's own, where the
+# empty), and the status read must be the game's, never a wait for that process, where this
+# shell's own child took the pid too (bash then forgets the status of the child that had it, as
+# a run that looks at its pictures a while after its game was KILLed meets). Staged in a pid namespace of the test's own, where the
 # next pid can be chosen; where none can be made, the test is skipped.
 #   bash game_pid_taken_again.sh [GAME [SOURCE_FOLDER [HELPERS_FOLDER]]]
 set -uo pipefail
@@ -20,15 +21,11 @@ if [ "${1:-}" = inside ]; then
   work=$2
   # The next process forked takes the pid $1.
   next_pid_is() { echo $(($1 - 1)) >/proc/sys/kernel/ns_last_pid; }
-  # A stand-in game that ends in a moment with status 3, its pid free again once bash has its
-  # status.
+  # A stand-in game that ends in a moment with status 3, its pid free again once its waiter has
+  # its status.
   ended_game() {
-    (
-      sleep 0.2
-      exit 3
-    ) &
-    game=$!
-    game_is_started
+    start_game "$work/game.log" bash -c 'sleep 0.2; exit 3' ||
+      { echo "unstaged: the stand-in game's start was never noted"; exit 3; }
     for _ in $(seq 500); do [ -e "/proc/$game" ] || return 0; sleep 0.01; done
     echo "unstaged: the stand-in game's pid never came free"
     exit 3
@@ -38,7 +35,6 @@ if [ "${1:-}" = inside ]; then
   for case in another_shells:look this_shells:look another_shells:wait this_shells:wait; do
     taker=${case%:*} how=${case#*:}
     ended_game
-    : >"$work/game.log"
     rm -f "$work/taker.status"
     if [ "$taker" = another_shells ]; then
       (
@@ -76,11 +72,7 @@ if [ "${1:-}" = inside ]; then
     fi
     [ $((SECONDS - clock_before)) -lt 10 ] ||
       verdict="the $how at the game's end waited for $taker process that took its pid"
-    if [ "$taker" = another_shells ] && [ "$status" != 3 ]; then
-      verdict="the $how at the game's end read \"$read_as\", not its status 3"
-    elif [ "$taker" = this_shells ] && [ -n "$status" ] && [ "$status" != 3 ]; then
-      verdict="the $how at the game's end read \"$read_as\", not its own status or unknown"
-    fi
+    [ "$status" = 3 ] || verdict="the $how at the game's end read \"$read_as\", not its status 3"
     # That process ends by this TERM (143) where nothing of the run's KILLed it.
     kill -TERM "$taken" 2>/dev/null
     taker_status=""

@@ -155,11 +155,9 @@ holds_a_connection() {
 ended_by_signal_while_unanswered() {
   local signal=$1 ctrl_c_at_default=""
   [ "$signal" = INT ] && ctrl_c_at_default=1
-  (cd "$(dirname "$exe")" &&
-    exec env ${ctrl_c_at_default:+--default-signal=INT} -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
-      XAUTHORITY="$work/cookie" "$exe") >"$work/game.log" 2>&1 &
-  game=$!
-  game_is_started
+  start_game "$work/game.log" env ${ctrl_c_at_default:+--default-signal=INT} -u WAYLAND_DISPLAY \
+    -u SDL_VIDEODRIVER XAUTHORITY="$work/cookie" "$exe" ||
+    { fail "SIG$signal to a game whose display never answers: the game's start was never noted"; return; }
   for _ in $(seq 200); do
     holds_a_connection "$game" && break
     game_lives || break
@@ -170,17 +168,13 @@ ended_by_signal_while_unanswered() {
   for _ in $(seq 30); do game_lives || break; sleep 0.1; done
   if game_lives; then
     signal_game KILL
-    wait "$game" 2>/dev/null
     game=""
     fail "SIG$signal to a game whose display never answers: the game was still there 3 s later"
     return
   fi
-  wait "$game"
-  status=$?
-  game=""
-  [ "$status" = $((128 + $(kill -l "$signal"))) ] ||
-    fail "SIG$signal to a game whose display never answers: it ended with status $status," \
-      "not by the signal"
+  game_gone
+  [ "$ended_status" = $((128 + $(kill -l "$signal"))) ] ||
+    fail "SIG$signal to a game whose display never answers: it ended $ended_how, not by the signal"
 }
 
 # Servers that admit only the holders of their cookie, and the game without it (a wrong one, or
@@ -238,12 +232,9 @@ display_without_server "$(unused_display_number)"
 
 # Asked for by name, the dummy driver opens: the game runs (at its instructions) until a TERM,
 # which it takes as a close.
-(cd "$(dirname "$exe")" && exec env -u DISPLAY SDL_VIDEODRIVER=dummy "$exe") >"$work/game.log" \
-  2>&1 &
-game=$!
-game_is_started
-sleep 2
-if ! game_lives; then
+if ! start_game "$work/game.log" env -u DISPLAY SDL_VIDEODRIVER=dummy "$exe"; then
+  fail "SDL_VIDEODRIVER=dummy: the game's start was never noted"
+elif ! runs_on_for 2000000; then
   game_gone
   fail "SDL_VIDEODRIVER=dummy: the game ended at once, $ended_how"
 else

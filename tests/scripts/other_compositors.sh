@@ -300,8 +300,7 @@ instructions() {
   launch_on_compositor
   settle full 300
   local ended
-  processes_end_within=$game_ends_within end_process "$game" ended
-  game=""
+  processes_end_within=$game_ends_within end_game ended
   [ "$ended" = 0 ] || { game_ended_with "$ended" && fail "a TERM ended the game $ended_how"; }
   compositor_lives "a TERM at the instructions"
 }

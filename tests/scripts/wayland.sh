@@ -256,8 +256,7 @@ at_the_instructions() {
 
   launch
   local ended
-  processes_end_within=$game_ends_within end_process "$game" ended
-  game=""
+  processes_end_within=$game_ends_within end_game ended
   [ "$ended" = 0 ] || { game_ended_with "$ended" && fail "a TERM ended the game $ended_how"; }
   compositor_lives "a TERM at the instructions"
 

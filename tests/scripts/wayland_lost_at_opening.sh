@@ -30,13 +30,10 @@ for moment in 40:KILL 70:TERM 100:KILL 130:TERM 170:KILL 210:TERM 250:KILL; do
     signal_game KILL
     fail "$case: the game was still there $deadline s later"
   fi
-  wait "$game" 2>/dev/null
-  status=$?
-  game=""
+  game_gone
   end_process "$weston"
   weston=""
-  game_ended_with "$status"
-  [ "$status" = 1 ] || fail "$case: the game ended $ended_how"
+  [ "$ended_status" = 1 ] || fail "$case: the game ended $ended_how"
   grep -qE '^(cannot start the display:|the display was lost)' "$work/game.log" || fail \
     "$case: the game said neither \"cannot start the display:...\" nor \"the display was lost...\""
 done

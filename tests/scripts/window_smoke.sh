@@ -14,7 +14,7 @@ use_virtual_display Xvfb xdotool xwininfo xdpyinfo import convert compare
 
 # The game first, then its display.
 end_game_and_display() {
-  [ -n "${game:-}" ] && end_process "$game"
+  [ -n "${game:-}" ] && end_game
   game=""
   [ -n "${xvfb:-}" ] && end_process "$xvfb"
   xvfb=""

@@ -403,10 +403,8 @@ inside() {
     fail "no remote-desktop session: ${i:-no answer}"
   local held=()
   [ -z "${SIZE_HOLD_MS:-}" ] || held=(LD_PRELOAD="$size_hold" SIZE_HOLD_MS="$SIZE_HOLD_MS")
-  (cd "$(dirname "$exe")" && exec env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "${held[@]}" "$exe") \
-    >"$work/game.log" 2>&1 &
-  game=$!
-  game_is_started
+  start_game "$work/game.log" env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "${held[@]}" "$exe" ||
+    fail "the game's start was never noted"
   find_window || fail "no window: $why"
   window_in full
   # The compositor's pointer onto the window, as a hand brings it.

@@ -63,7 +63,6 @@ game_gone_within() {
   status=""
   if game_lives; then
     signal_game KILL
-    wait "$game" 2>/dev/null
     game=""
   else
     game_gone

@@ -297,21 +297,58 @@ launch_game() {
     { fail "the run's display had gone before the game could start"; return 1; }
   settings=(${ctrl_c_at_default:+--default-signal=INT} "${display[@]}"
     ${game_env[@]+"${game_env[@]}"})
-  (cd "$(dirname "$exe")" && exec env "${settings[@]}" "$exe") >"${1:-$work/game.log}" 2>&1 &
-  game=$!
-  game_is_started
+  start_game "${1:-$work/game.log}" env "${settings[@]}" "$exe" ||
+    { fail "the game's start was never noted"; return 1; }
 }
 
-# The game's process is its pid and its start (`game_start`, which a start notes with
-# game_is_started, just after `game=$!`; where none is noted, the pid alone): bash takes a background child's status as soon as it
-# ends, and on a busy machine its pid soon names another's process (pids come round again within
-# seconds where the machine allows 32768 of them), which a bare pid would take for the game, or
-# signal.
-game_is_started() {
-  local fields name
-  # One gone by then has a start no process has.
-  game_start=gone
-  stat_of "$game" && game_start=${fields[19]}
+# Starts the command $2... (the game, run by env with its settings) in the game's folder, in the
+# background, its messages into the file $1, and sets `game`, its pid, and `game_start`, its start:
+# on a busy machine a pid comes round again within seconds, where the machine allows 32768 of
+# them, and a bare pid would take another's process for the game, or signal it. The game runs
+# below a waiter, a subshell of this shell that only waits for it and writes its exit status into
+# the run's folder (`game_record`.status), for game_gone: bash forgets a child's status once
+# another child of its takes the pid, which one soon does while a run looks at its pictures, and
+# a game's end is often read seconds after it came. The waiter forks nothing more, so that its
+# own wait keeps the status, and ignores a hangup or a TERM to the script's group, which the game
+# takes as it would; the exit list's end KILLs it. Its own standard error goes nowhere: bash
+# would write its word on a game ended by a signal ("Killed") among the game's messages. Each file
+# is read only once its line has ended: a line half written is not yet there. False, `game`
+# empty, where no start was noted within 30 s.
+start_game() {
+  local log=$1 clock deadline fields name
+  shift
+  game_launches=$((${game_launches:-0} + 1))
+  game_record=$work/game.$game_launches
+  game="" game_start=""
+  rm -f "$game_record" "$game_record.status"
+  (
+    cd "$(dirname "${exe:-.}")" || exit 1
+    exec 3>&2 2>/dev/null
+    "$@" 2>&3 3>&- &
+    trap '' HUP TERM
+    stat_of "$!" || true
+    echo "$! ${fields[19]:-gone}" >"$game_record"
+    exec 3>&-
+    status=0
+    wait "$!" || status=$?
+    echo "$status" >"$game_record.status"
+    exit "$status"
+  ) >"$log" 2>&1 &
+  game_waiter=$! game_waiter_start=gone
+  # Its end is the exit list's KILL, which bash would tell of ("Killed") on the script's own
+  # standard error: it is no job of the script's.
+  disown "$game_waiter" 2>/dev/null || true
+  stat_of "$game_waiter" && game_waiter_start=${fields[19]}
+  now_into clock
+  deadline=$((clock + 30000000))
+  until { read -r game game_start <"$game_record"; } 2>/dev/null; do
+    now_into clock
+    if [ "$clock" -ge "$deadline" ]; then
+      game=""
+      return 1
+    fi
+    nap 0.01
+  done
 }
 # Whether the game still runs.
 game_lives() { still_runs "${game:-}" "${game_start:-}"; }
@@ -320,53 +357,47 @@ signal_game() { game_lives && kill -s "$1" "$game" 2>/dev/null; }
 
 # How the game (`game`, which empties) ended, in words for a failure's line, into `ended_how`: its
 # exit status, or the signal that ended it, and the last lines of its messages ($work/game.log,
-# standard error among them), so that a game found gone says why. Its status is the shell's own
-# word, from `wait`, where the game is this shell's child (bash keeps a child's status once it has
-# ended, however long ago); where it is not (a check in a subshell of the shell that started it),
-# the kernel's, while it stands a zombie its parent has yet to take; else not known, as where a
-# child of this shell has taken the game's pid since (bash then forgets the game's status).
-# `game_ended_with STATUS` says the same of a game whose status a wait has taken already
-# (end_process's), 137 as a KILL's. Both set `ended_status` too, the status,
-# empty where not known.
+# standard error among them), so that a game found gone says why. Its status is its waiter's word
+# (see start_game), which may come a moment after the game has gone: it is awaited while the
+# waiter lives, 10 s at most; where none came (the waiter was KILLed), not known.
+# `game_ended_with STATUS` says the same of a game whose status is known already, 137 as a KILL's.
+# Both set `ended_status` too, the status, empty where not known.
 game_gone() {
-  local pid=${game:-} status="" fields name code said read_by=wait
+  local status="" clock deadline
   if game_lives; then
     game=""
     ended_how="(it is still running)" ended_status=""
     return 0
   fi
   game=""
-  if stat_of "$pid"; then
-    if [[ -n ${game_start:-} && ${fields[19]} != "$game_start" ]]; then
-      # The pid another process's now. This shell keeps the game's status, but where its own
-      # child took the pid: then it forgot it, and a wait would wait for that child.
-      [ "${fields[1]}" != "$BASHPID" ] || read_by=""
-    elif [ "${fields[1]}" != "$BASHPID" ]; then
-      read_by=kernel
+  now_into clock
+  deadline=$((clock + 10000000))
+  while [ -n "${game_record:-}" ]; do
+    { read -r status <"$game_record.status"; } 2>/dev/null && break
+    status=""
+    # What a waiter that has gone wrote stands.
+    if ! still_runs "${game_waiter:-}" "${game_waiter_start:-}" || [ "$clock" -ge "$deadline" ]; then
+      { read -r status <"$game_record.status"; } 2>/dev/null || status=""
+      break
     fi
-  fi
-  if [ "$read_by" = kernel ]; then
-    # A zombie another process has yet to take: its wait status as the kernel holds it.
-    code=${fields[49]:-}
-    if [[ $code =~ ^[0-9]+$ ]]; then
-      status=$((code >> 8 & 255))
-      [ $((code & 127)) = 0 ] || status=$((128 + (code & 127)))
-    fi
-  elif [ "$read_by" = wait ] && [ -n "$pid" ]; then
-    said=$work/wait.said
-    status=0
-    wait "$pid" 2>"$said" || status=$?
-    # "pid N is not a child of this shell": another shell started it, and has taken its status.
-    [ "$status" != 127 ] || [ ! -s "$said" ] || status=""
-    rm -f "$said"
-  fi
+    nap 0.01
+    now_into clock
+  done
   game_ended_with "$status"
+}
+# Ends the game as end_processes does (a TERM, and a KILL processes_end_within seconds on) and
+# reads its end as game_gone does: its status into the variable named $1 where given (137 where the
+# KILL ended it, empty where not known).
+end_game() {
+  ! game_lives || end_processes "$game:$game_start"
+  game_gone
+  [ -z "${1:-}" ] || printf -v "$1" '%s' "$ended_status"
 }
 game_ended_with() {
   local log=$work/game.log lines line said=""
   ended_status=$1
   case $1 in
-    "") ended_how="its status unknown (it was not this shell's child, or its pid was taken since)" ;;
+    "") ended_how="its status unknown (its waiter ended before it could write it)" ;;
     *) if [ "$1" -gt 128 ] 2>/dev/null; then
         ended_how="by signal $(($1 - 128)) ($(kill -l "$(($1 - 128))" 2>/dev/null || echo unnamed))"
       else
@@ -397,9 +428,7 @@ game_runs() {
 game_within() {
   local seconds=$1
   shift
-  (cd "$(dirname "$exe")" && exec env "$@" "$exe") >"$work/game.log" 2>&1 &
-  game=$!
-  game_is_started
+  start_game "$work/game.log" env "$@" "$exe" || fail "the game's start was never noted"
   game_ends_by "$seconds"
 }
 # Whether the game still runs $1 microseconds on: it looks every twentieth of a second, so that
@@ -423,12 +452,8 @@ game_ends_by() {
   timed_out=""
   if runs_on_for $(($1 * 1000000)); then
     timed_out=1
-    end_process "$game" status
-  else
-    status=0
-    wait "$game" || status=$?
   fi
-  game=""
+  end_game status
 }
 
 # Finds the game's window within a minute (a machine busy building starts the game slowly): the
