@@ -9,8 +9,9 @@
 # bound): the process that took the pid must live on (a picture tool's, it would leave its read
 # empty), and the status read must be the game's, never a wait for that process, where this
 # shell's own child took the pid too (bash then forgets the status of the child that had it, as
-# a run that looks at its pictures a while after its game was KILLed meets). Staged in a pid namespace of the test's own, where the
-# next pid can be chosen; where none can be made, the test is skipped.
+# a run that looks at its pictures a while after its game was KILLed meets). Staged in a pid
+# namespace of the test's own, where the next pid can be chosen; where none can be made, the test
+# is skipped.
 #   bash game_pid_taken_again.sh [GAME [SOURCE_FOLDER [HELPERS_FOLDER]]]
 set -uo pipefail
 # shellcheck source=lib/side_by_side.bash

@@ -155,9 +155,11 @@ holds_a_connection() {
 ended_by_signal_while_unanswered() {
   local signal=$1 ctrl_c_at_default=""
   [ "$signal" = INT ] && ctrl_c_at_default=1
-  start_game "$work/game.log" env ${ctrl_c_at_default:+--default-signal=INT} -u WAYLAND_DISPLAY \
-    -u SDL_VIDEODRIVER XAUTHORITY="$work/cookie" "$exe" ||
-    { fail "SIG$signal to a game whose display never answers: the game's start was never noted"; return; }
+  if ! start_game "$work/game.log" env ${ctrl_c_at_default:+--default-signal=INT} \
+    -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XAUTHORITY="$work/cookie" "$exe"; then
+    fail "SIG$signal to a game whose display never answers: the game's start was never noted"
+    return
+  fi
   for _ in $(seq 200); do
     holds_a_connection "$game" && break
     game_lives || break

@@ -376,7 +376,8 @@ game_gone() {
     { read -r status <"$game_record.status"; } 2>/dev/null && break
     status=""
     # What a waiter that has gone wrote stands.
-    if ! still_runs "${game_waiter:-}" "${game_waiter_start:-}" || [ "$clock" -ge "$deadline" ]; then
+    if ! still_runs "${game_waiter:-}" "${game_waiter_start:-}" ||
+      [ "$clock" -ge "$deadline" ]; then
       { read -r status <"$game_record.status"; } 2>/dev/null || status=""
       break
     fi
