@@ -12,7 +12,7 @@
 #   bash no_display.sh GAME [SOURCE_FOLDER [HELPERS_FOLDER]]
 # Its servers, one after the other, take the first free number from DISPLAY_NUMBER=N on (0 where
 # it is unset); the displays with no server, of this machine and over TCP, take a free number some
-# hundreds above. Every game it starts looks for a compositor in an empty folder of its own, so
+# hundreds above, which the script holds (its lock file) while the game looks there. Every game it starts looks for a compositor in an empty folder of its own, so
 # that none opens on the desktop's. Where a tool for the servers is missing it runs what it can
 # and ends with status 77 (skipped).
 set -uo pipefail
@@ -75,17 +75,38 @@ listens_on_tcp() {
 }
 
 # A display number that nothing of this machine holds or listens at over TCP, some hundreds above
-# the numbers that the tests' servers take, from DISPLAY_NUMBER where it is set, else from 0: the
-# other build's tests, which may run beside this one, start servers there meanwhile; ssh forwards
-# displays from 10 on.
-unused_display_number() {
+# the numbers that the tests' servers take, from DISPLAY_NUMBER where it is set, else from 0 (ssh
+# forwards displays from 10 on), into `unused`, and held for the script until release_number:
+# other tests, this build's and the other's, start servers beside this one at numbers of their
+# own, some hundreds up too, and one that came at this number while the game looked there would
+# answer it. The number's lock file names a process of the script's, which keeps every X server
+# from it while it runs, and the other scripts' searches (free_display_number) go past it; taken
+# only where no other had it (the shell's noclobber makes it at once or not at all), and where no
+# server's socket came there first.
+hold_unused_number() {
   local number=$((${DISPLAY_NUMBER:-0} + 300 + $$ % 600))
   while :; do
     number=$(free_display_number "$number")
-    listens_on_tcp "$number" || break
+    if ! listens_on_tcp "$number"; then
+      sleep 300 &
+      holder=$!
+      if (set -C && printf '%10d\n' "$holder" >"/tmp/.X$number-lock") 2>/dev/null; then
+        if [ ! -e "/tmp/.X11-unix/X$number" ] && ! listens_on_tcp "$number" &&
+          ! grep -q "/tmp/.X11-unix/X$number\$" /proc/net/unix 2>/dev/null; then
+          unused=$number
+          return 0
+        fi
+        rm -f "/tmp/.X$number-lock"
+      fi
+      processes_end_within=1 end_process "$holder"
+    fi
     number=$((number + 1))
   done
-  echo "$number"
+}
+# Lets the number held (hold_unused_number) go.
+release_number() {
+  rm -f "/tmp/.X$unused-lock"
+  processes_end_within=1 end_process "$holder"
 }
 
 run_game -u DISPLAY
@@ -93,11 +114,13 @@ ended_saying "DISPLAY unset" "cannot start the display: DISPLAY is not set"
 
 # A display over TCP where nothing listens (as another machine's, which ssh forwards over a port
 # of its own), or a host that is not there: whether a server answered cannot be told from here.
-for display in "localhost:$(unused_display_number)" host.invalid:0; do
+hold_unused_number
+for display in "localhost:$unused" host.invalid:0; do
   run_game DISPLAY="$display"
   ended_saying "DISPLAY=$display" "cannot start the display: DISPLAY=$display could not be opened \
 (no window system there, or it refused the connection)"
 done
+release_number
 
 # SDL's Wayland driver where no compositor answers: the line names the socket that the client
 # library tried (WAYLAND_DISPLAY, wayland-0 where it is not set, in XDG_RUNTIME_DIR unless it is
@@ -230,7 +253,9 @@ window system at DISPLAY=$DISPLAY.1 refused the connection, or has no screen 1"
 else
   skip "the servers that refuse the game or never answer: Xvfb, xauth or xdpyinfo is not installed"
 fi
-display_without_server "$(unused_display_number)"
+hold_unused_number
+display_without_server "$unused"
+release_number
 
 # Asked for by name, the dummy driver opens: the game runs (at its instructions) until a TERM,
 # which it takes as a close.
