@@ -6,8 +6,8 @@
 # before it would find nothing). Each time every script must be gone within 15 s of the signal,
 # with the signal's status, telling of no failure, and 3 s later nothing it started may run, a
 # server or a compositor in a session of its own included, nor may a file of its be left (a lock
-# file or an X socket too, a socket in /tmp, anything in its HOME, a folder of its own for the
-# test): a process is a script's where its environment holds the mark that this test gives that
+# file or an X socket, which its watcher may remove up to 30 s on, too, a socket in /tmp, anything
+# in its HOME, a folder of its own for the test): a process is a script's where its environment holds the mark that this test gives that
 # script alone. A script that the signal finds ending by itself, passed or skipped, is no fault:
 # the case's line names it. First each script is given the wrong arguments,
 # and must say its usage. The scripts run as from a terminal on a developer's desktop, beside a
@@ -278,13 +278,43 @@ exec "$real_xvfb" "\$@"
 EOF
   chmod +x "$work/bin/Xvfb"
 fi
+# Seconds a script's servers' files have to go once nothing of the script runs: a script cut
+# short (an end of a script above it KILLs its top shell as that shell ends what it started)
+# leaves them to its watcher (watch_for_a_cut), which looks for the script's processes through
+# all of /proc each time round, seconds on a busy machine.
+files_gone_within=30
+
+# The lock files and sockets of the case's servers (as no_file_left gathers them) that stand
+# still, into `left_sockets` and `left_locks`. The case's scripts are gone: nothing of theirs
+# listens now.
+files_left() {
+  local socket lock entry pid start held
+  left_sockets=() left_locks=()
+  for socket in "${!sockets_seen[@]}"; do
+    entry=${sockets_seen[$socket]}
+    pid=${entry%%:*} start=${entry#*:} start=${start%:*}
+    held=""
+    { read -r held <"/tmp/.X${socket##*/X}-lock"; } 2>/dev/null
+    [[ -S $socket && ( -z $held || $held == "$pid" ) ]] && ! still_runs "$pid" "$start" &&
+      ! listened_at "$socket" || continue
+    left_sockets+=("$socket")
+  done
+  for lock in "${!locks_seen[@]}"; do
+    pid=""
+    { read -r pid <"$lock"; } 2>/dev/null
+    [ "${locks_seen[$lock]#*:}" != - ] && [ "$pid" = "${locks_seen[$lock]%:*}" ] &&
+      ! still_runs "$pid" "${locks_seen[$lock]#*:}" || continue
+    left_locks+=("$lock")
+  done
+}
 # Fails, as $1 names the case, for each lock file or socket of a script's server that the server
-# left as it went, and removes it. A server of the case that has gone left the lock file that
-# holds its pid, and the socket at that number where it was seen to bind it or that lock file
-# stands beside it (a server makes its lock file first, and no other takes the number while it
-# stands); a socket at a number whose lock file another's pid holds is that one's.
+# left as it went and that is still there files_gone_within seconds on, and removes it. A server
+# of the case that has gone left the lock file that holds its pid, and the socket at that number
+# where it was seen to bind it or that lock file stands beside it (a server makes its lock file
+# first, and no other takes the number while it stands); a socket at a number whose lock file
+# another's pid holds is that one's.
 no_file_left() {
-  local lock pid held socket token start number entry
+  local lock pid held socket token start number entry clock deadline left_sockets left_locks
   if [ -f "$work/servers" ]; then
     while read -r token pid start number; do
       [[ $token == "$$-$case_number-"* ]] && ! still_runs "$pid" "$start" || continue
@@ -298,25 +328,22 @@ no_file_left() {
       done
     done <"$work/servers"
   fi
-  # The case's scripts are gone: nothing of theirs listens now.
-  for socket in "${!sockets_seen[@]}"; do
+  now_into clock
+  deadline=$((clock + files_gone_within * 1000000))
+  while files_left && [ "$((${#left_sockets[@]} + ${#left_locks[@]}))" -gt 0 ] &&
+    [ "$clock" -lt "$deadline" ]; do
+    nap 0.2
+    now_into clock
+  done
+  for socket in ${left_sockets[@]+"${left_sockets[@]}"}; do
     entry=${sockets_seen[$socket]}
-    pid=${entry%%:*} start=${entry#*:} start=${start%:*}
-    held=""
-    { read -r held <"/tmp/.X${socket##*/X}-lock"; } 2>/dev/null
-    [[ -S $socket && ( -z $held || $held == "$pid" ) ]] && ! still_runs "$pid" "$start" &&
-      ! listened_at "$socket" || continue
-    fail "$1: ${scripts[${entry##*:}]##*/} left the socket $socket of its Xvfb ($pid)"
+    fail "$1: ${scripts[${entry##*:}]##*/} left the socket $socket of its Xvfb (${entry%%:*})"
     rm -f "$socket"
   done
-  for lock in "${!locks_seen[@]}"; do
-    pid=""
-    { read -r pid <"$lock"; } 2>/dev/null
-    if [ "${locks_seen[$lock]#*:}" != - ] && [ "$pid" = "${locks_seen[$lock]%:*}" ] &&
-      ! still_runs "$pid" "${locks_seen[$lock]#*:}"; then
-      fail "$1: a script left the lock file $lock of its ${lock_holders[$lock]} ($pid)"
-      rm -f "$lock"
-    fi
+  for lock in ${left_locks[@]+"${left_locks[@]}"}; do
+    pid=${locks_seen[$lock]%:*}
+    fail "$1: a script left the lock file $lock of its ${lock_holders[$lock]} ($pid)"
+    rm -f "$lock"
   done
   locks_seen=() lock_holders=() sockets_seen=() servers_bound=()
 }
@@ -329,8 +356,8 @@ no_file_left() {
 # skipped (the quickest take under a second); every other must be gone within gone_within seconds
 # with the signal's status, telling of no failure, and within left_within seconds more nothing it
 # started may run, nor may a file of its be left: none in its TMPDIR or in its HOME (a folder of
-# its own each), no lock file or socket of a server it started, and no new socket in /tmp where
-# nothing listens. Each starts unreported: bash tells of a job that a hangup ends before its trap
+# its own each), no lock file or socket of a server it started (within files_gone_within
+# seconds), and no new socket in /tmp where nothing listens. Each starts unreported: bash tells of a job that a hangup ends before its trap
 # is set, as one at the first moment does.
 # The case's word on the script $1, as `what` names its case, from what signal_at said in the file
 # $2 (none: the signal was sent), its status $3, the status $4 the signal gives, and its output
