@@ -82,7 +82,9 @@ listens_on_tcp() {
 # answer it. The number's lock file names a process of the script's, which keeps every X server
 # from it while it runs, and the other scripts' searches (free_display_number) go past it; taken
 # only where no other had it (the shell's noclobber makes it at once or not at all), and where no
-# server's socket came there first.
+# server's socket came there first. The process is noted as a server is (note_x_server) before
+# the lock file names it: a hangup to the script's group ends it before the script's end can see
+# it, and the end then removes the lock file by the note.
 hold_unused_number() {
   local number=$((${DISPLAY_NUMBER:-0} + 300 + $$ % 600))
   while :; do
@@ -90,7 +92,8 @@ hold_unused_number() {
     if ! listens_on_tcp "$number"; then
       sleep 300 &
       holder=$!
-      if (set -C && printf '%10d\n' "$holder" >"/tmp/.X$number-lock") 2>/dev/null; then
+      if note_x_server "$number" "$holder" &&
+        (set -C && printf '%10d\n' "$holder" >"/tmp/.X$number-lock") 2>/dev/null; then
         if [ ! -e "/tmp/.X11-unix/X$number" ] && ! listens_on_tcp "$number" &&
           ! grep -q "/tmp/.X11-unix/X$number\$" /proc/net/unix 2>/dev/null; then
           unused=$number

@@ -347,12 +347,13 @@ end_processes_below() {
   done
 }
 
-# Called by the process that is to become an X server at the number $1, just before its exec:
-# notes its pid, start time and number in the script's folder for remove_dead_sockets.
+# Called by the process that is to become an X server at the number $1, just before its exec, or
+# for the process $2 that is to hold that number's lock file: notes its pid, start time and number
+# in the script's folder for remove_dead_sockets. False where that process has gone.
 note_x_server() {
-  local fields name
-  stat_of "$BASHPID"
-  echo "$BASHPID ${fields[19]} $1" >>"$work_folder/x-servers"
+  local fields name pid=${2:-$BASHPID}
+  stat_of "$pid" || return 1
+  echo "$pid ${fields[19]} $1" >>"$work_folder/x-servers"
 }
 
 # For the script's end, once nothing it started runs: the files of each X server that noted
