@@ -310,12 +310,18 @@ instructions() {
 hunks_turn() {
   convert "$work/$1.png[200x16+0+352]" -format %c histogram:info: | grep -qi '#FF55FF'
 }
-# Until HUNK has its turn in full screen, $1 tries of a fifth of a second.
+# Until HUNK has its turn in full screen, $1 seconds at most by the clock, looking every fifth of a
+# second: the empires before it play their turns first, which a sanitized game beside busy
+# builds plays slowly, and each look's picture takes a while too.
 hunk_comes() {
-  for _ in $(seq "$1"); do
+  local clock deadline
+  now_into clock
+  deadline=$((clock + $1 * 1000000))
+  while [ "$clock" -lt "$deadline" ]; do
     sleep 0.2
     game_lives || ended_early "in HUNK's turn"
     screen settled && full_page turn && hunks_turn turn && return 0
+    now_into clock
   done
   return 1
 }
@@ -339,7 +345,7 @@ orders() {
   band_shows '#00AA00' '#FFFF55' 60 || fail "the hand-out never came: $band_why"
   hand_to 93 40
   takes_the_city_and_ends_the_hand_out
-  hunk_comes 300 || fail "HUNK's turn did not come"
+  hunk_comes 240 || fail "HUNK's turn did not come within 240 s"
   hand_to 320 456
   sleep 1
   hand_to 320 175
@@ -349,7 +355,7 @@ orders() {
   settle "$window_look"
   key alt+Return
   settle full
-  hunk_comes 50 || fail "after Alt+Enter twice, the screen no longer shows HUNK's turn"
+  hunk_comes 30 || fail "after Alt+Enter twice, the screen no longer shows HUNK's turn"
   break_ends "in a unit's orders"
 }
 
@@ -514,7 +520,7 @@ held_pointer_shows() {
   sleep 0.5
   hand_to "$x" "$y"
   takes_the_city_and_ends_the_hand_out
-  hunk_comes 300 || fail "HUNK's turn did not come"
+  hunk_comes 240 || fail "HUNK's turn did not come within 240 s"
   key alt+Return
   settle window
   window_on_screen || fail "$why"
