@@ -12,9 +12,10 @@
 #   bash no_display.sh GAME [SOURCE_FOLDER [HELPERS_FOLDER]]
 # Its servers, one after the other, take the first free number from DISPLAY_NUMBER=N on (0 where
 # it is unset); the displays with no server, of this machine and over TCP, take a free number some
-# hundreds above, which the script holds (its lock file) while the game looks there. Every game it starts looks for a compositor in an empty folder of its own, so
-# that none opens on the desktop's. Where a tool for the servers is missing it runs what it can
-# and ends with status 77 (skipped).
+# hundreds above, which the script holds (its lock file) while the game looks there. Every game
+# it starts looks for a compositor in an empty folder of its own, so that none opens on the
+# desktop's. Where a tool for the servers is missing it runs what it can and ends with status 77
+# (skipped).
 set -uo pipefail
 # shellcheck source=lib/virtual_display.bash
 . "${0%"${0##*/}"}lib/virtual_display.bash"
@@ -94,8 +95,7 @@ hold_unused_number() {
       holder=$!
       if note_x_server "$number" "$holder" &&
         (set -C && printf '%10d\n' "$holder" >"/tmp/.X$number-lock") 2>/dev/null; then
-        if [ ! -e "/tmp/.X11-unix/X$number" ] && ! listens_on_tcp "$number" &&
-          ! grep -q "/tmp/.X11-unix/X$number\$" /proc/net/unix 2>/dev/null; then
+        if ! x_socket_at "$number" && ! listens_on_tcp "$number"; then
           unused=$number
           return 0
         fi

@@ -7,12 +7,13 @@
 # with the signal's status, telling of no failure, and 3 s later nothing it started may run, a
 # server or a compositor in a session of its own included, nor may a file of its be left (a lock
 # file or an X socket, which its watcher may remove up to 30 s on, too, a socket in /tmp, anything
-# in its HOME, a folder of its own for the test): a process is a script's where its environment holds the mark that this test gives that
-# script alone. A script that the signal finds ending by itself, passed or skipped, is no fault:
-# the case's line names it. First each script is given the wrong arguments,
-# and must say its usage. The scripts run as from a terminal on a developer's desktop, beside a
-# stand-in of its own: an X server at DISPLAY and a compositor at XDG_RUNTIME_DIR's wayland-0,
-# named by WAYLAND_DISPLAY; nothing a script starts may connect to either, whatever ended it.
+# in its HOME, a folder of its own for the test): a process is a script's where its environment
+# holds the mark that this test gives that script alone. A script that the signal finds ending
+# by itself, passed or skipped, is no fault: the case's line names it. First each script is given
+# the wrong arguments, and must say its usage. The scripts run as from a terminal on a developer's
+# desktop, beside a stand-in of its own: an X server at DISPLAY and a compositor at
+# XDG_RUNTIME_DIR's wayland-0, named by WAYLAND_DISPLAY; nothing a script starts may connect to
+# either, whatever ended it.
 #   bash scripts_ended_midway.sh GAME SOURCE_FOLDER HELPERS_FOLDER
 # Where env cannot start a script with Ctrl+C and the hangup at their defaults, or the stand-in
 # desktop lacks Xvfb or weston, the rest still runs and it ends with status 77 (skipped).
@@ -357,8 +358,8 @@ no_file_left() {
 # with the signal's status, telling of no failure, and within left_within seconds more nothing it
 # started may run, nor may a file of its be left: none in its TMPDIR or in its HOME (a folder of
 # its own each), no lock file or socket of a server it started (within files_gone_within
-# seconds), and no new socket in /tmp where nothing listens. Each starts unreported: bash tells of a job that a hangup ends before its trap
-# is set, as one at the first moment does.
+# seconds), and no new socket in /tmp where nothing listens. Each starts unreported: bash tells of
+# a job that a hangup ends before its trap is set, as one at the first moment does.
 # The case's word on the script $1, as `what` names its case, from what signal_at said in the file
 # $2 (none: the signal was sent), its status $3, the status $4 the signal gives, and its output
 # in the file $5: a failure, or its name added to `by_itself`, where the signal found it gone or

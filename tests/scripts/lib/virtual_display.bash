@@ -133,11 +133,15 @@ display_failure=""
 # abstract namespace or in /tmp/.X11-unix, no lock file.
 free_display_number() {
   local number=$1
-  while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] ||
-    grep -q "/tmp/.X11-unix/X$number\$" /proc/net/unix 2>/dev/null; do
+  while x_socket_at "$number" || [ -e "/tmp/.X$number-lock" ]; do
     number=$((number + 1))
   done
   echo "$number"
+}
+# Whether a server's socket stands at the display number $1, in /tmp/.X11-unix or in the abstract
+# namespace.
+x_socket_at() {
+  [ -e "/tmp/.X11-unix/X$1" ] || grep -q "/tmp/.X11-unix/X$1\$" /proc/net/unix 2>/dev/null
 }
 
 # What a server said as it ended, from its messages in the file $1, in one line: from its fatal
