@@ -31,6 +31,10 @@ if [ "${1:-}" = inside ]; then
     echo "unstaged: the stand-in game's pid never came free"
     exit 3
   }
+  # The taker's pid comes back through a pipe that this shell reads with a builtin: a fork of this
+  # shell's while another shell stages the pid (a poll's `sleep`) would take that pid first.
+  mkfifo "$work/taker" || { echo "unstaged: no pipe for the taker's pid"; exit 3; }
+  exec {taker_pipe}<>"$work/taker"
   # Each case: the taker of the pid, and how the run looks at the game's end (a look, or a wait
   # with a bound).
   for case in another_shells:look this_shells:look another_shells:wait this_shells:wait; do
@@ -41,18 +45,16 @@ if [ "${1:-}" = inside ]; then
       (
         next_pid_is "$game"
         sleep 30 &
-        echo "$!" >"$work/taker"
+        echo "$!" >&"$taker_pipe"
         wait "$!"
         echo "$?" >"$work/taker.status"
       ) &
     else
       next_pid_is "$game"
       sleep 30 &
-      echo "$!" >"$work/taker"
+      echo "$!" >&"$taker_pipe"
     fi
-    for _ in $(seq 500); do [ -s "$work/taker" ] && break; sleep 0.01; done
-    read -r taken <"$work/taker"
-    rm -f "$work/taker"
+    read -r -t 10 -u "$taker_pipe" taken || { echo "unstaged: the taker's pid never came"; exit 3; }
     [ "$taken" = "$game" ] || { echo "unstaged: the pid went to $taken, not $game"; exit 3; }
     verdict=ok
     clock_before=$SECONDS
